@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace plimor {
+
+// A colour value laid out as 0x00BBGGRR: red in the low byte, green in the second,
+// blue in the third. Colours are always compared whole and exactly.
+using Color = std::uint32_t;
+
+// What a pixel read outside an image yields. It equals no colour value; writing it
+// stores black.
+inline constexpr Color kInvalidColor = 0xFFFFFFFFu;
+
+inline constexpr Color kBlack = 0x000000u;
+inline constexpr Color kWhite = 0xFFFFFFu;
+
+// Builds a colour from three integers, keeping the low 8 bits of each.
+constexpr Color makeColor(int red, int green, int blue) noexcept {
+    return Color(red & 0xFF) | Color(green & 0xFF) << 8 | Color(blue & 0xFF) << 16;
+}
+constexpr int redOf(Color c) noexcept { return int(c & 0xFF); }
+constexpr int greenOf(Color c) noexcept { return int(c >> 8 & 0xFF); }
+constexpr int blueOf(Color c) noexcept { return int(c >> 16 & 0xFF); }
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(Point, Point) = default;
+};
+
+}  // namespace plimor

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "Raster.h"
+
+namespace plimor {
+
+// One named image of the skin, owned by one image control of the window. The control's
+// size matters only while the image is empty: the first drawing or pixel write into an
+// empty image gives it a blank white 24-bit image of the control's size. An image read
+// from a file takes the file's size and depth, and nothing restores a size.
+struct SkinImage {
+    std::string name;
+    int controlWidth = 0;
+    int controlHeight = 0;
+    Raster raster;
+
+    SkinImage(std::string imageName, int width, int height)
+        : name(std::move(imageName)), controlWidth(width), controlHeight(height) {}
+
+    bool empty() const noexcept { return raster.empty(); }
+
+    // The image to draw on: the image itself, or, while it is empty, a new blank white
+    // image of the control's size. Every drawing and pixel write goes through here.
+    Raster& canvas() {
+        if (raster.empty()) {
+            raster = Raster::blank(controlWidth, controlHeight);
+        }
+        return raster;
+    }
+};
+
+// Every named image of the skin, with the sizes of their controls.
+struct SkinImageSet {
+    // The user's picture.
+    SkinImage imgMain{"imgMain", 275, 118};
+
+    // The eleven regions cut out of the main image.
+    SkinImage imgTitle{"imgTitle", 275, 15};
+    SkinImage imgVolume{"imgVolume", 68, 15};
+    SkinImage imgMono{"imgMono", 29, 12};
+    SkinImage imgSter{"imgSter", 29, 12};
+    SkinImage imgEQ{"imgEQ", 46, 12};
+    SkinImage imgReplay{"imgReplay", 28, 15};
+    SkinImage imgShuffle{"imgShuffle", 47, 15};
+    SkinImage imgEject{"imgEject", 22, 16};
+    SkinImage imgButtons{"imgButtons", 114, 18};
+    SkinImage imgMenu{"imgMenu", 8, 43};
+    SkinImage imgPosbar{"imgPosbar", 250, 10};
+
+    // The six sheets the player reads.
+    SkinImage titlebar{"titlebar", 344, 87};
+    SkinImage CButtons{"CButtons", 136, 36};
+    SkinImage monoster{"monoster", 58, 24};
+    SkinImage shufrep{"shufrep", 92, 85};
+    SkinImage volume{"volume", 70, 433};
+    SkinImage Posbar{"Posbar", 307, 10};
+
+    // The masks laid over four of the sheets.
+    SkinImage imgMaskcbuttons{"imgMaskcbuttons", 136, 36};
+    SkinImage imgMaskShufRep{"imgMaskShufRep", 92, 85};
+    SkinImage imgMaskMonoSter{"imgMaskMonoSter", 58, 24};
+    SkinImage imgMaskTitleBar{"imgMaskTitleBar", 344, 87};
+
+    // The colour editor's images.
+    SkinImage imgVisColorMain{"imgVisColorMain", 275, 118};
+    SkinImage imgVisColorExample{"imgVisColorExample", 275, 118};
+    SkinImage imgText{"imgText", 155, 18};
+    SkinImage imgNumbers{"imgNumbers", 99, 13};
+    SkinImage imgPlay{"imgPlay", 42, 9};
+
+    // The set as the program starts: the built-in pictures where there are any, every
+    // other image empty.
+    static SkinImageSet builtin();
+};
+
+}  // namespace plimor

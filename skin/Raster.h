@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Color.h"
+
+namespace plimor {
+
+// The information header an image was read with; the writer uses the same kind again
+// so that a file read and written back keeps its layout.
+enum class HeaderKind : std::uint8_t {
+    Info,  // the 40-byte BITMAPINFOHEADER (also what V4/V5 headers are written as)
+    Core,  // the 12-byte OS/2 BITMAPCOREHEADER with 3-byte palette entries
+};
+
+// Bit masks of the red, green and blue channels of a 16- or 32-bit pixel.
+struct ChannelMasks {
+    std::uint32_t red = 0;
+    std::uint32_t green = 0;
+    std::uint32_t blue = 0;
+    friend bool operator==(const ChannelMasks&, const ChannelMasks&) = default;
+};
+
+// The masks a 16- or 32-bit pixel has when a file gives none: 5-5-5 and 8-8-8.
+ChannelMasks defaultMasks(int depth) noexcept;
+
+// One raster image: width, height, pixel depth (1, 4, 8, 16, 24 or 32 bits per pixel),
+// a palette for depths of 8 bits or less, the colour masks where the file had them,
+// and the header kind it was read with.
+//
+// Pixels are kept packed at the image's own depth, rows top-down, each row padded to
+// a multiple of 4 bytes, exactly as a bottom-up BMP stores them in reverse row order.
+// Saving therefore writes the bytes unchanged, and pixel access reads and writes
+// colour values through the depth.
+class Raster {
+public:
+    Raster() = default;  // the empty image, 0 x 0
+
+    // An image of the given size and depth with every byte zero (black, or palette
+    // index 0). A non-positive width or height gives the empty image.
+    Raster(int width, int height, int depth);
+
+    // A white image of the given size at 24 bits per pixel: what an image created
+    // blank looks like.
+    static Raster blank(int width, int height);
+
+    bool empty() const noexcept { return width_ <= 0 || height_ <= 0; }
+    int width() const noexcept { return width_; }
+    int height() const noexcept { return height_; }
+    int depth() const noexcept { return depth_; }
+    std::size_t stride() const noexcept { return stride_; }
+
+    bool contains(int x, int y) const noexcept {
+        return unsigned(x) < unsigned(width_) && unsigned(y) < unsigned(height_);
+    }
+
+    // The colour at (x, y); kInvalidColor outside the image.
+    Color pixel(int x, int y) const noexcept {
+        if (!contains(x, y)) {
+            return kInvalidColor;
+        }
+        if (depth_ == 24) {
+            const std::uint8_t* p = row(y) + std::size_t(x) * 3;
+            return Color(p[2]) | Color(p[1]) << 8 | Color(p[0]) << 16;
+        }
+        return slowPixel(x, y);
+    }
+
+    // Stores the colour at (x, y) as near as the depth allows: the nearest palette
+    // entry for paletted images, channel truncation for 16 bits, exact for 24 and 32.
+    // kInvalidColor stores black. A write outside the image changes nothing.
+    void setPixel(int x, int y, Color c) noexcept {
+        if (!contains(x, y)) {
+            return;
+        }
+        if (c == kInvalidColor) {
+            c = kBlack;
+        }
+        if (depth_ == 24) {
+            std::uint8_t* p = row(y) + std::size_t(x) * 3;
+            p[0] = std::uint8_t(c >> 16);
+            p[1] = std::uint8_t(c >> 8);
+            p[2] = std::uint8_t(c);
+            return;
+        }
+        slowSetPixel(x, y, c);
+    }
+
+    // Raw access to the packed rows (top-down).
+    std::uint8_t* row(int y) noexcept { return bits_.data() + std::size_t(y) * stride_; }
+    const std::uint8_t* row(int y) const noexcept {
+        return bits_.data() + std::size_t(y) * stride_;
+    }
+    std::uint8_t* bits() noexcept { return bits_.data(); }
+    const std::uint8_t* bits() const noexcept { return bits_.data(); }
+    std::size_t byteSize() const noexcept { return bits_.size(); }
+
+    // Palette of a paletted image (at most 2^depth entries; may be shorter). An index
+    // beyond the palette reads as black.
+    const std::vector<Color>& palette() const noexcept { return palette_; }
+    void setPalette(std::vector<Color> palette);
+
+    HeaderKind header() const noexcept { return header_; }
+    void setHeader(HeaderKind kind) noexcept { header_ = kind; }
+
+    // Masks read from the file (BI_BITFIELDS or a V4/V5 header); hasMasks() is false
+    // when the file gave none and the default layout of the depth applies.
+    bool hasMasks() const noexcept { return hasMasks_; }
+    const ChannelMasks& masks() const noexcept { return masks_; }
+    void setMasks(const ChannelMasks& masks);
+    void clearMasks();
+
+    // The masks that pixel access uses: the file's, or the depth's default.
+    const ChannelMasks& effectiveMasks() const noexcept { return effective_; }
+
+    friend bool operator==(const Raster& a, const Raster& b) = default;
+
+private:
+    Color slowPixel(int x, int y) const noexcept;
+    void slowSetPixel(int x, int y, Color c) noexcept;
+    std::uint32_t nearestIndex(Color c) const noexcept;
+    void updateChannels() noexcept;
+
+    struct Channel {
+        std::uint32_t mask = 0;
+        int shift = 0;
+        int bits = 0;
+        friend bool operator==(const Channel&, const Channel&) = default;
+    };
+
+    int width_ = 0;
+    int height_ = 0;
+    int depth_ = 24;
+    std::size_t stride_ = 0;
+    std::vector<std::uint8_t> bits_;
+    std::vector<Color> palette_;
+    HeaderKind header_ = HeaderKind::Info;
+    bool hasMasks_ = false;
+    ChannelMasks masks_;
+    ChannelMasks effective_;
+    Channel channels_[3];
+};
+
+// Fills columns x1 to x2 - 1 of rows y1 to y2 - 1 (right and bottom edges excluded),
+// clipped at the image's edges.
+void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c) noexcept;
+
+// Copies the whole source into the target with its top-left corner at (x, y),
+// unscaled, colours as near as the target's depth allows. Offsets may be negative;
+// only the overlap is written. An empty source draws nothing.
+void draw(Raster& target, const Raster& source, int x, int y) noexcept;
+
+// Copies a width x height rectangle whose top-left corner is (sx, sy) in the source to
+// (tx, ty) in the target: source pixels replace target pixels, clipped at both images'
+// edges (source pixels outside the source are left out).
+void copyRect(Raster& target, int tx, int ty, const Raster& source, int sx, int sy, int width,
+              int height) noexcept;
+
+// Bytes per row of a width-pixel row at the given depth, padded to 4 bytes.
+std::size_t rowStride(int width, int depth) noexcept;
+
+}  // namespace plimor
