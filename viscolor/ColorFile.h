@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Color.h"
+
+namespace plimor {
+
+inline constexpr int kColorFileLines = 23;
+
+// The text of VisColor.txt: 23 lines ended by CR LF, each "%d, %d, %d" of red, green and
+// blue. Line 0 is the background (" // 0 = black (background color #1)"), line 1 the grid
+// (" // 1 = grey (background color #2)"), line 2 the top colour (" // 2"), lines 3 to 17
+// the gradient gradientColor(top, bottom, 17 - line) (" // 3" to " // 17"), lines 18 to
+// 22 white without a comment. Only the three low bytes of each colour count, and every
+// value written is 0 to 255: a gradient row is written as the colour the preview draws.
+std::string visColorFileText(Color background, Color grid, Color top, Color bottom);
+
+// Cuts a text file into lines: a line ends at CR LF, at a lone LF or at a lone CR; a last
+// line without an ending still counts; a zero byte ends the text.
+std::vector<std::string> splitColorFileLines(std::span<const std::uint8_t> bytes);
+
+// Line `index` of the list; "List index out of bounds (%d)" when there is no such line.
+const std::string& colorFileLine(const std::vector<std::string>& lines, int index);
+
+// The string-to-integer conversion of the colour file: an optional sign and decimal
+// digits within the signed 32-bit range, or a leading "$", "x" or "0x" (x in either case)
+// followed by hexadecimal digits of an unsigned 32-bit value (above 0x7FFFFFFF it wraps
+// to a negative integer). Nothing else is accepted: no blanks, no sign before a hex
+// prefix, no empty text. "'%s' is not a valid integer value" with the text otherwise.
+int colorFileInteger(std::string_view text);
+
+// One colour line: the first field is the text before the first comma, the second the
+// text before the next comma (a missing comma gives an empty field and drops nothing),
+// the third the leading run of blanks and digits of the rest. Blanks are removed from all
+// three, which are converted in order by colorFileInteger; the first that fails ends the
+// parse with its error. Each integer is cut to its low 8 bits.
+Color ParseColorLine(std::string_view line);
+
+}  // namespace plimor

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Color.h"
+#include "ImageSet.h"
+#include "Random.h"
+
+namespace plimor {
+
+// The visualisation area in the preview picture's coordinates. The background block
+// covers x 24..99 and y 43..58; the dots and bars reach one column further (x = 100) and
+// the bars stand on the row below the block (y = 59).
+inline constexpr int kVisLeft = 24;
+inline constexpr int kVisTop = 43;
+inline constexpr int kVisRight = 100;   // exclusive for the background, inclusive for dots and bars
+inline constexpr int kVisBottom = 59;   // exclusive for the background; the bars' foot row
+inline constexpr int kBarColumns = 77;  // x = 24 to 100
+inline constexpr int kMaxBarHeight = 16;
+inline constexpr int kMaxPosition = 16;  // TrbVisualisation's range is 0 to 16
+
+// The gradient step of one channel: (top - bottom) shifted right by 4 bits with the sign
+// kept, so -1 gives -1 and -17 gives -2. The result lies between -16 and 15.
+constexpr int channelStep(int top, int bottom) noexcept {
+    return (top - bottom) >> 4;
+}
+
+// The gradient colour n steps above the bottom colour, each channel
+// (bottom + n * step) cut to its low 8 bits: row n of every preview bar, and the colour
+// the colour file writes for gradient line 17 - n. Only the three low bytes of top and
+// bottom count.
+Color gradientColor(Color top, Color bottom, int n) noexcept;
+
+// First step of the full redraw (clr1ColorChange): the preview becomes a copy of the main
+// image, then the background block (24, 43)-(100, 59) is filled with the background
+// colour. An empty main image leaves the preview empty, and the fill then gives it the
+// blank white picture of its control first.
+void previewBackground(SkinImage& preview, const Raster& main, Color background);
+
+// The grid (clr2ColorChange without its pass of bars): a dot of the grid colour at every
+// even column offset 0..76 and odd row offset 1..15 from (24, 43). Nothing else changes.
+void previewGrid(SkinImage& preview, Color grid);
+
+// One pass of random bars (TrbVisualisationChange): for each of the 77 columns left to
+// right, one draw with range 16 - position gives the height h = r + 1, and rows
+// f = 0..h-1 up from y = 59 take gradientColor(top, bottom, f). Exactly 77 draws are
+// made, also where the pixels fall outside the picture.
+void previewBars(SkinImage& preview, Color top, Color bottom, int position, VisRandom& random);
+
+}  // namespace plimor
