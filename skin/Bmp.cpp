@@ -1,0 +1,469 @@
+#include "Bmp.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+#include "Error.h"
+#include "FileIO.h"
+
+namespace plimor {
+
+namespace {
+
+// Limits that keep a damaged or hostile file from making the reader allocate far more
+// than the file could describe. Uncompressed pixel data must be present in the file,
+// so its size bounds the image; run-length data can describe many pixels in few bytes,
+// so it gets a ratio as well.
+constexpr std::int64_t kMaxSide = 1 << 16;  // pixels per side
+constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
+constexpr std::int64_t kRleFreePixels = 1 << 22;  // always allowed for RLE images
+constexpr std::int64_t kRlePixelsPerByte = 512;   // beyond that, per stream byte
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
+
+enum Compression : std::uint32_t {
+    kRgb = 0,
+    kRle8 = 1,
+    kRle4 = 2,
+    kBitFields = 3,
+    kJpeg = 4,
+    kPng = 5,
+    kAlphaBitFields = 6,
+};
+
+[[noreturn]] void fail(const std::string& what) {
+    throw Error("Cannot read bitmap: " + what);
+}
+
+std::uint16_t u16(const std::uint8_t* p) noexcept {
+    return std::uint16_t(p[0] | p[1] << 8);
+}
+std::uint32_t u32(const std::uint8_t* p) noexcept {
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+std::int32_t s32(const std::uint8_t* p) noexcept {
+    return std::int32_t(u32(p));
+}
+
+void put16(std::uint8_t* p, std::uint32_t v) noexcept {
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
+}
+void put32(std::uint8_t* p, std::uint32_t v) noexcept {
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
+    p[2] = std::uint8_t(v >> 16);
+    p[3] = std::uint8_t(v >> 24);
+}
+
+// What the headers say, once checked.
+struct Layout {
+    std::uint32_t headerSize = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // always positive here
+    bool topDown = false;
+    int depth = 0;
+    std::uint32_t compression = kRgb;
+    bool hasMasks = false;
+    ChannelMasks masks;
+    std::size_t paletteOffset = 0;  // where the colour table starts
+    std::size_t paletteEntrySize = 4;
+    std::size_t paletteCount = 0;  // entries to read
+    std::size_t pixelOffset = 0;
+};
+
+std::string sizeText(std::int64_t width, std::int64_t height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+Layout readLayout(std::span<const std::uint8_t> file) {
+    const std::uint8_t* d = file.data();
+    const std::size_t size = file.size();
+    Layout l;
+    const std::uint32_t offBits = u32(d + 10);
+    if (size < kFileHeaderSize + 4) {
+        fail("the file ends inside the information header");
+    }
+    l.headerSize = u32(d + 14);
+    const std::uint32_t hs = l.headerSize;
+    const bool known = hs == 12 || hs == 16 || hs == 40 || hs == 52 || hs == 56 || hs == 64 ||
+                       hs == 108 || hs == 124;
+    if (!known) {
+        fail("unsupported information header size of " + std::to_string(hs) + " bytes");
+    }
+    if (size < kFileHeaderSize + hs) {
+        fail("the file ends inside the information header");
+    }
+    const std::uint8_t* h = d + kFileHeaderSize;
+    int planes = 0;
+    if (hs == kCoreHeaderSize) {
+        l.width = u16(h + 4);
+        l.height = u16(h + 6);
+        planes = u16(h + 8);
+        l.depth = u16(h + 10);
+        l.paletteEntrySize = 3;
+    } else {
+        l.width = s32(h + 4);
+        const std::int32_t height = s32(h + 8);
+        l.topDown = height < 0;
+        l.height = l.topDown ? -std::int64_t(height) : std::int64_t(height);
+        planes = u16(h + 12);
+        l.depth = u16(h + 14);
+        if (hs >= 20) {
+            l.compression = u32(h + 16);
+        }
+    }
+    const bool os2v2 = hs == 16 || hs == 64;
+    if (planes != 1) {
+        fail("the number of colour planes is " + std::to_string(planes) + ", not 1");
+    }
+    if (l.width <= 0 || l.height <= 0) {
+        fail("invalid image size " + sizeText(l.width, l.topDown ? -l.height : l.height));
+    }
+    if (l.width > kMaxSide || l.height > kMaxSide || l.width * l.height > kMaxPixels) {
+        fail("the image size " + sizeText(l.width, l.height) + " is too large");
+    }
+
+    // Compression and depth.
+    switch (l.compression) {
+        case kRgb:
+            if (l.depth != 1 && l.depth != 4 && l.depth != 8 && l.depth != 16 && l.depth != 24 &&
+                l.depth != 32) {
+                fail("unsupported depth of " + std::to_string(l.depth) + " bits per pixel");
+            }
+            break;
+        case kRle8:
+            if (l.depth != 8) {
+                fail("8-bit run-length compression with " + std::to_string(l.depth) +
+                     " bits per pixel");
+            }
+            break;
+        case kRle4:
+            if (l.depth != 4) {
+                fail("4-bit run-length compression with " + std::to_string(l.depth) +
+                     " bits per pixel");
+            }
+            break;
+        case kBitFields:
+            if (os2v2) {
+                fail("OS/2 Huffman compression is not supported");
+            }
+            [[fallthrough]];
+        case kAlphaBitFields:
+            if (l.depth != 16 && l.depth != 32) {
+                fail("colour masks with " + std::to_string(l.depth) + " bits per pixel");
+            }
+            l.hasMasks = true;
+            break;
+        case kJpeg:
+            fail(os2v2 ? "OS/2 24-bit run-length compression is not supported"
+                       : "embedded JPEG images are not supported");
+        case kPng:
+            fail("embedded PNG images are not supported");
+        default:
+            fail("unknown compression method " + std::to_string(l.compression));
+    }
+    if ((l.compression == kRle8 || l.compression == kRle4) && l.topDown) {
+        fail("a run-length compressed image cannot be stored top-down");
+    }
+
+    // Colour masks: inside headers of 52 bytes or more, after a 40-byte one.
+    std::size_t afterHeader = kFileHeaderSize + hs;
+    if (l.hasMasks) {
+        const std::size_t count = l.compression == kAlphaBitFields ? 4 : 3;
+        const std::uint8_t* m = nullptr;
+        if (hs >= 52) {
+            m = h + 40;
+        } else {
+            if (size < afterHeader + 4 * count) {
+                fail("the file ends inside the colour masks");
+            }
+            m = d + afterHeader;
+            afterHeader += 4 * count;
+        }
+        l.masks = {u32(m), u32(m + 4), u32(m + 8)};
+    }
+
+    // Colour table: only paletted images use one; others skip it through bfOffBits.
+    l.paletteOffset = afterHeader;
+    if (l.depth <= 8) {
+        const std::size_t full = std::size_t(1) << l.depth;
+        std::size_t claimed = full;
+        if (hs >= 36) {
+            const std::uint32_t used = u32(h + 32);
+            if (used != 0) {
+                claimed = std::min<std::size_t>(used, full);
+            }
+        }
+        // The table cannot reach past the pixel data or the end of the file; a shorter
+        // one than claimed is what some writers produce.
+        std::size_t end = size;
+        if (offBits >= afterHeader && offBits < size) {
+            end = offBits;
+        }
+        const std::size_t room = end > afterHeader ? (end - afterHeader) / l.paletteEntrySize : 0;
+        l.paletteCount = std::min(claimed, room);
+    }
+
+    // Pixel data: at bfOffBits when that is sensible, else straight after the table.
+    if (offBits >= afterHeader && offBits <= size) {
+        l.pixelOffset = offBits;
+    } else {
+        l.pixelOffset = afterHeader + l.paletteCount * l.paletteEntrySize;
+    }
+    return l;
+}
+
+std::vector<Color> readPalette(std::span<const std::uint8_t> file, const Layout& l) {
+    std::vector<Color> palette(l.paletteCount);
+    const std::uint8_t* p = file.data() + l.paletteOffset;
+    for (std::size_t i = 0; i < l.paletteCount; ++i, p += l.paletteEntrySize) {
+        palette[i] = makeColor(p[2], p[1], p[0]);
+    }
+    return palette;
+}
+
+Raster readUncompressed(std::span<const std::uint8_t> file, const Layout& l) {
+    const int width = int(l.width);
+    const int height = int(l.height);
+    const std::size_t stride = rowStride(width, l.depth);
+    const std::size_t used = (std::size_t(width) * std::size_t(l.depth) + 7) / 8;
+    // The last row may lack its padding.
+    const std::size_t available = file.size() - l.pixelOffset;
+    if (stride * std::size_t(height - 1) + used > available) {
+        fail("the pixel data is cut short (" + std::to_string(available) + " of " +
+             std::to_string(stride * std::size_t(height)) + " bytes present)");
+    }
+    Raster image(width, height, l.depth);
+    const std::uint8_t* src = file.data() + l.pixelOffset;
+    for (int y = 0; y < height; ++y) {
+        const int target = l.topDown ? y : height - 1 - y;
+        std::memcpy(image.row(target), src + stride * std::size_t(y), used);
+    }
+    if (l.depth <= 8) {
+        image.setPalette(readPalette(file, l));
+    }
+    if (l.hasMasks) {
+        image.setMasks(l.masks);
+    }
+    image.setHeader(l.headerSize == kCoreHeaderSize ? HeaderKind::Core : HeaderKind::Info);
+    return image;
+}
+
+// Run-length data is decoded to 24 bits per pixel. Pixels the stream skips (by a
+// delta, an early end of line or an early end of the bitmap) stay black, as do
+// indices beyond the colour table. Runs that reach past the right edge are clipped;
+// data that reaches past the top row ends the image.
+Raster readRle(std::span<const std::uint8_t> file, const Layout& l) {
+    const std::size_t available = file.size() - l.pixelOffset;
+    const std::int64_t pixels = l.width * l.height;
+    if (pixels > kRleFreePixels && pixels > std::int64_t(available) * kRlePixelsPerByte) {
+        fail("the compressed data (" + std::to_string(available) +
+             " bytes) is far too short for a " + sizeText(l.width, l.height) + " image");
+    }
+    const int width = int(l.width);
+    const int height = int(l.height);
+    const bool four = l.compression == kRle4;
+
+    // Colour table as ready-made 3-byte pixels.
+    std::array<std::array<std::uint8_t, 3>, 256> colours{};
+    const std::vector<Color> palette = readPalette(file, l);
+    for (std::size_t i = 0; i < palette.size() && i < colours.size(); ++i) {
+        colours[i] = {std::uint8_t(blueOf(palette[i])), std::uint8_t(greenOf(palette[i])),
+                      std::uint8_t(redOf(palette[i]))};
+    }
+
+    Raster image(width, height, 24);
+    const std::uint8_t* p = file.data() + l.pixelOffset;
+    const std::uint8_t* const end = p + available;
+    int x = 0;
+    int y = 0;  // counted from the bottom row
+    std::uint8_t* row = image.row(height - 1);
+    auto put = [&](unsigned index) {
+        std::memcpy(row + std::size_t(x) * 3, colours[index].data(), 3);
+        ++x;
+    };
+    while (end - p >= 2 && y < height) {
+        const unsigned count = p[0];
+        const unsigned value = p[1];
+        p += 2;
+        if (count > 0) {
+            const int n = std::min(int(count), width - x);
+            if (four) {
+                const unsigned pair[2] = {value >> 4, value & 0x0Fu};
+                for (int i = 0; i < n; ++i) {
+                    put(pair[i & 1]);
+                }
+            } else if (n > 0) {
+                std::uint8_t* out = row + std::size_t(x) * 3;
+                const std::uint8_t* c = colours[value].data();
+                for (int i = 0; i < n; ++i, out += 3) {
+                    out[0] = c[0];
+                    out[1] = c[1];
+                    out[2] = c[2];
+                }
+                x += n;
+            }
+            continue;
+        }
+        if (value == 0) {  // end of line
+            x = 0;
+            if (++y < height) {
+                row = image.row(height - 1 - y);
+            }
+        } else if (value == 1) {  // end of bitmap
+            break;
+        } else if (value == 2) {  // delta
+            if (end - p < 2) {
+                break;
+            }
+            x += p[0];
+            y += p[1];
+            p += 2;
+            if (y >= height) {
+                break;
+            }
+            row = image.row(height - 1 - y);
+            x = std::min(x, width);
+        } else {  // absolute run of `value` indices, padded to a 16-bit boundary
+            const std::size_t bytes = four ? (value + 1) / 2 : value;
+            const std::size_t padded = (bytes + 1) & ~std::size_t(1);
+            const std::size_t present = std::min<std::size_t>(bytes, std::size_t(end - p));
+            const int n = std::min(int(four ? std::min<std::size_t>(value, present * 2) : present),
+                                   width - x);
+            for (int i = 0; i < n; ++i) {
+                put(four ? (i & 1 ? p[i / 2] & 0x0Fu : p[i / 2] >> 4) : p[i]);
+            }
+            p += std::min<std::size_t>(padded, std::size_t(end - p));
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+Raster decodeBmp(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return {};
+    }
+    if (bytes.size() < kFileHeaderSize) {
+        throw Error("Stream read error");
+    }
+    if (bytes[0] != 'B' || bytes[1] != 'M') {
+        throw Error("Bitmap image is not valid");
+    }
+    const Layout l = readLayout(bytes);
+    if (l.compression == kRle8 || l.compression == kRle4) {
+        return readRle(bytes, l);
+    }
+    return readUncompressed(bytes, l);
+}
+
+std::vector<std::uint8_t> encodeBmp(const Raster& image) {
+    if (image.empty()) {
+        return {};
+    }
+    const int depth = image.depth();
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32) {
+        throw Error("Cannot write a bitmap of " + std::to_string(depth) + " bits per pixel");
+    }
+    const bool masks = image.hasMasks() && (depth == 16 || depth == 32);
+    // The 12-byte header holds 16-bit sizes and no compression field.
+    const bool core = image.header() == HeaderKind::Core && !masks && image.width() <= 0xFFFF &&
+                      image.height() <= 0xFFFF;
+    const std::size_t headerSize = core ? kCoreHeaderSize : kInfoHeaderSize;
+    const std::size_t maskBytes = masks ? 12 : 0;
+    std::size_t paletteCount = 0;
+    if (depth <= 8) {
+        paletteCount = std::min(image.palette().size(), std::size_t(1) << depth);
+    }
+    const std::size_t entrySize = core ? 3 : 4;
+    const std::size_t offBits = kFileHeaderSize + headerSize + maskBytes + paletteCount * entrySize;
+    const std::size_t stride = image.stride();
+    const std::size_t pixelBytes = stride * std::size_t(image.height());
+    const std::size_t total = offBits + pixelBytes;
+    if (total > std::numeric_limits<std::uint32_t>::max()) {
+        throw Error("Cannot write a bitmap of " + sizeText(image.width(), image.height()) +
+                    " pixels: it is too large for the file format");
+    }
+
+    std::vector<std::uint8_t> out(total);
+    std::uint8_t* d = out.data();
+    d[0] = 'B';
+    d[1] = 'M';
+    put32(d + 2, std::uint32_t(total));
+    put32(d + 10, std::uint32_t(offBits));
+    std::uint8_t* h = d + kFileHeaderSize;
+    put32(h, std::uint32_t(headerSize));
+    if (core) {
+        put16(h + 4, std::uint32_t(image.width()));
+        put16(h + 6, std::uint32_t(image.height()));
+        put16(h + 8, 1);
+        put16(h + 10, std::uint32_t(depth));
+    } else {
+        put32(h + 4, std::uint32_t(image.width()));
+        put32(h + 8, std::uint32_t(image.height()));
+        put16(h + 12, 1);
+        put16(h + 14, std::uint32_t(depth));
+        put32(h + 16, masks ? kBitFields : kRgb);
+        put32(h + 20, std::uint32_t(pixelBytes));
+        // Resolution fields stay 0; colours used: 0 means a full table.
+        if (depth <= 8 && paletteCount != (std::size_t(1) << depth)) {
+            put32(h + 32, std::uint32_t(paletteCount));
+        }
+    }
+    std::uint8_t* p = h + headerSize;
+    if (masks) {
+        put32(p, image.masks().red);
+        put32(p + 4, image.masks().green);
+        put32(p + 8, image.masks().blue);
+        p += 12;
+    }
+    for (std::size_t i = 0; i < paletteCount; ++i, p += entrySize) {
+        const Color c = image.palette()[i];
+        p[0] = std::uint8_t(blueOf(c));
+        p[1] = std::uint8_t(greenOf(c));
+        p[2] = std::uint8_t(redOf(c));
+    }
+    for (int y = image.height() - 1; y >= 0; --y, p += stride) {
+        std::memcpy(p, image.row(y), stride);
+    }
+    return out;
+}
+
+Raster loadBmpFile(const std::string& path) {
+    return decodeBmp(readWholeFile(path));
+}
+
+void saveBmpFile(const Raster& image, const std::string& path) {
+    writeFileAtomic(path, encodeBmp(image));
+}
+
+Raster loadPictureFile(const std::string& path) {
+    // The extension is what follows the last dot of the file name (not of a folder).
+    const std::size_t nameStart = path.find_last_of("/\\");
+    const std::size_t dot = path.find_last_of('.');
+    std::string extension;
+    if (dot != std::string::npos && (nameStart == std::string::npos || dot > nameStart)) {
+        extension = path.substr(dot + 1);
+    }
+    std::string lower = extension;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
+    });
+    if (lower == "bmp") {
+        return loadBmpFile(path);
+    }
+    if (lower == "ico" || lower == "wmf" || lower == "emf") {
+        throw Error("Cannot use " + path +
+                    ": only a Windows bitmap (.bmp) can be the main picture");
+    }
+    throw Error("Unknown picture file extension (." + extension + ")");
+}
+
+}  // namespace plimor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Raster.h"
+
+namespace plimor {
+
+// Decodes a Windows BMP file held in memory: 1, 4, 8, 16, 24 and 32 bits per pixel,
+// RLE4 and RLE8 (decoded to a 24-bit image), bit-field masks, the 12-byte core header,
+// the 40/52/56/108/124-byte headers and top-down files. An empty buffer gives the empty
+// image. Damage raises plimor::Error with a message that says what is wrong:
+// "Stream read error" for less than the 14-byte file header, "Bitmap image is not
+// valid" when the file does not begin with "BM".
+Raster decodeBmp(std::span<const std::uint8_t> bytes);
+
+// Encodes an image as an uncompressed BMP at its own depth: the 14-byte file header, the
+// 40-byte information header (or the 12-byte one, and the colour masks, where the image
+// was read with them), a colour table for 8 bits or less, rows bottom-up padded to 4
+// bytes. The empty image gives no bytes at all.
+std::vector<std::uint8_t> encodeBmp(const Raster& image);
+
+// Reads a BMP file. "Cannot open file %s" when it cannot be opened; a 0-byte file gives
+// the empty image.
+Raster loadBmpFile(const std::string& path);
+
+// Writes a BMP file, replacing any file of that name only once the new one is complete
+// ("Cannot create file %s", "Stream write error").
+void saveBmpFile(const Raster& image, const std::string& path);
+
+// Reads a picture chosen by the user: the extension decides ("bmp" in any letter case is
+// read as a bitmap; any other gives "Unknown picture file extension (.%s)"; icons and
+// metafiles are refused with a message naming the file, since only a bitmap can serve).
+Raster loadPictureFile(const std::string& path);
+
+}  // namespace plimor
