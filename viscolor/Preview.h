@@ -42,7 +42,8 @@ void previewGrid(SkinImage& preview, Color grid);
 // One pass of random bars (TrbVisualisationChange): for each of the 77 columns left to
 // right, one draw with range 16 - position gives the height h = r + 1, and rows
 // f = 0..h-1 up from y = 59 take gradientColor(top, bottom, f). Exactly 77 draws are
-// made, also where the pixels fall outside the picture.
+// made, also where the pixels fall outside the picture. A position outside 0..16 counts
+// as the nearest end.
 void previewBars(SkinImage& preview, Color top, Color bottom, int position, VisRandom& random);
 
 }  // namespace plimor

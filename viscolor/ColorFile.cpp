@@ -1,0 +1,176 @@
+#include "ColorFile.h"
+
+#include <cstdio>
+
+#include "Error.h"
+#include "Preview.h"
+
+namespace plimor {
+
+namespace {
+
+void appendColor(std::string& text, Color c) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%d, %d, %d", redOf(c), greenOf(c), blueOf(c));
+    text += buffer;
+}
+
+[[noreturn]] void notAnInteger(std::string_view text) {
+    throw Error("'" + std::string(text) + "' is not a valid integer value");
+}
+
+bool isDecimalDigit(char c) noexcept {
+    return c >= '0' && c <= '9';
+}
+
+int hexDigitValue(char c) noexcept {
+    if (isDecimalDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// The text before the next comma, which is dropped with everything before it. Without
+// a comma the field is empty and nothing is dropped.
+std::string_view takeCommaField(std::string_view& rest) noexcept {
+    const std::size_t comma = rest.find(',');
+    if (comma == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view field = rest.substr(0, comma);
+    rest.remove_prefix(comma + 1);
+    return field;
+}
+
+std::string withoutBlanks(std::string_view field) {
+    std::string text;
+    text.reserve(field.size());
+    for (char c : field) {
+        if (c != ' ') {
+            text += c;
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string visColorFileText(Color background, Color grid, Color top, Color bottom) {
+    std::string text;
+    appendColor(text, background);
+    text += " // 0 = black (background color #1)\r\n";
+    appendColor(text, grid);
+    text += " // 1 = grey (background color #2)\r\n";
+    appendColor(text, top);
+    text += " // 2\r\n";
+    for (int line = 3; line <= 17; ++line) {
+        appendColor(text, gradientColor(top, bottom, 17 - line));
+        text += " // " + std::to_string(line) + "\r\n";
+    }
+    for (int line = 18; line < kColorFileLines; ++line) {
+        appendColor(text, kWhite);
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::vector<std::string> splitColorFileLines(std::span<const std::uint8_t> bytes) {
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false;  // whether a line has begun and not yet ended
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != 0; ++i) {
+        const std::uint8_t b = bytes[i];
+        if (b == '\r' || b == '\n') {
+            lines.push_back(std::move(line));
+            line.clear();
+            open = false;
+            if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            line += char(b);
+            open = true;
+        }
+    }
+    if (open) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+const std::string& colorFileLine(const std::vector<std::string>& lines, int index) {
+    if (index < 0 || std::size_t(index) >= lines.size()) {
+        throw Error("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return lines[std::size_t(index)];
+}
+
+int colorFileInteger(std::string_view text) {
+    std::size_t hexStart = 0;
+    if (!text.empty() && (text[0] == '$' || text[0] == 'x' || text[0] == 'X')) {
+        hexStart = 1;
+    } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        hexStart = 2;
+    }
+    if (hexStart != 0) {
+        const std::string_view digits = text.substr(hexStart);
+        if (digits.empty()) {
+            notAnInteger(text);
+        }
+        std::uint32_t value = 0;
+        for (char c : digits) {
+            const int digit = hexDigitValue(c);
+            if (digit < 0 || value > 0x0FFFFFFFu) {
+                notAnInteger(text);
+            }
+            value = value << 4 | std::uint32_t(digit);
+        }
+        return int(value);  // above 0x7FFFFFFF the value wraps to a negative integer
+    }
+
+    std::string_view digits = text;
+    bool negative = false;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+        negative = digits[0] == '-';
+        digits.remove_prefix(1);
+    }
+    if (digits.empty()) {
+        notAnInteger(text);
+    }
+    const std::int64_t limit = negative ? 2147483648LL : 2147483647LL;
+    std::int64_t value = 0;
+    for (char c : digits) {
+        if (!isDecimalDigit(c)) {
+            notAnInteger(text);
+        }
+        value = value * 10 + (c - '0');
+        if (value > limit) {
+            notAnInteger(text);
+        }
+    }
+    return int(negative ? -value : value);
+}
+
+Color ParseColorLine(std::string_view line) {
+    std::string_view rest = line;
+    const std::string_view first = takeCommaField(rest);
+    const std::string_view second = takeCommaField(rest);
+    std::size_t run = 0;
+    while (run < rest.size() && (rest[run] == ' ' || isDecimalDigit(rest[run]))) {
+        ++run;
+    }
+    const std::string_view third = rest.substr(0, run);
+
+    const int red = colorFileInteger(withoutBlanks(first));
+    const int green = colorFileInteger(withoutBlanks(second));
+    const int blue = colorFileInteger(withoutBlanks(third));
+    return makeColor(red, green, blue);
+}
+
+}  // namespace plimor

@@ -1,0 +1,135 @@
+#include "Editor.h"
+
+#include "Bmp.h"
+#include "ColorFile.h"
+#include "FileIO.h"
+#include "Preview.h"
+
+namespace plimor {
+
+void VisColorInit(SkinImageSet& images, const SlotAssign& assign) {
+    images.imgVisColorMain.raster = images.imgMain.raster;
+    images.imgVisColorExample.raster = images.imgMain.raster;
+    // Each pixel is read only once the previous assignment's handler has run.
+    assign(kSlotBackground, images.imgText.raster.pixel(0, 0));
+    assign(kSlotGrid, images.imgText.raster.pixel(0, 1));
+    assign(kSlotTextBack, images.imgText.raster.pixel(0, 0));
+    assign(kSlotTextFore, kWhite);
+    assign(kSlotNumbersBack, images.imgNumbers.raster.pixel(0, 0));
+    assign(kSlotNumbersFore, kWhite);
+    assign(kSlotPlayBack, images.imgPlay.raster.pixel(0, 0));
+    assign(kSlotPlayFore, kWhite);
+}
+
+void applyVisColorText(std::span<const std::uint8_t> bytes, const SlotAssign& assign) {
+    const std::vector<std::string> lines = splitColorFileLines(bytes);
+    assign(kSlotBackground, ParseColorLine(colorFileLine(lines, 0)));
+    assign(kSlotGrid, ParseColorLine(colorFileLine(lines, 1)));
+    assign(kSlotTop, ParseColorLine(colorFileLine(lines, 2)));
+    assign(kSlotBottom, ParseColorLine(colorFileLine(lines, 17)));
+}
+
+void loadVisColorFile(const std::string& path, const SlotAssign& assign) {
+    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+    applyVisColorText(bytes, assign);
+}
+
+void saveVisualFiles(const std::string& folder, Color clr1, Color clr2, Color clr9, Color clr10,
+                     const SkinImageSet& images) {
+    const std::string prefix = folder + "/";
+    const std::string text = visColorFileText(clr1, clr2, clr9, clr10);
+    writeFileAtomic(prefix + kVisColorFileName,
+                    std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    saveBmpFile(images.imgText.raster, prefix + kTextFileName);
+    saveBmpFile(images.imgNumbers.raster, prefix + kNumbersFileName);
+    saveBmpFile(images.imgPlay.raster, prefix + kPlayFileName);
+}
+
+ColorEditorCore::ColorEditorCore(SkinImageSet& images) : images_(images) {
+    for (const ColorSlot& slot : kColorSlots) {
+        colors_[std::size_t(slot.tag - 1)] = slot.layoutColor;
+    }
+}
+
+void ColorEditorCore::FormShow() {
+    originals_ = takeGlyphOriginals(images_);
+}
+
+void ColorEditorCore::assign(int slot, Color color) {
+    colors_.at(std::size_t(slot - 1)) = color;
+    runHandler(colorSlot(slot).handler);
+}
+
+SlotAssign ColorEditorCore::assigner() {
+    return [this](int slot, Color color) { assign(slot, color); };
+}
+
+void ColorEditorCore::TrbVisualisationScroll(int position) {
+    position_ = position;
+    clr1ColorChange();
+}
+
+void ColorEditorCore::clr1ColorChange() {
+    previewBackground(images_.imgVisColorExample, images_.imgMain.raster, color(kSlotBackground));
+    clr2ColorChange();
+    TrbVisualisationChange();
+}
+
+void ColorEditorCore::clr2ColorChange() {
+    previewGrid(images_.imgVisColorExample, color(kSlotGrid));
+    TrbVisualisationChange();
+}
+
+void ColorEditorCore::TrbVisualisationChange() {
+    previewBars(images_.imgVisColorExample, color(kSlotTop), color(kSlotBottom), position_,
+                random_);
+}
+
+void ColorEditorCore::ClrTextChange() {
+    rebuild(kGlyphSheets[0]);
+}
+void ColorEditorCore::clrNumbersChange() {
+    rebuild(kGlyphSheets[1]);
+}
+void ColorEditorCore::ClrPlayChange() {
+    rebuild(kGlyphSheets[2]);
+}
+
+void ColorEditorCore::rebuild(const GlyphSheet& glyphs) {
+    rebuildGlyphSheet(images_, originals_, glyphs, color(glyphs.slot1), color(glyphs.slot2));
+}
+
+void ColorEditorCore::runHandler(SlotHandler handler) {
+    switch (handler) {
+        case SlotHandler::FullRedraw:
+            clr1ColorChange();
+            break;
+        case SlotHandler::Grid:
+            clr2ColorChange();
+            break;
+        case SlotHandler::Text:
+            ClrTextChange();
+            break;
+        case SlotHandler::Numbers:
+            clrNumbersChange();
+            break;
+        case SlotHandler::Play:
+            ClrPlayChange();
+            break;
+    }
+}
+
+void ColorEditorCore::VisColorInit() {
+    plimor::VisColorInit(images_, assigner());
+}
+
+void ColorEditorCore::loadColorFile(const std::string& path) {
+    loadVisColorFile(path, assigner());
+}
+
+void ColorEditorCore::saveVisual(const std::string& folder) const {
+    saveVisualFiles(folder, color(kSlotBackground), color(kSlotGrid), color(kSlotTop),
+                    color(kSlotBottom), images_);
+}
+
+}  // namespace plimor
