@@ -1,0 +1,14 @@
+#include "SkinFiles.h"
+
+#include "Bmp.h"
+
+namespace plimor {
+
+void saveAllSheets(const SkinImageSet& images, const std::string& folder) {
+    const std::string prefix = folder + "/";
+    for (const SkinFile& file : kSaveAllFiles) {
+        saveBmpFile((images.*file.image).raster, prefix + std::string(file.name));
+    }
+}
+
+}  // namespace plimor
