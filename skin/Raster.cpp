@@ -65,10 +65,13 @@ std::size_t rowStride(int width, int depth) noexcept {
 }
 
 Raster::Raster(int width, int height, int depth) : depth_(depth) {
+    if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32) {
+        depth_ = 24;
+    }
     if (width > 0 && height > 0) {
         width_ = width;
         height_ = height;
-        stride_ = rowStride(width, depth);
+        stride_ = rowStride(width, depth_);
         bits_.assign(stride_ * std::size_t(height), 0);
     }
     updateChannels();
@@ -80,7 +83,9 @@ Raster Raster::blank(int width, int height) {
     return r;
 }
 
-void Raster::setPalette(std::vector<Color> palette) { palette_ = std::move(palette); }
+void Raster::setPalette(std::vector<Color> palette) {
+    palette_ = std::move(palette);
+}
 
 void Raster::setMasks(const ChannelMasks& masks) {
     hasMasks_ = true;
@@ -146,10 +151,12 @@ Color Raster::slowPixel(int x, int y) const noexcept {
 }
 
 std::uint32_t Raster::nearestIndex(Color c) const noexcept {
+    // Only the entries an index of this depth can reach.
+    const std::size_t count = std::min(palette_.size(), std::size_t(1) << depth_);
     std::uint32_t best = 0;
     long bestDistance = -1;
-    for (std::size_t i = 0; i < palette_.size(); ++i) {
-        const Color p = palette_[i];
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color p = palette_[i] & 0xFFFFFFu;
         if (p == c) {
             return std::uint32_t(i);
         }
@@ -165,27 +172,16 @@ std::uint32_t Raster::nearestIndex(Color c) const noexcept {
     return best;
 }
 
-void Raster::slowSetPixel(int x, int y, Color c) noexcept {
-    std::uint8_t* r = row(y);
+std::uint32_t Raster::storedValue(Color c) const noexcept {
+    if (c == kInvalidColor) {
+        c = kBlack;
+    }
+    c &= 0xFFFFFFu;
     switch (depth_) {
-        case 1: {
-            const std::uint8_t bit = std::uint8_t(0x80u >> (x & 7));
-            if (nearestIndex(c) & 1u) {
-                r[x >> 3] |= bit;
-            } else {
-                r[x >> 3] &= std::uint8_t(~bit);
-            }
-            return;
-        }
-        case 4: {
-            const std::uint8_t index = std::uint8_t(nearestIndex(c) & 0x0Fu);
-            std::uint8_t& b = r[x >> 1];
-            b = (x & 1) ? std::uint8_t((b & 0xF0u) | index) : std::uint8_t((b & 0x0Fu) | index << 4);
-            return;
-        }
+        case 1:
+        case 4:
         case 8:
-            r[x] = std::uint8_t(nearestIndex(c));
-            return;
+            return nearestIndex(c);
         case 16:
         case 32: {
             const std::uint32_t in[3] = {std::uint32_t(redOf(c)), std::uint32_t(greenOf(c)),
@@ -198,21 +194,91 @@ void Raster::slowSetPixel(int x, int y, Color c) noexcept {
                 }
                 v |= (narrow(in[i], ch.bits) << ch.shift) & ch.mask;
             }
-            if (depth_ == 16) {
-                r[2 * x] = std::uint8_t(v);
-                r[2 * x + 1] = std::uint8_t(v >> 8);
+            return depth_ == 16 ? v & 0xFFFFu : v;
+        }
+        default:
+            return c;
+    }
+}
+
+std::uint32_t Raster::storedAt(int x, int y) const noexcept {
+    const std::uint8_t* r = row(y);
+    switch (depth_) {
+        case 1:
+            return r[x >> 3] >> (7 - (x & 7)) & 1u;
+        case 4:
+            return (x & 1) ? (r[x >> 1] & 0x0Fu) : (r[x >> 1] >> 4);
+        case 8:
+            return r[x];
+        case 16:
+            return std::uint32_t(r[2 * x]) | std::uint32_t(r[2 * x + 1]) << 8;
+        case 24: {
+            const std::uint8_t* p = r + std::size_t(x) * 3;
+            return std::uint32_t(p[2]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[0]) << 16;
+        }
+        default: {
+            const std::uint8_t* p = r + std::size_t(x) * 4;
+            return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                   std::uint32_t(p[3]) << 24;
+        }
+    }
+}
+
+void Raster::storeAt(int x, int y, std::uint32_t v) noexcept {
+    std::uint8_t* r = row(y);
+    switch (depth_) {
+        case 1: {
+            const std::uint8_t bit = std::uint8_t(0x80u >> (x & 7));
+            if (v & 1u) {
+                r[x >> 3] |= bit;
             } else {
-                std::uint8_t* p = r + std::size_t(x) * 4;
-                p[0] = std::uint8_t(v);
-                p[1] = std::uint8_t(v >> 8);
-                p[2] = std::uint8_t(v >> 16);
-                p[3] = std::uint8_t(v >> 24);
+                r[x >> 3] &= std::uint8_t(~bit);
             }
             return;
         }
-        default:
+        case 4: {
+            std::uint8_t& b = r[x >> 1];
+            v &= 0x0Fu;
+            b = (x & 1) ? std::uint8_t((b & 0xF0u) | v) : std::uint8_t((b & 0x0Fu) | v << 4);
             return;
+        }
+        case 8:
+            r[x] = std::uint8_t(v);
+            return;
+        case 16:
+            r[2 * x] = std::uint8_t(v);
+            r[2 * x + 1] = std::uint8_t(v >> 8);
+            return;
+        case 24: {
+            std::uint8_t* p = r + std::size_t(x) * 3;
+            p[0] = std::uint8_t(v >> 16);
+            p[1] = std::uint8_t(v >> 8);
+            p[2] = std::uint8_t(v);
+            return;
+        }
+        default: {
+            std::uint8_t* p = r + std::size_t(x) * 4;
+            p[0] = std::uint8_t(v);
+            p[1] = std::uint8_t(v >> 8);
+            p[2] = std::uint8_t(v >> 16);
+            p[3] = std::uint8_t(v >> 24);
+            return;
+        }
     }
+}
+
+bool Raster::sameFormat(const Raster& other) const noexcept {
+    if (depth_ != other.depth_) {
+        return false;
+    }
+    if (depth_ <= 8) {
+        return palette_ == other.palette_;
+    }
+    return depth_ == 24 || effective_ == other.effective_;
+}
+
+void Raster::slowSetPixel(int x, int y, Color c) noexcept {
+    storeAt(x, y, storedValue(c));
 }
 
 void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c) noexcept {
@@ -220,38 +286,95 @@ void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c) noexcept 
     const int top = std::max(y1, 0);
     const int right = std::min(x2, target.width());
     const int bottom = std::min(y2, target.height());
-    for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            target.setPixel(x, y, c);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    const std::uint32_t v = target.storedValue(c);
+    const int depth = target.depth();
+    if (depth < 8) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                target.storeAt(x, y, v);
+            }
         }
+        return;
+    }
+    // Byte-aligned depths: store the first pixel of the rectangle, then repeat its
+    // bytes along the row and copy that row down.
+    const std::size_t bpp = std::size_t(depth) / 8;
+    const std::size_t bytes = std::size_t(right - left) * bpp;
+    std::uint8_t* first = target.row(top) + std::size_t(left) * bpp;
+    target.storeAt(left, top, v);
+    if (bpp == 1) {
+        std::memset(first, first[0], bytes);
+    } else {
+        for (std::size_t done = bpp; done < bytes;) {
+            const std::size_t n = std::min(done, bytes - done);
+            std::memcpy(first + done, first, n);
+            done += n;
+        }
+    }
+    for (int y = top + 1; y < bottom; ++y) {
+        std::memcpy(target.row(y) + std::size_t(left) * bpp, first, bytes);
     }
 }
 
 void copyRect(Raster& target, int tx, int ty, const Raster& source, int sx, int sy, int width,
               int height) noexcept {
-    // Clip the rectangle against the source, then against the target.
-    int x0 = 0;
-    int y0 = 0;
-    int x1 = width;
-    int y1 = height;
-    x0 = std::max({x0, -sx, -tx});
-    y0 = std::max({y0, -sy, -ty});
-    x1 = std::min({x1, source.width() - sx, target.width() - tx});
-    y1 = std::min({y1, source.height() - sy, target.height() - ty});
+    // Clip the rectangle against the source, then against the target (in 64 bits, so
+    // that extreme offsets cannot overflow).
+    const std::int64_t x0 = std::max<std::int64_t>({0, -std::int64_t(sx), -std::int64_t(tx)});
+    const std::int64_t y0 = std::max<std::int64_t>({0, -std::int64_t(sy), -std::int64_t(ty)});
+    const std::int64_t x1 = std::min<std::int64_t>(
+        {width, std::int64_t(source.width()) - sx, std::int64_t(target.width()) - tx});
+    const std::int64_t y1 = std::min<std::int64_t>(
+        {height, std::int64_t(source.height()) - sy, std::int64_t(target.height()) - ty});
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
-    if (source.depth() == 24 && target.depth() == 24) {
-        const std::size_t bytes = std::size_t(x1 - x0) * 3;
-        for (int y = y0; y < y1; ++y) {
-            std::memmove(target.row(ty + y) + std::size_t(tx + x0) * 3,
-                         source.row(sy + y) + std::size_t(sx + x0) * 3, bytes);
+    const int columns = int(x1 - x0);
+    const int left = int(x0);
+    // Within one image, walk against the direction of the move so that no source
+    // pixel is overwritten before it is read.
+    const bool self = &target == &source;
+    const bool upward = self && ty > sy;
+    const bool backward = self && ty == sy && tx > sx;
+    const int firstRow = int(upward ? y1 - 1 : y0);
+    const int rowStep = upward ? -1 : 1;
+    const int rows = int(y1 - y0);
+
+    if (target.sameFormat(source)) {
+        const int depth = source.depth();
+        if (depth >= 8) {
+            const std::size_t bpp = std::size_t(depth) / 8;
+            const std::size_t bytes = std::size_t(columns) * bpp;
+            for (int i = 0, y = firstRow; i < rows; ++i, y += rowStep) {
+                std::memmove(target.row(ty + y) + std::size_t(tx + left) * bpp,
+                             source.row(sy + y) + std::size_t(sx + left) * bpp, bytes);
+            }
+            return;
+        }
+        for (int i = 0, y = firstRow; i < rows; ++i, y += rowStep) {
+            for (int j = 0; j < columns; ++j) {
+                const int x = backward ? left + columns - 1 - j : left + j;
+                target.storeAt(tx + x, ty + y, source.storedAt(sx + x, sy + y));
+            }
         }
         return;
     }
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            target.setPixel(tx + x, ty + y, source.pixel(sx + x, sy + y));
+
+    // Different formats (so different images): convert each colour, remembering the
+    // last conversion since neighbouring pixels mostly share their colour.
+    Color lastColour = kInvalidColor;
+    std::uint32_t lastValue = target.storedValue(kBlack);
+    for (int y = int(y0); y < int(y1); ++y) {
+        for (int x = left; x < left + columns; ++x) {
+            const Color c = source.pixel(sx + x, sy + y);
+            if (c != lastColour) {
+                lastColour = c;
+                lastValue = target.storedValue(c);
+            }
+            target.storeAt(tx + x, ty + y, lastValue);
         }
     }
 }

@@ -35,11 +35,12 @@ ChannelMasks defaultMasks(int depth) noexcept;
 // Saving therefore writes the bytes unchanged, and pixel access reads and writes
 // colour values through the depth.
 class Raster {
-public:
+  public:
     Raster() = default;  // the empty image, 0 x 0
 
     // An image of the given size and depth with every byte zero (black, or palette
-    // index 0). A non-positive width or height gives the empty image.
+    // index 0). A non-positive width or height gives the empty image; a depth other
+    // than 1, 4, 8, 16, 24 or 32 gives 24.
     Raster(int width, int height, int depth);
 
     // A white image of the given size at 24 bits per pixel: what an image created
@@ -64,6 +65,10 @@ public:
         if (depth_ == 24) {
             const std::uint8_t* p = row(y) + std::size_t(x) * 3;
             return Color(p[2]) | Color(p[1]) << 8 | Color(p[0]) << 16;
+        }
+        if (depth_ == 8) {
+            const std::size_t index = row(y)[x];
+            return index < palette_.size() ? (palette_[index] & 0xFFFFFFu) : kBlack;
         }
         return slowPixel(x, y);
     }
@@ -97,8 +102,8 @@ public:
     const std::uint8_t* bits() const noexcept { return bits_.data(); }
     std::size_t byteSize() const noexcept { return bits_.size(); }
 
-    // Palette of a paletted image (at most 2^depth entries; may be shorter). An index
-    // beyond the palette reads as black.
+    // Palette of a paletted image (at most 2^depth entries are used; may be shorter).
+    // An index beyond the palette reads as black.
     const std::vector<Color>& palette() const noexcept { return palette_; }
     void setPalette(std::vector<Color> palette);
 
@@ -117,7 +122,19 @@ public:
 
     friend bool operator==(const Raster& a, const Raster& b) = default;
 
-private:
+  private:
+    friend void fillRect(Raster&, int, int, int, int, Color) noexcept;
+    friend void copyRect(Raster&, int, int, const Raster&, int, int, int, int) noexcept;
+
+    // The value a colour is kept as at this depth: a palette index, a packed 16- or
+    // 32-bit value, or for 24 bits the colour itself.
+    std::uint32_t storedValue(Color c) const noexcept;
+    // Unchecked access to the stored values of pixels inside the image.
+    std::uint32_t storedAt(int x, int y) const noexcept;
+    void storeAt(int x, int y, std::uint32_t v) noexcept;
+    // Whether a stored value means the same colour in both images.
+    bool sameFormat(const Raster& other) const noexcept;
+
     Color slowPixel(int x, int y) const noexcept;
     void slowSetPixel(int x, int y, Color c) noexcept;
     std::uint32_t nearestIndex(Color c) const noexcept;
@@ -154,7 +171,8 @@ void draw(Raster& target, const Raster& source, int x, int y) noexcept;
 
 // Copies a width x height rectangle whose top-left corner is (sx, sy) in the source to
 // (tx, ty) in the target: source pixels replace target pixels, clipped at both images'
-// edges (source pixels outside the source are left out).
+// edges (source pixels outside the source are left out). Target and source may be the
+// same image, with overlapping rectangles.
 void copyRect(Raster& target, int tx, int ty, const Raster& source, int sx, int sy, int width,
               int height) noexcept;
 
