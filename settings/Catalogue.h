@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "ImageSet.h"
+#include "SkinFiles.h"
 
 namespace plimor {
 
@@ -12,9 +13,10 @@ namespace plimor {
 // the root folder "/". Folder and file names are matched regardless of letter case, as
 // the file systems the sets come from do.
 
-// The markers of the two kinds of set.
+// The markers of the two kinds of set: the first file of each kind (skin/SkinFiles.h).
 inline constexpr char kTemplateMarker[] = "volume.bmp";
 inline constexpr char kMaskMarker[] = "cbuttons.bmp";
+static_assert(kTemplateSetMarker == kTemplateMarker && kMaskSetMarker == kMaskMarker);
 
 // The sets that a folder holds for a marker, in the order the folder enumeration yields
 // them (not sorted). An entry is listed when it is a real sub-folder (a directory, not a
@@ -26,11 +28,17 @@ QStringList scanSets(const QString& folder, const QString& marker);
 // Lower-cases the letters A to Z only; every other character is left alone.
 QString lowerAsciiOnly(const QString& text);
 
-// The entry of folder named name regardless of letter case: the exact name when it
-// exists, otherwise the first entry, in enumeration order, whose name equals name ignoring
-// case. Returns folder + "/" + the entry's name as it is on disk, or empty text when
-// there is none. An empty name gives folder + "/" (the folder itself) when it exists.
-QString findCaseInsensitive(const QString& folder, const QString& name);
+// What kind of entry a case-insensitive lookup accepts. Files and folders are taken as
+// the file system resolves them (a symbolic link to a file counts as a file).
+enum class EntryKind { Any, File, Folder };
+
+// The entry of folder named name regardless of letter case: the exact name when an entry
+// of the wanted kind has it, otherwise the first entry of that kind, in enumeration order,
+// whose name equals name ignoring case. Returns folder + "/" + the entry's name as it is on
+// disk, or empty text when there is none. An empty name gives folder + "/" (the folder
+// itself) when that is a folder and folders are wanted.
+QString findCaseInsensitive(const QString& folder, const QString& name,
+                            EntryKind kind = EntryKind::Any);
 
 // The path of a set's file: folder + "/" + setName + "/" + fileName with the set folder
 // and the file found regardless of letter case ("TitleBar.bmp" finds "titlebar.bmp" or
