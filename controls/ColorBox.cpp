@@ -1,0 +1,172 @@
+#include "ColorBox.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+TColorBox::TColorBox(QWidget* parent) : QWidget(parent) {
+    resize(kDefaultSize, kDefaultSize);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    // An image control's picture always holds a bitmap: a blank one of the control's size
+    // until something else is assigned.
+    FPicture = plimor::Raster::blank(width(), height());
+    Fill();
+}
+
+void TColorBox::setRed(std::uint8_t value) {
+    FRed = value;
+    setColor(plimor::makeColor(FRed, FGreen, FBlue));
+}
+
+void TColorBox::setGreen(std::uint8_t value) {
+    FGreen = value;
+    setColor(plimor::makeColor(FRed, FGreen, FBlue));
+}
+
+void TColorBox::setBlue(std::uint8_t value) {
+    FBlue = value;
+    setColor(plimor::makeColor(FRed, FGreen, FBlue));
+}
+
+void TColorBox::setColor(plimor::Color value) {
+    FColor = value;
+    FRed = std::uint8_t(plimor::redOf(value));
+    FGreen = std::uint8_t(plimor::greenOf(value));
+    FBlue = std::uint8_t(plimor::blueOf(value));
+    Fill();
+    if (FOnColorChange) {
+        FOnColorChange(this);
+    }
+}
+
+void TColorBox::Fill() {
+    // Only the three colour bytes are painted; a high byte in Color is kept but not drawn.
+    plimor::fillRect(FPicture, 0, 0, width(), height(), FColor & 0xFFFFFFu);
+    update();
+}
+
+void TColorBox::setPicture(plimor::Raster picture) {
+    FPicture = std::move(picture);
+    update();
+}
+
+QMimeData* TColorBox::dragData() const {
+    auto* mime = new QMimeData;
+    mime->setData(kDragMimeType, QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+                                     QByteArray::number(quintptr(this), 16) + ':' +
+                                     objectName().toUtf8());
+    return mime;
+}
+
+void TColorBox::BeginDrag() {
+    auto* drag = new QDrag(this);
+    drag->setMimeData(dragData());
+    drag->setPixmap(grab());
+    drag->setHotSpot(QPoint(width() / 2, height() / 2));
+    emit dragStarted(this);
+    drag->exec(Qt::CopyAction);
+}
+
+QObject* TColorBox::dragSourceOf(const QDropEvent* event) {
+    if (QObject* source = event->source()) {
+        return source;
+    }
+    const QMimeData* mime = event->mimeData();
+    if (mime == nullptr || !mime->hasFormat(kDragMimeType)) {
+        return nullptr;
+    }
+    const QList<QByteArray> parts = mime->data(kDragMimeType).split(':');
+    bool pidOk = false;
+    bool addressOk = false;
+    if (parts.size() < 2 || parts[0].toLongLong(&pidOk) != QCoreApplication::applicationPid() ||
+        !pidOk) {
+        return nullptr;
+    }
+    const quintptr address = parts[1].toULongLong(&addressOk, 16);
+    if (!addressOk) {
+        return nullptr;
+    }
+    // Only a box that is alive now is taken; the address is compared, never followed.
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (quintptr(widget) == address) {
+            return qobject_cast<TColorBox*>(widget);
+        }
+    }
+    return nullptr;
+}
+
+void TColorBox::paintEvent(QPaintEvent* /*event*/) {
+    const int w = std::min(width(), FPicture.width());
+    const int h = std::min(height(), FPicture.height());
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const plimor::Color c = FPicture.pixel(x, y);
+            line[x] = qRgb(plimor::redOf(c), plimor::greenOf(c), plimor::blueOf(c));
+        }
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+void TColorBox::mouseMoveEvent(QMouseEvent* event) {
+    if (FOnMouseMove) {
+        const QPoint p = event->position().toPoint();
+        FOnMouseMove(this, event->buttons(), event->modifiers(), p.x(), p.y());
+    }
+}
+
+void TColorBox::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
+    if (FOnDblClick) {
+        FOnDblClick(this);
+    }
+}
+
+bool TColorBox::acceptsDrag(QDragMoveEvent* event) {
+    const QPoint p = event->position().toPoint();
+    const bool accept = FOnDragOver && FOnDragOver(this, dragSourceOf(event), p.x(), p.y());
+    if (accept) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+    return accept;
+}
+
+void TColorBox::dragEnterEvent(QDragEnterEvent* event) {
+    acceptsDrag(event);
+}
+
+void TColorBox::dragMoveEvent(QDragMoveEvent* event) {
+    acceptsDrag(event);
+}
+
+void TColorBox::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    if (FOnDragDrop) {
+        const QPoint p = event->position().toPoint();
+        FOnDragDrop(this, dragSourceOf(event), p.x(), p.y());
+    }
+}
+
+TColorBox* makeLayoutColorBox(QWidget* parent, const QString& name, int left, int top,
+                              plimor::Color color) {
+    auto* box = new TColorBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(left, top, 25, 25);
+    box->setPicture(plimor::Raster(TColorBox::kDefaultSize, TColorBox::kDefaultSize, 16));
+    box->setColor(color);
+    return box;
+}
