@@ -109,6 +109,8 @@ void drawBody(Raster& image) {
 
     // The display: play state, time, visualisation.
     sunkenPanel(image, 20, 22, 87, 42, kGlyphBack);
+    // A faint rule between the time and the visualisation.
+    hline(image, 23, 103, 41, mix(kGlyphBack, plimor::kWhite, 0.14));
     // The colon between minutes and seconds.
     plimor::fillRect(image, 72, 29, 74, 31, plimor::kWhite);
     plimor::fillRect(image, 72, 34, 74, 36, plimor::kWhite);
