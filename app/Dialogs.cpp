@@ -1,0 +1,142 @@
+#include "Dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+QString qtFileFilter(const QString& filter) {
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0) {
+        return filter;
+    }
+    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
+}
+
+QString withoutTrailingSeparator(const QString& folder) {
+    QString result = folder;
+    while (result.size() > 1 && result.endsWith(QLatin1Char('/'))) {
+        result.chop(1);
+    }
+    return result;
+}
+
+namespace {
+
+std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
+                                     const QString& filter, const QString& startFolder,
+                                     const QString& presetName) {
+    QFileDialog dialog(parent, QString(), startFolder, qtFileFilter(filter));
+    dialog.setAcceptMode(mode);
+    // A typed name of a file that does not exist is taken as it is; saving neither asks
+    // before replacing a file nor adds an extension.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(QString());
+    if (!presetName.isEmpty()) {
+        dialog.selectFile(presetName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+std::optional<QString> TQtDialogs::openFile(QWidget* parent, const QString& filter,
+                                            const QString& startFolder, const QString& presetName) {
+    return runFileDialog(parent, QFileDialog::AcceptOpen, filter, startFolder, presetName);
+}
+
+std::optional<QString> TQtDialogs::saveFile(QWidget* parent, const QString& filter,
+                                            const QString& startFolder, const QString& presetName) {
+    return runFileDialog(parent, QFileDialog::AcceptSave, filter, startFolder, presetName);
+}
+
+std::optional<QString> TQtDialogs::chooseFolder(QWidget* parent, const QString& caption,
+                                                const QString& initialFolder) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, caption, initialFolder,
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return withoutTrailingSeparator(folder);
+}
+
+std::optional<plimor::Color> TQtDialogs::chooseColor(QWidget* parent, plimor::Color initialColor) {
+    const QColor initial(plimor::redOf(initialColor), plimor::greenOf(initialColor),
+                         plimor::blueOf(initialColor));
+    const QColor chosen = QColorDialog::getColor(initial, parent);
+    if (!chosen.isValid()) {
+        return std::nullopt;
+    }
+    return plimor::makeColor(chosen.red(), chosen.green(), chosen.blue());
+}
+
+void TQtDialogs::showError(QWidget* parent, const QString& title, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers) {
+    std::optional<T> answer;
+    if (!answers.empty()) {
+        answer.swap(answers.front());
+        answers.pop_front();
+    }
+    return answer;
+}
+
+}  // namespace
+
+std::optional<QString> TScriptedDialogs::openFile(QWidget*, const QString& filter,
+                                                  const QString& startFolder,
+                                                  const QString& presetName) {
+    calls.push_back({Kind::Open, filter, startFolder, presetName, {}, {}, {}, {}});
+    return nextAnswer(openAnswers);
+}
+
+std::optional<QString> TScriptedDialogs::saveFile(QWidget*, const QString& filter,
+                                                  const QString& startFolder,
+                                                  const QString& presetName) {
+    calls.push_back({Kind::Save, filter, startFolder, presetName, {}, {}, {}, {}});
+    return nextAnswer(saveAnswers);
+}
+
+std::optional<QString> TScriptedDialogs::chooseFolder(QWidget*, const QString& caption,
+                                                      const QString& initialFolder) {
+    calls.push_back({Kind::Folder, {}, initialFolder, {}, caption, {}, {}, {}});
+    return nextAnswer(folderAnswers);
+}
+
+std::optional<plimor::Color> TScriptedDialogs::chooseColor(QWidget*, plimor::Color initialColor) {
+    calls.push_back({Kind::Color, {}, {}, {}, {}, initialColor, {}, {}});
+    return nextAnswer(colorAnswers);
+}
+
+void TScriptedDialogs::showError(QWidget*, const QString& title, const QString& message) {
+    calls.push_back({Kind::Error, {}, {}, {}, {}, {}, title, message});
+}
+
+std::vector<TScriptedDialogs::Call> TScriptedDialogs::callsOf(Kind kind) const {
+    std::vector<Call> result;
+    for (const Call& call : calls) {
+        if (call.kind == kind) {
+            result.push_back(call);
+        }
+    }
+    return result;
+}
+
+std::vector<QString> TScriptedDialogs::errors() const {
+    std::vector<QString> result;
+    for (const Call& call : callsOf(Kind::Error)) {
+        result.push_back(call.message);
+    }
+    return result;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "Color.h"
+
+class QWidget;
+
+// Every dialog the main window shows goes through this one interface, so that tests can
+// answer them without a person. Filters are given as "Description|pattern" (one entry).
+// A result without a value means the user cancelled.
+class TDialogs {
+  public:
+    virtual ~TDialogs() = default;
+
+    // A file-open dialog that also accepts the typed name of a file that does not exist.
+    // An empty start folder leaves the starting place to the dialog.
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& filter,
+                                            const QString& startFolder,
+                                            const QString& presetName) = 0;
+
+    // A file-save dialog that neither asks before replacing a file nor adds an
+    // extension: the name comes back exactly as the user left it.
+    virtual std::optional<QString> saveFile(QWidget* parent, const QString& filter,
+                                            const QString& startFolder,
+                                            const QString& presetName) = 0;
+
+    // A folder-browse dialog with the given caption and initial selection. The result has
+    // no trailing separator, except for the root folder.
+    virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
+                                                const QString& initialFolder) = 0;
+
+    // The colour dialog, opened on the given colour.
+    virtual std::optional<plimor::Color> chooseColor(QWidget* parent,
+                                                     plimor::Color initialColor) = 0;
+
+    // The error box: an error icon, one OK button, the title and the message as given.
+    virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
+};
+
+// The dialogs of the desktop: QFileDialog, QColorDialog and QMessageBox.
+class TQtDialogs final : public TDialogs {
+  public:
+    std::optional<QString> openFile(QWidget* parent, const QString& filter,
+                                    const QString& startFolder, const QString& presetName) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& filter,
+                                    const QString& startFolder, const QString& presetName) override;
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
+                                        const QString& initialFolder) override;
+    std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
+    void showError(QWidget* parent, const QString& title, const QString& message) override;
+};
+
+// "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it.
+QString qtFileFilter(const QString& filter);
+
+// A folder path without a trailing separator, except for the root folder.
+QString withoutTrailingSeparator(const QString& folder);
+
+// Dialogs answered from a script, for tests. Each kind of dialog takes its answers from
+// its own queue, in order; a dialog whose queue is empty counts as cancelled. Every call
+// is recorded with its arguments.
+class TScriptedDialogs final : public TDialogs {
+  public:
+    enum class Kind { Open, Save, Folder, Color, Error };
+
+    struct Call {
+        Kind kind;
+        QString filter;         // Open, Save
+        QString startFolder;    // Open, Save; the initial selection for Folder
+        QString presetName;     // Open, Save
+        QString caption;        // Folder
+        plimor::Color color{};  // Color: the initial colour
+        QString title;          // Error
+        QString message;        // Error
+    };
+
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
+    std::deque<std::optional<plimor::Color>> colorAnswers;
+    std::vector<Call> calls;
+
+    std::optional<QString> openFile(QWidget* parent, const QString& filter,
+                                    const QString& startFolder, const QString& presetName) override;
+    std::optional<QString> saveFile(QWidget* parent, const QString& filter,
+                                    const QString& startFolder, const QString& presetName) override;
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
+                                        const QString& initialFolder) override;
+    std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
+    void showError(QWidget* parent, const QString& title, const QString& message) override;
+
+    // The recorded calls of one kind, in order.
+    std::vector<Call> callsOf(Kind kind) const;
+    // The messages of the error boxes shown so far.
+    std::vector<QString> errors() const;
+};
