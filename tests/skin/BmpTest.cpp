@@ -1,0 +1,616 @@
+// The BMP reader and writer on files built field by field.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Bmp.h"
+#include "BmpBuilder.h"
+#include "Error.h"
+#include "TestRasters.h"
+
+namespace plimor {
+namespace {
+
+using test::BmpBuilder;
+using test::patterned;
+using Bytes = std::vector<std::uint8_t>;
+
+const Color kGrey = makeColor(128, 128, 128);
+const Color kRed = makeColor(255, 0, 0);
+const Color kGreen = makeColor(0, 255, 0);
+const Color kBlue = makeColor(0, 0, 255);
+
+std::uint32_t le32(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+}
+std::uint32_t le16(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8;
+}
+
+// The message decodeBmp throws, or "" when it decodes.
+std::string decodeError(const Bytes& bytes) {
+    try {
+        (void)decodeBmp(bytes);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+std::vector<Color> rowOf(const Raster& image, int y) {
+    std::vector<Color> row;
+    for (int x = 0; x < image.width(); ++x) {
+        row.push_back(image.pixel(x, y));
+    }
+    return row;
+}
+
+// ---------------------------------------------------------------------------------
+// Writing and reading back
+
+struct RoundTripCase {
+    int depth;
+    HeaderKind header;
+    std::optional<ChannelMasks> masks;
+    std::size_t paletteSize;  // 0: the full 2^depth palette
+};
+
+std::string caseName(const RoundTripCase& c) {
+    std::string name = "depth" + std::to_string(c.depth);
+    name += c.header == HeaderKind::Core ? "_core" : "_info";
+    if (c.masks) {
+        char red[16];
+        std::snprintf(red, sizeof red, "%X", unsigned(c.masks->red));
+        name += std::string("_red") + red;
+    }
+    if (c.paletteSize) {
+        name += "_palette" + std::to_string(c.paletteSize);
+    }
+    return name;
+}
+
+const RoundTripCase kRoundTrips[] = {
+    {1, HeaderKind::Info, {}, 0},
+    {1, HeaderKind::Core, {}, 0},
+    {1, HeaderKind::Info, {}, 1},
+    {4, HeaderKind::Info, {}, 0},
+    {4, HeaderKind::Core, {}, 0},
+    {4, HeaderKind::Info, {}, 12},
+    {8, HeaderKind::Info, {}, 0},
+    {8, HeaderKind::Core, {}, 0},
+    {8, HeaderKind::Info, {}, 5},
+    {8, HeaderKind::Core, {}, 252},
+    {16, HeaderKind::Info, {}, 0},
+    {16, HeaderKind::Core, {}, 0},
+    {16, HeaderKind::Info, ChannelMasks{0xF800, 0x07E0, 0x001F}, 0},
+    {16, HeaderKind::Info, ChannelMasks{0x7C00, 0x03E0, 0x001F}, 0},
+    {24, HeaderKind::Info, {}, 0},
+    {24, HeaderKind::Core, {}, 0},
+    {32, HeaderKind::Info, {}, 0},
+    {32, HeaderKind::Core, {}, 0},
+    {32, HeaderKind::Info, ChannelMasks{0xFF000000, 0x00FF0000, 0x0000FF00}, 0},
+    {32, HeaderKind::Info, ChannelMasks{0x3FF00000, 0x000FFC00, 0x000003FF}, 0},
+};
+
+class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Bmp, RoundTrip, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return caseName(info.param); });
+
+// Every row padding (widths 1 to 9 cover every remainder at every depth): the image
+// read back equals the one written, and writing it again gives the same bytes.
+TEST_P(RoundTrip, ReadBackEqualsAndRewritesTheSameBytes) {
+    const RoundTripCase& c = GetParam();
+    for (int width = 1; width <= 9; ++width) {
+        Raster image(width, 3, c.depth);
+        if (c.masks) {
+            image.setMasks(*c.masks);
+        }
+        if (c.depth <= 8) {
+            std::vector<Color> palette = test::standardPalette(c.depth);
+            if (c.paletteSize) {
+                palette.resize(c.paletteSize);
+            }
+            image.setPalette(palette);
+        }
+        image = [&] {
+            const Raster pattern = patterned(width, 3, 24);
+            draw(image, pattern, 0, 0);
+            return image;
+        }();
+        image.setHeader(c.header);
+
+        const Bytes written = encodeBmp(image);
+        const Raster read = decodeBmp(written);
+        EXPECT_EQ(read, image) << "width " << width;
+        EXPECT_EQ(encodeBmp(read), written) << "width " << width;
+        EXPECT_EQ(read.header(), c.header);
+        EXPECT_EQ(read.hasMasks(), c.masks.has_value());
+    }
+}
+
+TEST(BmpWrite, TwentyFourBitLayout) {
+    Raster image(3, 2, 24);
+    image.setPixel(0, 0, makeColor(1, 2, 3));
+    image.setPixel(2, 1, makeColor(4, 5, 6));
+    const Bytes b = encodeBmp(image);
+    ASSERT_EQ(b.size(), 54u + 2 * 12);
+    EXPECT_EQ(b[0], 'B');
+    EXPECT_EQ(b[1], 'M');
+    EXPECT_EQ(le32(b, 2), b.size());
+    EXPECT_EQ(le32(b, 10), 54u);  // pixels straight after the headers
+    EXPECT_EQ(le32(b, 14), 40u);
+    EXPECT_EQ(le32(b, 18), 3u);
+    EXPECT_EQ(le32(b, 22), 2u);  // positive: bottom-up
+    EXPECT_EQ(le16(b, 26), 1u);
+    EXPECT_EQ(le16(b, 28), 24u);
+    EXPECT_EQ(le32(b, 30), 0u);  // uncompressed
+    // Bottom row first, blue-green-red, padded to 12 bytes.
+    const Bytes bottom(b.begin() + 54, b.begin() + 66);
+    const Bytes top(b.begin() + 66, b.end());
+    EXPECT_EQ(bottom, (Bytes{0, 0, 0, 0, 0, 0, 6, 5, 4, 0, 0, 0}));
+    EXPECT_EQ(top, (Bytes{3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(BmpWrite, CoreHeaderWithThreeBytePaletteEntries) {
+    Raster image(2, 1, 1);
+    image.setPalette({kRed, kBlue});
+    image.setHeader(HeaderKind::Core);
+    image.setPixel(1, 0, kBlue);
+    const Bytes b = encodeBmp(image);
+    ASSERT_EQ(b.size(), 14u + 12 + 2 * 3 + 4);
+    EXPECT_EQ(le32(b, 10), 32u);
+    EXPECT_EQ(le32(b, 14), 12u);
+    EXPECT_EQ(le16(b, 18), 2u);
+    EXPECT_EQ(le16(b, 20), 1u);
+    EXPECT_EQ(le16(b, 22), 1u);
+    EXPECT_EQ(le16(b, 24), 1u);
+    EXPECT_EQ((Bytes(b.begin() + 26, b.begin() + 32)), (Bytes{0, 0, 255, 255, 0, 0}));
+    EXPECT_EQ(b[32], 0x40);
+}
+
+TEST(BmpWrite, ColourMasksFollowTheInfoHeader) {
+    Raster image(1, 1, 16);
+    image.setMasks({0xF800, 0x07E0, 0x001F});
+    const Bytes b = encodeBmp(image);
+    EXPECT_EQ(le32(b, 14), 40u);
+    EXPECT_EQ(le32(b, 30), 3u);  // BI_BITFIELDS
+    EXPECT_EQ(le32(b, 54), 0xF800u);
+    EXPECT_EQ(le32(b, 58), 0x07E0u);
+    EXPECT_EQ(le32(b, 62), 0x001Fu);
+    EXPECT_EQ(le32(b, 10), 66u);
+}
+
+TEST(BmpWrite, ShortPaletteIsCountedAndFullOneIsNot) {
+    Raster image(1, 1, 8);
+    image.setPalette({kRed, kGreen, kBlue});
+    Bytes b = encodeBmp(image);
+    EXPECT_EQ(le32(b, 46), 3u);
+    EXPECT_EQ(le32(b, 10), 54u + 3 * 4);
+    image.setPalette(test::standardPalette(8));
+    b = encodeBmp(image);
+    EXPECT_EQ(le32(b, 46), 0u);
+    EXPECT_EQ(le32(b, 10), 54u + 256 * 4);
+}
+
+TEST(BmpWrite, CoreHeaderFallsBackWhereItCannotHoldTheImage) {
+    Raster wide(70000, 1, 1);
+    wide.setHeader(HeaderKind::Core);
+    EXPECT_EQ(le32(encodeBmp(wide), 14), 40u);
+    Raster masked(1, 1, 32);
+    masked.setHeader(HeaderKind::Core);
+    masked.setMasks({0xFF, 0xFF00, 0xFF0000});
+    const Bytes b = encodeBmp(masked);
+    EXPECT_EQ(le32(b, 14), 40u);
+    EXPECT_EQ(decodeBmp(b).masks(), masked.masks());
+}
+
+TEST(BmpWrite, EmptyImageGivesNoBytesAndNoBytesGiveAnEmptyImage) {
+    EXPECT_TRUE(encodeBmp(Raster()).empty());
+    EXPECT_TRUE(encodeBmp(Raster(0, 10, 24)).empty());
+    const Raster read = decodeBmp({});
+    EXPECT_TRUE(read.empty());
+    EXPECT_EQ(read.width(), 0);
+    EXPECT_EQ(read.height(), 0);
+}
+
+// ---------------------------------------------------------------------------------
+// Reading the many layouts
+
+TEST(BmpRead, TopDownRowsComeFirst) {
+    BmpBuilder f;
+    f.width = 1;
+    f.height = -2;
+    f.pixels = {0, 0, 255, 0, 0, 255, 0, 0};  // top row red, bottom row green
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(image.height(), 2);
+    EXPECT_EQ(image.pixel(0, 0), kRed);
+    EXPECT_EQ(image.pixel(0, 1), kGreen);
+    f.height = 2;
+    EXPECT_EQ(decodeBmp(f.bytes()).pixel(0, 0), kGreen);
+}
+
+TEST(BmpRead, ThirtyTwoBitsWithoutMasksIgnoreTheFourthByte) {
+    BmpBuilder f;
+    f.depth = 32;
+    f.pixels = {0x30, 0x20, 0x10, 0xFF};
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(image.pixel(0, 0), makeColor(0x10, 0x20, 0x30));
+    EXPECT_FALSE(image.hasMasks());
+}
+
+// 5-6-5 masks at every place a file can hold them: after the 40-byte header, and inside
+// the 52-, 56-, 108- and 124-byte ones.
+TEST(BmpRead, ColourMasksWhereverTheHeaderKeepsThem) {
+    for (const std::uint32_t headerSize : {40u, 52u, 56u, 108u, 124u}) {
+        BmpBuilder f;
+        f.headerSize = headerSize;
+        f.width = 3;
+        f.depth = 16;
+        f.compression = 3;
+        f.masks = {0xF800, 0x07E0, 0x001F};
+        f.pixels = {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0, 0};
+        const Raster image = decodeBmp(f.bytes());
+        EXPECT_EQ(rowOf(image, 0), (std::vector<Color>{kRed, kGreen, kBlue})) << headerSize;
+        EXPECT_TRUE(image.hasMasks());
+        EXPECT_EQ(image.masks(), (ChannelMasks{0xF800, 0x07E0, 0x001F}));
+        EXPECT_EQ(image.header(), HeaderKind::Info);
+    }
+}
+
+TEST(BmpRead, MasksInAHeaderAreIgnoredWithoutBitFieldCompression) {
+    BmpBuilder f;
+    f.headerSize = 124;
+    f.depth = 16;
+    f.masks = {0xF800, 0x07E0, 0x001F};
+    f.pixels = {0x00, 0x7C, 0, 0};  // 5-5-5 red
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(image.pixel(0, 0), kRed);
+    EXPECT_FALSE(image.hasMasks());
+}
+
+TEST(BmpRead, AlphaBitFieldsReadTheColourMasks) {
+    BmpBuilder f;
+    f.depth = 32;
+    f.compression = 6;
+    f.masks = {0x0000FF00, 0x00FF0000, 0xFF000000, 0x000000FF};
+    f.pixels = {0x80, 0x10, 0x20, 0x30};
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(image.pixel(0, 0), makeColor(0x10, 0x20, 0x30));
+}
+
+TEST(BmpRead, ShortPalettesAndIndicesBeyondThem) {
+    BmpBuilder f;
+    f.width = 3;
+    f.depth = 8;
+    f.colorsUsed = 2;
+    f.palette = {kGrey, kWhite};
+    f.pixels = {0, 1, 7, 0};
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(image.palette().size(), 2u);
+    EXPECT_EQ(rowOf(image, 0), (std::vector<Color>{kGrey, kWhite, kBlack}));
+}
+
+TEST(BmpRead, OversizedPaletteKeepsTheEntriesTheDepthCanReach) {
+    BmpBuilder f;
+    f.depth = 8;
+    f.colorsUsed = 300;
+    f.palette.assign(300, kBlue);
+    f.palette[255] = kRed;
+    f.pixels = {255, 0, 0, 0};
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(image.palette().size(), 256u);
+    EXPECT_EQ(image.pixel(0, 0), kRed);
+}
+
+TEST(BmpRead, CorePaletteSizeComesFromThePixelOffset) {
+    BmpBuilder f;
+    f.headerSize = 12;
+    f.width = 4;
+    f.depth = 8;
+    f.palette = {kRed, kGreen, kBlue};
+    f.pixels = {2, 1, 0, 3};
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(image.header(), HeaderKind::Core);
+    EXPECT_EQ(image.palette(), (std::vector<Color>{kRed, kGreen, kBlue}));
+    EXPECT_EQ(rowOf(image, 0), (std::vector<Color>{kBlue, kGreen, kRed, kBlack}));
+}
+
+TEST(BmpRead, PixelOffsetSkipsAGapAndAPaletteOfATrueColourFile) {
+    BmpBuilder f;
+    f.palette = {kRed, kGreen};
+    f.pixels = {9, 9, 9, 9, 9, 9, 0x30, 0x20, 0x10, 0};
+    f.offBits = 14 + 40 + 8 + 6;
+    EXPECT_EQ(decodeBmp(f.bytes()).pixel(0, 0), makeColor(0x10, 0x20, 0x30));
+}
+
+TEST(BmpRead, PixelOffsetInsideTheHeadersMeansStraightAfterThePalette) {
+    BmpBuilder f;
+    f.depth = 8;
+    f.colorsUsed = 2;
+    f.palette = {kRed, kGreen};
+    f.pixels = {1, 0, 0, 0};
+    f.offBits = 0;
+    EXPECT_EQ(decodeBmp(f.bytes()).pixel(0, 0), kGreen);
+}
+
+TEST(BmpRead, LastRowMayLackItsPadding) {
+    BmpBuilder f;
+    f.height = 2;
+    f.pixels = {0, 0, 255, 0, 255, 0, 0};  // 7 of 8 bytes
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(image.pixel(0, 0), kBlue);
+    EXPECT_EQ(image.pixel(0, 1), kRed);
+}
+
+TEST(BmpRead, WrongFileSizeFieldIsIgnored) {
+    BmpBuilder f;
+    f.pixels = {1, 2, 3, 0};
+    f.fileSize = 0xFFFFFFF0u;
+    EXPECT_EQ(decodeBmp(f.bytes()).pixel(0, 0), makeColor(3, 2, 1));
+    f.fileSize = 26;
+    EXPECT_EQ(decodeBmp(f.bytes()).pixel(0, 0), makeColor(3, 2, 1));
+}
+
+// ---------------------------------------------------------------------------------
+// Run-length compressed files
+
+// RLE8, bottom row first: runs, an odd absolute run with its pad byte, a run clipped at
+// the right edge, an early end of line, a delta and the end of the bitmap. Skipped
+// pixels are black, which palette entry 0 (grey here) is not.
+TEST(BmpRle, EightBitStream) {
+    BmpBuilder f;
+    f.width = 6;
+    f.height = 4;
+    f.depth = 8;
+    f.compression = 1;
+    f.colorsUsed = 5;
+    f.palette = {kGrey, kWhite, kRed, kGreen, kBlue};
+    f.pixels = {
+        3, 2, 0, 3, 1, 3, 4, 0, 0, 0,  // bottom row: 3 red, absolute white green blue; EOL
+        8, 3, 0, 0,                    // 8 green, clipped to 6; EOL
+        2, 1, 0, 2, 3, 1,              // 2 white; delta 3 right, 1 up
+        1, 0, 3, 2,                    // 1 grey; 3 red, all past the edge
+        0, 1,                          // end of bitmap
+        5, 4, 0, 0,                    // ignored
+    };
+    const Raster image = decodeBmp(f.bytes());
+    ASSERT_EQ(image.depth(), 24);
+    const Color K = kBlack;
+    EXPECT_EQ(rowOf(image, 3), (std::vector<Color>{kRed, kRed, kRed, kWhite, kGreen, kBlue}));
+    EXPECT_EQ(rowOf(image, 2), std::vector<Color>(6, kGreen));
+    EXPECT_EQ(rowOf(image, 1), (std::vector<Color>{kWhite, kWhite, K, K, K, K}));
+    EXPECT_EQ(rowOf(image, 0), (std::vector<Color>{K, K, K, K, K, kGrey}));
+    EXPECT_TRUE(image.palette().empty());
+    EXPECT_EQ(decodeBmp(encodeBmp(image)), image);
+}
+
+// RLE4: alternating nibbles in runs, an odd absolute run (its pad nibble is not a
+// pixel), clipping, and a stream that ends without an end-of-bitmap code.
+TEST(BmpRle, FourBitStream) {
+    BmpBuilder f;
+    f.width = 7;
+    f.height = 2;
+    f.depth = 4;
+    f.compression = 2;
+    f.colorsUsed = 4;
+    f.palette = {kGrey, kWhite, kRed, kGreen};
+    f.pixels = {
+        5, 0x12, 0,    3,    0x30, 0x10,
+        0, 0,                          // bottom: W R W R W, absolute G grey (W clipped); EOL
+        0, 5,    0x12, 0x31, 0x20, 0,  // top: absolute W R G W R
+    };
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(rowOf(image, 1),
+              (std::vector<Color>{kWhite, kRed, kWhite, kRed, kWhite, kGreen, kGrey}));
+    EXPECT_EQ(rowOf(image, 0),
+              (std::vector<Color>{kWhite, kRed, kGreen, kWhite, kRed, kBlack, kBlack}));
+}
+
+TEST(BmpRle, DataPastTheImageOrTheStreamEndsTheImage) {
+    BmpBuilder f;
+    f.width = 2;
+    f.height = 2;
+    f.depth = 8;
+    f.compression = 1;
+    f.colorsUsed = 2;
+    f.palette = {kGrey, kWhite};
+    // A delta up past the top, then more data; an index beyond the palette.
+    f.pixels = {1, 9, 1, 1, 0, 2, 0, 200, 2, 1};
+    const Raster image = decodeBmp(f.bytes());
+    EXPECT_EQ(rowOf(image, 1), (std::vector<Color>{kBlack, kWhite}));
+    EXPECT_EQ(rowOf(image, 0), (std::vector<Color>{kBlack, kBlack}));
+    // Cut inside an absolute run, inside a delta, and after a lone byte.
+    for (const Bytes& stream : {Bytes{0, 9, 1, 1}, Bytes{0, 2, 1}, Bytes{2, 1, 0}}) {
+        f.pixels = stream;
+        const Raster cut = decodeBmp(f.bytes());
+        EXPECT_EQ(cut.width(), 2);
+    }
+    f.pixels = {0, 9, 1};  // absolute run of 9 with one byte present
+    EXPECT_EQ(rowOf(decodeBmp(f.bytes()), 1), (std::vector<Color>{kWhite, kBlack}));
+}
+
+// ---------------------------------------------------------------------------------
+// Damaged files
+
+TEST(BmpMessages, FileHeaderProblemsUseTheStandardMessages) {
+    struct Case {
+        Bytes bytes;
+        std::string message;
+    };
+    Bytes thirteen(13, 0);
+    thirteen[0] = 'B';
+    thirteen[1] = 'M';
+    Bytes notBm = BmpBuilder().bytes();
+    notBm[1] = 'X';
+    Bytes lowerCase = BmpBuilder().bytes();
+    lowerCase[0] = 'b';
+    lowerCase[1] = 'm';
+    const Case cases[] = {
+        {{'B'}, "Stream read error"},
+        {thirteen, "Stream read error"},
+        {Bytes(13, 'x'), "Stream read error"},
+        {notBm, "Bitmap image is not valid"},
+        {lowerCase, "Bitmap image is not valid"},
+        {Bytes(14, 0), "Bitmap image is not valid"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodeError(c.bytes), c.message) << c.bytes.size() << " bytes";
+    }
+}
+
+// Every other kind of damage has a message that says what is wrong.
+TEST(BmpMessages, DamageIsNamed) {
+    struct Case {
+        const char* what;
+        std::function<void(BmpBuilder&)> damage;
+        std::string expected;  // part of the message
+    };
+    const Case cases[] = {
+        {"header size 66", [](BmpBuilder& f) { f.headerSize = 66; }, "header size of 66 bytes"},
+        {"header size 20", [](BmpBuilder& f) { f.headerSize = 20; }, "header size of 20 bytes"},
+        {"2 bits", [](BmpBuilder& f) { f.depth = 2; }, "depth of 2 bits per pixel"},
+        {"64 bits", [](BmpBuilder& f) { f.depth = 64; }, "depth of 64 bits per pixel"},
+        {"30000 bits", [](BmpBuilder& f) { f.depth = 30000; }, "depth of 30000 bits"},
+        {"JPEG",
+         [](BmpBuilder& f) {
+             f.headerSize = 124;
+             f.depth = 0;
+             f.compression = 4;
+         },
+         "embedded JPEG images are not supported"},
+        {"PNG",
+         [](BmpBuilder& f) {
+             f.depth = 0;
+             f.compression = 5;
+         },
+         "embedded PNG images are not supported"},
+        {"OS/2 Huffman",
+         [](BmpBuilder& f) {
+             f.headerSize = 64;
+             f.depth = 1;
+             f.compression = 3;
+         },
+         "Huffman"},
+        {"OS/2 RLE24",
+         [](BmpBuilder& f) {
+             f.headerSize = 64;
+             f.compression = 4;
+         },
+         "24-bit run-length compression is not supported"},
+        {"compression 9", [](BmpBuilder& f) { f.compression = 9; }, "unknown compression"},
+        {"huge",
+         [](BmpBuilder& f) {
+             f.width = 3000000;
+             f.height = 2000000;
+         },
+         "size 3000000 x 2000000 is too large"},
+        {"most negative height", [](BmpBuilder& f) { f.height = INT_MIN; }, "too large"},
+        {"negative width", [](BmpBuilder& f) { f.width = -127; }, "invalid image size -127 x 1"},
+        {"zero width", [](BmpBuilder& f) { f.width = 0; }, "invalid image size 0 x 1"},
+        {"zero height", [](BmpBuilder& f) { f.height = 0; }, "invalid image size 1 x 0"},
+        {"planes", [](BmpBuilder& f) { f.planes = 3; }, "planes is 3, not 1"},
+        {"RLE8 at 4 bits",
+         [](BmpBuilder& f) {
+             f.depth = 4;
+             f.compression = 1;
+         },
+         "8-bit run-length compression with 4 bits per pixel"},
+        {"RLE4 at 8 bits",
+         [](BmpBuilder& f) {
+             f.depth = 8;
+             f.compression = 2;
+         },
+         "4-bit run-length compression with 8 bits per pixel"},
+        {"RLE top-down",
+         [](BmpBuilder& f) {
+             f.depth = 8;
+             f.height = -1;
+             f.compression = 1;
+         },
+         "cannot be stored top-down"},
+        {"masks at 24 bits", [](BmpBuilder& f) { f.compression = 3; },
+         "colour masks with 24 bits per pixel"},
+        {"masks cut off",
+         [](BmpBuilder& f) {
+             f.depth = 16;
+             f.compression = 3;
+             f.masks = {0xF800, 0x07E0};
+             f.pixels.clear();
+         },
+         "ends inside the colour masks"},
+        {"pixels cut short",
+         [](BmpBuilder& f) {
+             f.height = 3;
+             f.pixels.resize(8);
+         },
+         "pixel data is cut short"},
+        {"no pixels", [](BmpBuilder& f) { f.pixels.clear(); }, "pixel data is cut short"},
+        {"RLE far too short",
+         [](BmpBuilder& f) {
+             f.width = 16000;
+             f.height = 16000;
+             f.depth = 8;
+             f.compression = 1;
+             f.pixels = {0, 1};
+         },
+         "far too short for a 16000 x 16000 image"},
+    };
+    for (const Case& c : cases) {
+        BmpBuilder f;
+        f.pixels = {1, 2, 3, 0};
+        c.damage(f);
+        const std::string message = decodeError(f.bytes());
+        EXPECT_EQ(message.rfind("Cannot read bitmap: ", 0), 0u) << c.what << ": " << message;
+        EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
+    }
+}
+
+TEST(BmpMessages, FileEndingInsideTheInformationHeader) {
+    const Bytes whole = BmpBuilder().bytes();
+    for (std::size_t size = 14; size < 54; ++size) {
+        const Bytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(size));
+        EXPECT_EQ(decodeError(cut),
+                  "Cannot read bitmap: the file ends inside the information header")
+            << size;
+    }
+}
+
+// Any prefix of a sound file either decodes or fails with our message; none crashes or
+// reads past the end (the sanitizer build checks the latter).
+TEST(BmpMessages, EveryPrefixOfSoundFilesFailsCleanly) {
+    std::vector<Bytes> files;
+    for (const int depth : test::kDepths) {
+        Raster image = patterned(5, 3, depth);
+        files.push_back(encodeBmp(image));
+        image.setHeader(HeaderKind::Core);
+        files.push_back(encodeBmp(image));
+    }
+    BmpBuilder rle;
+    rle.width = 4;
+    rle.height = 2;
+    rle.depth = 8;
+    rle.compression = 1;
+    rle.palette = {kRed, kGreen};
+    rle.colorsUsed = 2;
+    rle.pixels = {2, 1, 0, 3, 1, 0, 1, 0, 0, 0, 4, 1, 0, 1};
+    files.push_back(rle.bytes());
+    for (const Bytes& file : files) {
+        for (std::size_t size = 0; size <= file.size(); ++size) {
+            const Bytes cut(file.begin(), file.begin() + std::ptrdiff_t(size));
+            try {
+                (void)decodeBmp(cut);
+            } catch (const Error&) {
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plimor
