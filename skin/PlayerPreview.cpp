@@ -349,12 +349,20 @@ void zoomRows24(const Raster& source, Raster& out, int zoom) noexcept {
         const std::uint8_t* s = source.row(y);
         std::uint8_t* first = out.row(y * z);
         std::uint8_t* d = first;
-        for (int x = 0; x < source.width(); ++x, s += 3) {
+        // Every pixel but the row's last is read and written as 4 bytes: the fourth byte
+        // read belongs to the next source pixel and the fourth byte written is overwritten
+        // by the next store, so no access leaves the row.
+        for (int x = 0; x + 1 < source.width(); ++x, s += 3) {
+            std::uint32_t v;
+            std::memcpy(&v, s, 4);
             for (int k = 0; k < z; ++k, d += 3) {
-                d[0] = s[0];
-                d[1] = s[1];
-                d[2] = s[2];
+                std::memcpy(d, &v, 4);
             }
+        }
+        for (int k = 0; k < z; ++k, d += 3) {
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
         }
         for (int k = 1; k < z; ++k) {
             std::memcpy(out.row(y * z + k), first, outRowBytes);
