@@ -249,3 +249,45 @@ TEST_F(Editor, SaveReplacesEarlierFilesAndStopsAtTheFirstFailure) {
 
 }  // namespace
 }  // namespace plimor
+
+namespace plimor {
+namespace {
+
+TEST(BuiltinSheets, FirstResetGivesTheDocumentedColoursAndKeepsTheSheets) {
+    SkinImageSet images = SkinImageSet::builtin();
+    const SkinImageSet untouched = SkinImageSet::builtin();
+    ASSERT_FALSE(images.imgText.empty());
+    ASSERT_FALSE(images.imgNumbers.empty());
+    ASSERT_FALSE(images.imgPlay.empty());
+    EXPECT_EQ(images.imgText.raster.pixel(0, 1), kWhite);
+    EXPECT_EQ(images.imgNumbers.raster.pixel(0, 1), kWhite);
+    EXPECT_EQ(images.imgPlay.raster.pixel(4, 0), kWhite);
+    for (Color lamp : {test::kGreenLamp, test::kDarkRedLamp, test::kRedLamp}) {
+        EXPECT_EQ(test::countColor(images.imgPlay.raster, lamp), 9);
+    }
+
+    ColorEditorCore core(images);
+    core.FormShow();
+    core.VisColorInit();
+    for (int slot : {kSlotBackground, kSlotTextBack, kSlotNumbersBack, kSlotPlayBack}) {
+        EXPECT_EQ(core.color(slot), test::kSheetBack) << slot;
+    }
+    for (int slot : {kSlotGrid, kSlotTextFore, kSlotNumbersFore, kSlotPlayFore}) {
+        EXPECT_EQ(core.color(slot), kWhite) << slot;
+    }
+    EXPECT_EQ(core.color(kSlotTop), kRed);
+    EXPECT_EQ(core.color(kSlotBottom), kWhite);
+    EXPECT_EQ(images.imgText.raster, untouched.imgText.raster);
+    EXPECT_EQ(images.imgNumbers.raster, untouched.imgNumbers.raster);
+    EXPECT_EQ(images.imgPlay.raster, untouched.imgPlay.raster);
+    EXPECT_EQ(images.imgVisColorMain.raster, untouched.imgMain.raster);
+
+    // The lamps keep their colours through any recolouring, a merging one included.
+    core.assign(kSlotPlayFore, test::kGreen);
+    core.assign(kSlotPlayBack, kWhite);
+    EXPECT_EQ(test::countColor(images.imgPlay.raster, test::kGreen),
+              images.imgPlay.raster.width() * images.imgPlay.raster.height() - 27);
+}
+
+}  // namespace
+}  // namespace plimor
