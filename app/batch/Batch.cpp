@@ -1,0 +1,392 @@
+#include "Batch.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <ctime>
+#include <filesystem>
+#include <ostream>
+#include <string_view>
+
+#include "Bmp.h"
+#include "Catalogue.h"
+#include "Error.h"
+#include "Pipeline.h"
+#include "SettingsStore.h"
+#include "SkinBundle.h"
+#include "SkinFiles.h"
+#include "Slots.h"
+
+#ifndef PLIMOR_VERSION
+#define PLIMOR_VERSION "unknown"
+#endif
+
+namespace plimor::batch {
+
+namespace {
+
+constexpr std::string_view kProgram = "plimor-batch";
+
+QString qtPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// A decimal number from 0 to 255, digits only.
+std::optional<int> parseChannel(std::string_view text) {
+    if (text.empty() || text.size() > 3) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value <= 255 ? std::optional<int>(value) : std::nullopt;
+}
+
+// "SLOT=R,G,B".
+SlotColor parseSlotColor(std::string_view text) {
+    const auto fail = [&](const std::string& why) -> SlotColor {
+        throw UsageError("--color " + std::string(text) + ": " + why);
+    };
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) {
+        return fail("expected SLOT=R,G,B, for example clr1=0,0,0");
+    }
+    const std::string_view name = text.substr(0, equals);
+    const ColorSlot* slot = findColorSlot(name);
+    if (slot == nullptr) {
+        return fail("unknown slot \"" + std::string(name) + "\"; the slots are clr1 to clr10");
+    }
+    std::string_view rest = text.substr(equals + 1);
+    int channels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t comma = i < 2 ? rest.find(',') : rest.size();
+        if (comma == std::string_view::npos) {
+            return fail("expected three values R,G,B");
+        }
+        const std::optional<int> value = parseChannel(rest.substr(0, comma));
+        if (!value) {
+            return fail("\"" + std::string(rest.substr(0, comma)) +
+                        "\" is not a whole number from 0 to 255");
+        }
+        channels[i] = *value;
+        rest = i < 2 ? rest.substr(comma + 1) : std::string_view();
+    }
+    return {slot->tag, makeColor(channels[0], channels[1], channels[2])};
+}
+
+// Removes trailing separators, keeping the root folder "/".
+std::string folderText(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+// The set of that name among the sets the folder holds, as the list would show it.
+std::string resolveSet(const std::string& folder, const std::string& name, const char* marker,
+                       std::string_view kind, std::string_view option) {
+    const QStringList sets = scanSets(qtPath(folder), QString::fromLatin1(marker));
+    const int index = findEntryIgnoringCase(sets, qtPath(name));
+    if (index >= 0) {
+        return localPath(sets[index]);
+    }
+    std::string message = std::string(option) + ": there is no " + std::string(kind) + " set \"" +
+                          name + "\" in " + folder;
+    if (sets.isEmpty()) {
+        message += " (it holds no " + std::string(kind) + " sets)";
+    } else {
+        message += " (its sets: " + localPath(sets.join(QStringLiteral(", "))) + ")";
+    }
+    throw UsageError(message);
+}
+
+}  // namespace
+
+Command parseArguments(const std::vector<std::string>& arguments) {
+    Command command;
+    BatchOptions& o = command.options;
+    const auto single = [](std::optional<std::string>& slot, std::string_view option,
+                           std::string value) {
+        if (slot) {
+            throw UsageError(std::string(option) + " is given more than once");
+        }
+        slot = std::move(value);
+    };
+    bool haveOut = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "-h" || argument == "--help") {
+            command.kind = Command::Kind::Help;
+            return command;
+        }
+        if (argument == "--version") {
+            command.kind = Command::Kind::Version;
+            return command;
+        }
+        if (argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
+            throw UsageError("unexpected argument \"" + argument + "\"");
+        }
+        std::string option = argument;
+        std::optional<std::string> value;
+        if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+            option = argument.substr(0, equals);
+            value = argument.substr(equals + 1);
+        }
+        static constexpr std::string_view kOptions[] = {"--out",        "--main",  "--templates",
+                                                        "--template",   "--masks", "--mask",
+                                                        "--load-color", "--color", "--wsz"};
+        bool known = false;
+        for (const std::string_view name : kOptions) {
+            known = known || option == name;
+        }
+        if (!known) {
+            throw UsageError("unknown option \"" + option + "\"");
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                throw UsageError(option + " needs a value");
+            }
+            value = arguments[++i];
+        }
+        if (value->empty()) {
+            throw UsageError(option + " needs a value that is not empty");
+        }
+        if (option == "--out") {
+            if (haveOut) {
+                throw UsageError("--out is given more than once");
+            }
+            haveOut = true;
+            o.out = folderText(*value);
+        } else if (option == "--main") {
+            single(o.main, option, *value);
+        } else if (option == "--templates") {
+            single(o.templatesDir, option, folderText(*value));
+        } else if (option == "--template") {
+            single(o.templateName, option, *value);
+        } else if (option == "--masks") {
+            single(o.masksDir, option, folderText(*value));
+        } else if (option == "--mask") {
+            single(o.maskName, option, *value);
+        } else if (option == "--load-color") {
+            single(o.loadColor, option, *value);
+        } else if (option == "--color") {
+            o.colors.push_back(parseSlotColor(*value));
+        } else {
+            single(o.wsz, option, *value);
+        }
+    }
+    if (!haveOut) {
+        throw UsageError("--out DIR is required: the folder the skin's files go into");
+    }
+    if (o.templatesDir && !o.templateName) {
+        throw UsageError("--templates is given without --template NAME");
+    }
+    if (o.masksDir && !o.maskName) {
+        throw UsageError("--masks is given without --mask NAME");
+    }
+    return command;
+}
+
+void resolveSets(BatchOptions& options) {
+    if (options.templateName) {
+        if (!options.templatesDir) {
+            options.templatesDir = localPath(defaultTemplatesFolder(programFolder()));
+        }
+        options.templateName = resolveSet(*options.templatesDir, *options.templateName,
+                                          kTemplateMarker, "template", "--template");
+    }
+    if (options.maskName) {
+        if (!options.masksDir) {
+            options.masksDir = localPath(defaultMasksFolder(programFolder()));
+        }
+        options.maskName =
+            resolveSet(*options.masksDir, *options.maskName, kMaskMarker, "mask", "--mask");
+    }
+}
+
+std::string helpText() {
+    std::string slotLines;
+    for (const ColorSlot& slot : kColorSlots) {
+        std::string name = "clr" + std::to_string(slot.tag);
+        name.resize(8, ' ');
+        slotLines += "                         " + name + std::string(slot.caption) + "\n";
+    }
+    return "Usage: plimor-batch --out DIR [--main FILE.bmp] [--templates DIR] [--template NAME]\n"
+           "                    [--masks DIR] [--mask NAME] [--load-color VISCOLOR.txt]\n"
+           "                    [--color SLOT=R,G,B]... [--wsz FILE.wsz]\n"
+           "\n"
+           "Makes a classic Winamp skin without a window. It runs the same steps as\n"
+           "Plimor's window and writes the same files, byte for byte.\n"
+           "\n"
+           "It starts as the window does on a first run: the built-in images, the\n"
+           "regions cut out of the main picture, the sheets composed, the masks laid over\n"
+           "them and the colour editor reset from the glyph sheets. Then, in this order,\n"
+           "each step only when its option is given:\n"
+           "\n"
+           "  --template NAME      choose the template set NAME as picking it in the list\n"
+           "                       does: load its volume.bmp, TitleBar.bmp and PosBar.bmp,\n"
+           "                       compose the sheets, lay the masks\n"
+           "  --templates DIR      the folder of template sets (default: the folder\n"
+           "                       Templates beside the program)\n"
+           "  --mask NAME          choose the mask set NAME likewise: load its cbuttons.bmp,\n"
+           "                       monoster.bmp, titlebar.bmp and shufrep.bmp, compose, lay\n"
+           "                       the masks\n"
+           "  --masks DIR          the folder of mask sets (default: the folder Masks beside\n"
+           "                       the program)\n"
+           "  --main FILE.bmp      load the main bitmap (275 x 116) as \"Load main\" does:\n"
+           "                       cut the regions, compose, lay the masks, reset the\n"
+           "                       colour editor\n"
+           "  --load-color FILE    load a visualisation colour file as \"Load color\" does:\n"
+           "                       its lines 0, 1, 2 and 17 set clr1, clr2, clr9 and clr10\n"
+           "  --color SLOT=R,G,B   give a colour slot a colour, as picking it does; may be\n"
+           "                       repeated and is applied in the order given. SLOT is one\n"
+           "                       of (in any letter case)\n" +
+           slotLines +
+           "                       and R, G and B are whole numbers from 0 to 255.\n"
+           "\n"
+           "Set names are matched regardless of letter case. Then it writes into DIR what\n"
+           "\"Save all\" and \"Save visual\" write, replacing files of the same names:\n"
+           "\n"
+           "  main.bmp Volume.bmp cButtons.bmp monoster.bmp shufrep.bmp titlebar.bmp\n"
+           "  posbar.bmp VisColor.txt text.bmp numbers.bmp playpaus.bmp\n"
+           "\n"
+           "  --out DIR            the folder to write into (required; made when missing)\n"
+           "  --wsz FILE.wsz       also write the skin archive FILE.wsz: a zip file holding\n"
+           "                       those files at its root, which the player installs as a\n"
+           "                       skin. It replaces an earlier FILE.wsz only when complete.\n"
+           "  -h, --help           show this text and exit\n"
+           "  --version            show the version and exit\n"
+           "\n"
+           "An option's value is the next argument, or follows \"=\" (--out=DIR).\n"
+           "The window's stored settings are neither read nor written.\n"
+           "\n"
+           "Exit status: 0 when every file is written; 1 after an error, whose message\n"
+           "(the one the window shows) goes to standard error: the steps after it do not\n"
+           "run and files written before it stay; 2 for a wrong option or value.\n";
+}
+
+BatchSkin::BatchSkin() {
+    editor_.FormShow();
+}
+
+void BatchSkin::FormActivate() {
+    CopyButtons(images_);
+    composeSheets(images_);
+    applyMasks(images_);
+    editor_.VisColorInit();
+}
+
+void BatchSkin::chooseTemplateSet(const std::string& folder, const std::string& setName) {
+    loadTemplateSet(images_, qtPath(folder), qtPath(setName));
+    composeSheets(images_);
+    applyMasks(images_);
+}
+
+void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setName) {
+    loadMaskSet(images_, qtPath(folder), qtPath(setName));
+    composeSheets(images_);
+    applyMasks(images_);
+}
+
+void BatchSkin::loadMain(const std::string& path) {
+    Raster picture = loadPictureFile(path);
+    images_.imgMain.raster = std::move(picture);
+    CopyButtons(images_);
+    composeSheets(images_);
+    applyMasks(images_);
+    editor_.VisColorInit();
+}
+
+void BatchSkin::loadColorFile(const std::string& path) {
+    editor_.loadColorFile(path);
+}
+
+void BatchSkin::assignColor(int slot, Color color) {
+    editor_.assign(slot, color);
+}
+
+void BatchSkin::saveAll(const std::string& folder) const {
+    saveAllSheets(images_, folder);
+}
+
+void BatchSkin::saveVisual(const std::string& folder) const {
+    editor_.saveVisual(folder);
+}
+
+std::vector<SkinFileData> BatchSkin::files() const {
+    return skinFileContents(editor_);
+}
+
+void BatchSkin::saveArchive(const std::string& path) const {
+    saveSkinArchive(files(), path, std::time(nullptr));
+}
+
+void runBatch(const BatchOptions& options) {
+    BatchSkin skin;
+    skin.FormActivate();
+    if (options.templateName) {
+        skin.chooseTemplateSet(options.templatesDir.value_or(""), *options.templateName);
+    }
+    if (options.maskName) {
+        skin.chooseMaskSet(options.masksDir.value_or(""), *options.maskName);
+    }
+    if (options.main) {
+        skin.loadMain(*options.main);
+    }
+    if (options.loadColor) {
+        skin.loadColorFile(*options.loadColor);
+    }
+    for (const SlotColor& assignment : options.colors) {
+        skin.assignColor(assignment.slot, assignment.color);
+    }
+    // The folder is made when missing; if that fails, the first file says so.
+    std::error_code ignored;
+    std::filesystem::create_directories(options.out, ignored);
+    skin.saveAll(options.out);
+    skin.saveVisual(options.out);
+    if (options.wsz) {
+        skin.saveArchive(*options.wsz);
+    }
+}
+
+int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    Command command;
+    try {
+        command = parseArguments(arguments);
+        if (command.kind == Command::Kind::Run) {
+            resolveSets(command.options);
+        }
+    } catch (const UsageError& e) {
+        err << kProgram << ": " << e.what() << "\n"
+            << "Try \"" << kProgram << " --help\" for more information.\n";
+        return 2;
+    }
+    switch (command.kind) {
+        case Command::Kind::Help:
+            out << helpText();
+            return 0;
+        case Command::Kind::Version:
+            out << kProgram << " " << PLIMOR_VERSION << "\n";
+            return 0;
+        case Command::Kind::Run:
+            break;
+    }
+    try {
+        runBatch(command.options);
+    } catch (const std::exception& e) {
+        err << errorBoxMessage(e.what()) << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace plimor::batch

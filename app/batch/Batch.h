@@ -1,0 +1,117 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Color.h"
+#include "Editor.h"
+#include "ImageSet.h"
+#include "SkinArchive.h"
+
+namespace plimor::batch {
+
+// A wrong option or value on the command line; its message says what is wrong.
+class UsageError : public std::runtime_error {
+  public:
+    explicit UsageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// One --color: a slot (1 to 10) and its colour.
+struct SlotColor {
+    int slot = 0;
+    Color color = kBlack;
+    friend bool operator==(const SlotColor&, const SlotColor&) = default;
+};
+
+// What the command line asks for. Every path is used as given.
+struct BatchOptions {
+    std::string out;                          // --out: the folder the files go into
+    std::optional<std::string> main;          // --main: the main bitmap
+    std::optional<std::string> templatesDir;  // --templates: folder of template sets
+    std::optional<std::string> templateName;  // --template: the set to choose
+    std::optional<std::string> masksDir;      // --masks: folder of mask sets
+    std::optional<std::string> maskName;      // --mask: the set to choose
+    std::optional<std::string> loadColor;     // --load-color: a VisColor.txt to load
+    std::vector<SlotColor> colors;            // --color, in the order given
+    std::optional<std::string> wsz;           // --wsz: the skin archive to write
+
+    friend bool operator==(const BatchOptions&, const BatchOptions&) = default;
+};
+
+// The command line read: either a run, or a request for the help or the version text.
+struct Command {
+    enum class Kind { Run, Help, Version };
+    Kind kind = Kind::Run;
+    BatchOptions options;
+};
+
+// Reads the arguments (without the program name). Options take their value as the next
+// argument or after "=" (--out=DIR). Throws UsageError for an unknown option, a missing or
+// empty value, a repeated option other than --color, a stray argument, a --color that is
+// not SLOT=R,G,B with SLOT clr1 to clr10 (any letter case) and R, G, B from 0 to 255, a
+// --templates without --template, a --masks without --mask, or no --out.
+Command parseArguments(const std::vector<std::string>& arguments);
+
+// Fills in the folders of the sets, the program's own Templates and Masks folders when
+// none is given, and makes each chosen set name the list entry that picking it would
+// give (the folder's name with A to Z in lower case). Throws UsageError when the folder
+// holds no set of that name (letter case ignored), naming the sets it does hold.
+void resolveSets(BatchOptions& options);
+
+// The text of --help.
+std::string helpText();
+
+// The window without a window: the skin's images and the colour editor, brought up as the
+// window starts on a first run with no stored settings. Each method runs the same core
+// calls, in the same order, as the window's handler it is named after.
+class BatchSkin {
+  public:
+    // The built-in images, the slots at their layout colours and the untouched glyph
+    // copies (the window's show event). The activation sequence has not run yet.
+    BatchSkin();
+    BatchSkin(const BatchSkin&) = delete;
+    BatchSkin& operator=(const BatchSkin&) = delete;
+
+    // The activation sequence with no set stored: cut, compose, overlay, reset the editor.
+    void FormActivate();
+    // Picking a template set or a mask set in its list: load the set's files over the
+    // images they replace (missing files are skipped), compose, overlay.
+    void chooseTemplateSet(const std::string& folder, const std::string& setName);
+    void chooseMaskSet(const std::string& folder, const std::string& setName);
+    // "Load main" once the file is chosen: read it (a failure leaves everything as it was),
+    // then cut, compose, overlay and reset the editor.
+    void loadMain(const std::string& path);
+    // "Load color" once the file is chosen.
+    void loadColorFile(const std::string& path);
+    // A colour assigned to a slot; the slot's change handler runs.
+    void assignColor(int slot, Color color);
+    // "Save all" and "Save visual" into a folder.
+    void saveAll(const std::string& folder) const;
+    void saveVisual(const std::string& folder) const;
+    // Every file of the skin, and the skin archive that holds them.
+    std::vector<SkinFileData> files() const;
+    void saveArchive(const std::string& path) const;
+
+    const SkinImageSet& images() const noexcept { return images_; }
+    const ColorEditorCore& editor() const noexcept { return editor_; }
+
+  private:
+    SkinImageSet images_ = SkinImageSet::builtin();
+    ColorEditorCore editor_{images_};
+};
+
+// Makes the skin the options describe and writes its files: the activation sequence, then
+// each given step in order (template set, mask set, main bitmap, colour file, colours),
+// then "Save all", "Save visual" and the archive. The sets must be resolved. Stops at the
+// first failure with its plimor::Error; what was written before stays.
+void runBatch(const BatchOptions& options);
+
+// The program: parses, resolves and runs, writing the help or version to `out` and every
+// message to `err`. Returns the exit code: 0 done, 1 an error (its message as the window's
+// error box shows it), 2 a wrong option or value.
+int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace plimor::batch

@@ -1,0 +1,11 @@
+// plimor-batch: makes a skin from the command line with the window's own steps.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Batch.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return plimor::batch::batchMain(arguments, std::cout, std::cerr);
+}

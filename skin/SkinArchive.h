@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace plimor {
+
+// One file of a skin: its name inside the skin and its bytes.
+struct SkinFileData {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+
+    friend bool operator==(const SkinFileData&, const SkinFileData&) = default;
+};
+
+// A skin archive: a zip archive (the player's .wsz) holding the files at its root in the
+// given order, each compressed with deflate, dated `modified` (local time, as zip keeps
+// it; dates before 1980 become 1980) and marked as an ordinary readable file. There must
+// be at least one file; names must be distinct and must not be empty. Throws plimor::Error when the
+// archive cannot be made.
+std::vector<std::uint8_t> makeSkinArchive(std::span<const SkinFileData> files,
+                                          std::time_t modified);
+
+// Writes the archive of makeSkinArchive to path atomically: a complete archive replaces
+// any file of that name, or nothing changes ("Cannot create file %s" with the path,
+// "Stream write error").
+void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,
+                     std::time_t modified);
+
+}  // namespace plimor

@@ -1,0 +1,31 @@
+#include "SkinBundle.h"
+
+#include <string>
+
+#include "Bmp.h"
+#include "ColorFile.h"
+#include "SkinFiles.h"
+
+namespace plimor {
+
+std::vector<SkinFileData> skinFileContents(const SkinImageSet& images, Color clr1, Color clr2,
+                                           Color clr9, Color clr10) {
+    std::vector<SkinFileData> files;
+    files.reserve(kSaveAllFiles.size() + 4);
+    for (const SkinFile& file : kSaveAllFiles) {
+        files.push_back({std::string(file.name), encodeBmp((images.*file.image).raster)});
+    }
+    const std::string text = visColorFileText(clr1, clr2, clr9, clr10);
+    files.push_back({kVisColorFileName, std::vector<std::uint8_t>(text.begin(), text.end())});
+    files.push_back({kTextFileName, encodeBmp(images.imgText.raster)});
+    files.push_back({kNumbersFileName, encodeBmp(images.imgNumbers.raster)});
+    files.push_back({kPlayFileName, encodeBmp(images.imgPlay.raster)});
+    return files;
+}
+
+std::vector<SkinFileData> skinFileContents(const ColorEditorCore& editor) {
+    return skinFileContents(editor.images(), editor.color(kSlotBackground), editor.color(kSlotGrid),
+                            editor.color(kSlotTop), editor.color(kSlotBottom));
+}
+
+}  // namespace plimor

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Color.h"
+#include "Editor.h"
+#include "ImageSet.h"
+#include "SkinArchive.h"
+
+namespace plimor {
+
+// Every file of the skin as the save commands write it, in the order they write them:
+// the seven files of "Save all" (main.bmp, Volume.bmp, cButtons.bmp, monoster.bmp,
+// shufrep.bmp, titlebar.bmp, posbar.bmp), then the four of "Save visual" (VisColor.txt
+// from the four colours, text.bmp, numbers.bmp, playpaus.bmp). Each file's bytes come from
+// the encoder its save command uses, so a file here equals the file saved from the same
+// state byte for byte.
+std::vector<SkinFileData> skinFileContents(const SkinImageSet& images, Color clr1, Color clr2,
+                                           Color clr9, Color clr10);
+
+// The same from a colour editor: its images and its slots clr1, clr2, clr9 and clr10.
+std::vector<SkinFileData> skinFileContents(const ColorEditorCore& editor);
+
+}  // namespace plimor
