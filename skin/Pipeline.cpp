@@ -2,34 +2,78 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace plimor {
 
 namespace {
 
+// Byte patterns, one entry per byte of a row of w pixels, that let the 24-bit overlay
+// work byte by byte in loops the compiler can vectorise.
+struct RowPatterns {
+    std::vector<std::uint8_t> key;  // the key's bytes in file order, repeated
+    // 0xFF where the byte is the first, second or third of its pixel, else 0.
+    std::vector<std::uint8_t> first, second, third;
+    std::vector<std::uint8_t> diff;  // scratch: 2 trailing zeros
+    std::vector<std::uint8_t> any;   // scratch: 2 leading zeros
+
+    RowPatterns(int w, Color key_) {
+        const std::size_t n = std::size_t(w) * 3;
+        const std::uint8_t bytes[3] = {std::uint8_t(key_ >> 16), std::uint8_t(key_ >> 8),
+                                       std::uint8_t(key_)};
+        key.resize(n);
+        first.resize(n);
+        second.resize(n);
+        third.resize(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            key[i] = bytes[i % 3];
+            first[i] = i % 3 == 0 ? 0xFF : 0;
+            second[i] = i % 3 == 1 ? 0xFF : 0;
+            third[i] = i % 3 == 2 ? 0xFF : 0;
+        }
+        diff.assign(n + 2, 0);
+        any.assign(n + 2, 0);
+    }
+};
+
+// One row of the overlay of a 24-bit mask on a 24-bit target: a mask pixel whose three
+// bytes are not all the key's replaces the target's pixel.
+void overlayRow24(std::uint8_t* d, const std::uint8_t* s, RowPatterns& p) noexcept {
+    const std::size_t n = p.key.size();
+    std::uint8_t* diff = p.diff.data();
+    std::uint8_t* any = p.any.data();
+    const std::uint8_t* key = p.key.data();
+    const std::uint8_t* first = p.first.data();
+    const std::uint8_t* second = p.second.data();
+    const std::uint8_t* third = p.third.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        diff[i] = s[i] ^ key[i];
+    }
+    // any[i + 2] is non-zero where the pixel starting at byte i differs from the key.
+    for (std::size_t i = 0; i < n; ++i) {
+        any[i + 2] = diff[i] | diff[i + 1] | diff[i + 2];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        // The value at the first byte of this byte's pixel.
+        const std::uint8_t start =
+            std::uint8_t((any[i + 2] & first[i]) | (any[i + 1] & second[i]) | (any[i] & third[i]));
+        const std::uint8_t take = start != 0 ? 0xFF : 0x00;
+        d[i] = std::uint8_t((d[i] & ~take) | (s[i] & take));
+    }
+}
+
 // The overlay of a 24-bit mask on a 24-bit target, row by row. Gives the same pixels
-// as the column-by-column definition: every (x, y) is decided on its own.
-void overlay24(Raster& target, const Raster& mask, Color key) noexcept {
+// as the column-by-column rule: every (x, y) is decided on its own.
+void overlay24(Raster& target, const Raster& mask, Color key) {
     const int tw = target.width();
     const int th = target.height();
     const int w = std::min(tw, mask.width());
     const int h = std::min(th, mask.height());
-    const std::uint8_t kb = std::uint8_t(key >> 16);
-    const std::uint8_t kg = std::uint8_t(key >> 8);
-    const std::uint8_t kr = std::uint8_t(key);
     const std::size_t rowBytes = std::size_t(tw) * 3;
     const std::size_t overlapBytes = std::size_t(w) * 3;
+    RowPatterns patterns(w, key);
     for (int y = 0; y < h; ++y) {
-        std::uint8_t* d = target.row(y);
-        const std::uint8_t* s = mask.row(y);
-        for (int x = 0; x < w; ++x, d += 3, s += 3) {
-            // A pixel read equals the key exactly when all three bytes do.
-            if ((s[0] ^ kb) | (s[1] ^ kg) | (s[2] ^ kr)) {
-                d[0] = s[0];
-                d[1] = s[1];
-                d[2] = s[2];
-            }
-        }
+        overlayRow24(target.row(y), mask.row(y), patterns);
         // Right of the mask: the invalid colour, written as black.
         std::memset(target.row(y) + overlapBytes, 0, rowBytes - overlapBytes);
     }

@@ -59,14 +59,15 @@ TEST(Overlay, SmallerMaskBlackensTheTargetBeyondIt) {
 }
 
 TEST(Overlay, LargerMaskTakesItsKeyFromItsOwnCorner) {
-    // The mask's bottom-left (0, 19) lies outside the 10 x 10 target. Inside the target
-    // the mask is red (the key) on the left half and black on the right.
-    Raster mask = test::filled(20, 20, [](int x, int) { return x < 5 ? kRed : kBlack; });
-    mask.setPixel(0, 19, kRed);
+    // The mask's bottom-left (0, 19), yellow, lies outside the 10 x 10 target, whose own
+    // bottom-left (0, 9) lies over red. Over the target the mask is red on the left half
+    // and yellow on the right.
+    Raster mask =
+        test::filled(20, 20, [](int x, int y) { return y >= 10 || x >= 5 ? kYellow : kRed; });
     Raster target = test::solid(10, 10, kSentinel);
     overlayMask(target, mask);
     EXPECT_TRUE(test::everyPixel(
-        target, [](int x, int, Color c) { return c == (x < 5 ? kSentinel : kBlack); }));
+        target, [](int x, int, Color c) { return c == (x < 5 ? kRed : kSentinel); }));
 }
 
 TEST(Overlay, WhiteKeyLaysTheBlackPixels) {
@@ -135,17 +136,21 @@ class OverlayDepths : public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(OverlayDepths, AgreesWithThePixelRule) {
     const auto [targetDepth, maskDepth] = GetParam();
-    // Masks smaller, equal and larger than the target; a key that a 16-bit or paletted
-    // image may not hold exactly.
-    for (const auto& [mw, mh] : std::vector<std::pair<int, int>>{{13, 9}, {29, 17}, {40, 25}}) {
-        for (Color key : {kBlack, makeColor(40, 50, 254), kWhite}) {
-            SCOPED_TRACE(::testing::Message() << mw << "x" << mh << " key " << std::hex << key);
-            const Raster mask = imageOfDepth(mw, mh, maskDepth, key);
-            Raster target = imageOfDepth(29, 17, targetDepth, kSentinel);
-            Raster expected = target;
-            overlayByDefinition(expected, mask);
-            overlayMask(target, mask);
-            EXPECT_EQ(target, expected);
+    // Masks smaller, equal and larger than the target, overlaps of every width modulo
+    // 4, and keys that a 16-bit or paletted image may not hold exactly.
+    using Size = std::pair<int, int>;
+    for (const auto& [tw, th] : std::vector<Size>{{29, 17}, {32, 17}}) {
+        for (const auto& [mw, mh] : std::vector<Size>{{13, 9}, {30, 17}, {31, 18}, {40, 25}}) {
+            for (Color key : {kBlack, makeColor(40, 50, 254), kWhite}) {
+                SCOPED_TRACE(::testing::Message() << "target " << tw << "x" << th << " mask " << mw
+                                                  << "x" << mh << " key " << std::hex << key);
+                const Raster mask = imageOfDepth(mw, mh, maskDepth, key);
+                Raster target = imageOfDepth(tw, th, targetDepth, kSentinel);
+                Raster expected = target;
+                overlayByDefinition(expected, mask);
+                overlayMask(target, mask);
+                EXPECT_EQ(target, expected);
+            }
         }
     }
 }
