@@ -132,7 +132,7 @@ Command parseArguments(const std::vector<std::string>& arguments) {
             command.kind = Command::Kind::Version;
             return command;
         }
-        if (argument.size() < 3 || argument.compare(0, 2, "--") != 0) {
+        if (argument.size() < 2 || argument[0] != '-') {
             throw UsageError("unexpected argument \"" + argument + "\"");
         }
         std::string option = argument;

@@ -1,0 +1,182 @@
+// The command line: what each option asks for, and the clear refusal of everything else.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <sstream>
+
+#include "Batch.h"
+#include "BatchTestSupport.h"
+#include "SettingsStore.h"
+
+namespace plimor::batch_test {
+namespace {
+
+using batch::BatchOptions;
+using batch::Command;
+using batch::parseArguments;
+using batch::UsageError;
+
+TEST(Arguments, ReadEveryOptionInBothForms) {
+    BatchOptions full;
+    full.out = "out";
+    full.main = "pic.bmp";
+    full.templatesDir = "T";
+    full.templateName = "Dark";
+    full.masksDir = "/M";
+    full.maskName = "neon";
+    full.loadColor = "v.txt";
+    full.colors = {{3, makeColor(1, 2, 3)}, {10, makeColor(255, 0, 0)}, {3, kBlack}};
+    full.wsz = "s.wsz";
+
+    const Command command = parseArguments(
+        {"--out=out/", "--main", "pic.bmp", "--templates", "T//", "--template", "Dark",
+         "--masks=/M/", "--mask", "neon", "--load-color", "v.txt", "--color", "CLR3=1,2,3",
+         "--color=clr10=255,0,0", "--color", "Clr3=0,0,0", "--wsz", "s.wsz"});
+    EXPECT_EQ(command.kind, Command::Kind::Run);
+    EXPECT_EQ(command.options, full);
+
+    BatchOptions bare;
+    bare.out = "/";
+    EXPECT_EQ(parseArguments({"--out", "/"}).options, bare);
+    // A value may look like an option.
+    EXPECT_EQ(parseArguments({"--out", "--main"}).options.out, "--main");
+}
+
+TEST(Arguments, HelpAndVersionWinOverEverythingBeforeThem) {
+    EXPECT_EQ(parseArguments({"--help"}).kind, Command::Kind::Help);
+    EXPECT_EQ(parseArguments({"--out", "d", "-h", "--bogus"}).kind, Command::Kind::Help);
+    EXPECT_EQ(parseArguments({"--version"}).kind, Command::Kind::Version);
+}
+
+TEST(Arguments, RefuseWrongOptionsAndValuesWithAClearMessage) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{}, "--out DIR is required"},
+        {{"--main", "a.bmp"}, "--out DIR is required"},
+        {{"--out"}, "--out needs a value"},
+        {{"--out", ""}, "--out needs a value that is not empty"},
+        {{"--out="}, "--out needs a value that is not empty"},
+        {{"--out", "d", "--frobnicate", "x"}, "unknown option \"--frobnicate\""},
+        {{"--out", "d", "-x"}, "unknown option \"-x\""},
+        {{"--out", "d", "--Main", "a.bmp"}, "unknown option \"--Main\""},
+        {{"--out", "d", "stray"}, "unexpected argument \"stray\""},
+        {{"--out", "a", "--out", "b"}, "--out is given more than once"},
+        {{"--out", "d", "--main", "a", "--main=b"}, "--main is given more than once"},
+        {{"--out", "d", "--wsz", "a", "--wsz", "b"}, "--wsz is given more than once"},
+        {{"--out", "d", "--templates", "T"}, "--templates is given without --template NAME"},
+        {{"--out", "d", "--masks", "M"}, "--masks is given without --mask NAME"},
+        {{"--out", "d", "--color"}, "--color needs a value"},
+        {{"--out", "d", "--color", "clr1"}, "--color clr1: expected SLOT=R,G,B"},
+        {{"--out", "d", "--color", "clr11=1,2,3"}, "unknown slot \"clr11\""},
+        {{"--out", "d", "--color", "clr01=1,2,3"}, "unknown slot \"clr01\""},
+        {{"--out", "d", "--color", "rabVisBack=1,2,3"}, "unknown slot \"rabVisBack\""},
+        {{"--out", "d", "--color", "clr1=1,2"}, "expected three values R,G,B"},
+        {{"--out", "d", "--color", "clr1=1,2,3,4"}, "\"3,4\" is not a whole number from 0 to 255"},
+        {{"--out", "d", "--color", "clr1=256,0,0"}, "\"256\" is not a whole number"},
+        {{"--out", "d", "--color", "clr1=-1,0,0"}, "\"-1\" is not a whole number"},
+        {{"--out", "d", "--color", "clr1= 1,0,0"}, "\" 1\" is not a whole number"},
+        {{"--out", "d", "--color", "clr1=1,,0"}, "\"\" is not a whole number"},
+        {{"--out", "d", "--color", "clr1=0x10,0,0"}, "\"0x10\" is not a whole number"},
+        {{"--out", "d", "--color", "clr1=0001,0,0"}, "\"0001\" is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& a : c.arguments) {
+            line += " [" + a + "]";
+        }
+        SCOPED_TRACE(line);
+        try {
+            parseArguments(c.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(Arguments, SetNamesBecomeTheListEntryOrAreRefused) {
+    const std::string templates = PLIMOR_SOURCE_DIR "/assets/Templates";
+    const std::string masks = PLIMOR_SOURCE_DIR "/assets/Masks";
+    BatchOptions options;
+    options.templatesDir = templates;
+    options.templateName = "DaRk";
+    options.masksDir = masks;
+    options.maskName = "NEON";
+    batch::resolveSets(options);
+    EXPECT_EQ(options.templateName, "dark");
+    EXPECT_EQ(options.maskName, "neon");
+
+    BatchOptions unknown;
+    unknown.templatesDir = templates;
+    unknown.templateName = "nosuch";
+    try {
+        batch::resolveSets(unknown);
+        ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+        EXPECT_EQ(
+            std::string(e.what()).rfind(
+                "--template: there is no template set \"nosuch\" in " + templates + " (its sets: ",
+                0),
+            0u)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("dark"), std::string::npos) << e.what();
+    }
+
+    // A mask set is not a template set: the marker decides.
+    BatchOptions wrongKind;
+    wrongKind.masksDir = templates;
+    wrongKind.maskName = "dark";
+    EXPECT_THROW(batch::resolveSets(wrongKind), UsageError);
+
+    // Without a folder, the sets beside the program; this test program has none.
+    BatchOptions beside;
+    beside.maskName = "neon";
+    try {
+        batch::resolveSets(beside);
+        ADD_FAILURE() << "accepted";
+    } catch (const UsageError& e) {
+        const std::string folder =
+            QFile::encodeName(defaultMasksFolder(programFolder())).toStdString();
+        EXPECT_EQ(std::string(e.what()), "--mask: there is no mask set \"neon\" in " + folder +
+                                             " (it holds no mask sets)");
+    }
+}
+
+TEST(Arguments, ExitCodesAndMessagesOfTheProgram) {
+    TempFolder folder;
+    const struct {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {{"--bogus"},
+         2,
+         "plimor-batch: unknown option \"--bogus\"\nTry \"plimor-batch --help\" for more "
+         "information.\n"},
+        {{"--out", folder / "o", "--main", folder / "missing.bmp"},
+         1,
+         "Cannot open file " + (folder / "missing.bmp") + ".\n"},
+        {{"--out", folder / "o", "--main", folder / "picture.png"},
+         1,
+         "Unknown picture file extension (.png)\n"},
+        {{"--out", folder / "o", "--load-color", folder / "missing.txt"},
+         1,
+         "Cannot open file " + (folder / "missing.txt") + ".\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(batch::batchMain(c.arguments, out, err), c.exitCode);
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_EQ(out.str(), "");
+    }
+    // Nothing was written: each run stopped before its files.
+    EXPECT_FALSE(fs::exists(folder.path() / "o" / "main.bmp"));
+}
+
+}  // namespace
+}  // namespace plimor::batch_test

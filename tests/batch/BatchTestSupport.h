@@ -1,0 +1,131 @@
+#pragma once
+
+// Helpers of the batch tool's tests: temporary folders, whole files, a synthetic main
+// picture and a colour file, and running the built program.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Bmp.h"
+#include "Raster.h"
+
+namespace plimor::batch_test {
+
+namespace fs = std::filesystem;
+
+// The eleven files of "Save all" and "Save visual", in the order they are written.
+inline const std::vector<std::string> kSkinFileNames = {
+    "main.bmp",   "Volume.bmp",   "cButtons.bmp", "monoster.bmp", "shufrep.bmp", "titlebar.bmp",
+    "posbar.bmp", "VisColor.txt", "text.bmp",     "numbers.bmp",  "playpaus.bmp"};
+
+// A fresh folder, removed with everything in it at the end of the scope.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "plimor-batch-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const fs::path& path() const noexcept { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    fs::path path_;
+};
+
+inline std::vector<std::uint8_t> readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// Every regular file of a folder by name, with its bytes.
+inline std::map<std::string, std::vector<std::uint8_t>> folderFiles(const fs::path& folder) {
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().filename().string()] = readBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+// A 275 x 116 main picture unlike the built-in one: every pixel differs from its
+// neighbours, with a few solid areas where the regions are cut.
+inline Raster testMainPicture() {
+    Raster picture(275, 116, 24);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, makeColor(x * 7 + y, y * 3 + 40, (x ^ y) & 0xFF));
+        }
+    }
+    fillRect(picture, 16, 88, 130, 106, makeColor(30, 90, 160));   // the transport buttons
+    fillRect(picture, 212, 41, 268, 53, makeColor(200, 180, 20));  // mono and stereo
+    return picture;
+}
+
+// A colour file with four colours unlike the built-in ones and the layout's.
+inline const char* const kTestColorFile =
+    "10, 20, 30 // 0 = black (background color #1)\r\n"
+    "40, 50, 60 // 1 = grey (background color #2)\r\n"
+    "250, 100, 0 // 2\r\n"
+    "1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n"
+    "1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n1, 1, 1\r\n"
+    "0, 90, 255 // 17\r\n";
+
+// What a run of a program gave.
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a program to its end with the given arguments, optionally in another environment.
+inline ProcessResult runProgram(
+    const QString& program, const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    ProcessResult result;
+    if (!process.waitForStarted(30000) || !process.waitForFinished(60000)) {
+        ADD_FAILURE() << "could not run " << program.toStdString();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    return result;
+}
+
+inline QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+}  // namespace plimor::batch_test

@@ -1,0 +1,50 @@
+// The order of the steps of a run, seen in the colour file it writes: each later step
+// works on what the earlier ones left.
+
+#include <gtest/gtest.h>
+
+#include "Batch.h"
+#include "BatchTestSupport.h"
+
+namespace plimor::batch_test {
+namespace {
+
+// The first line of the VisColor.txt a run writes.
+std::string backgroundLine(const batch::BatchOptions& options) {
+    batch::runBatch(options);
+    const std::vector<std::uint8_t> text = readBytes(fs::path(options.out) / "VisColor.txt");
+    const std::string all(text.begin(), text.end());
+    return all.substr(0, all.find(" //"));
+}
+
+TEST(BatchRun, TheColourFileComesAfterTheMainBitmapsReset) {
+    TempFolder folder;
+    saveBmpFile(testMainPicture(), folder / "pic.bmp");
+    writeBytes(folder.path() / "VisColor.txt", kTestColorFile);
+    batch::BatchOptions options;
+    options.out = folder / "out";
+    options.main = folder / "pic.bmp";
+    options.loadColor = folder / "VisColor.txt";
+    EXPECT_EQ(backgroundLine(options), "10, 20, 30");
+}
+
+TEST(BatchRun, ColoursComeLastInTheOrderGiven) {
+    TempFolder folder;
+    writeBytes(folder.path() / "VisColor.txt", kTestColorFile);
+    batch::BatchOptions options;
+    options.out = folder / "out";
+    options.loadColor = folder / "VisColor.txt";
+    options.colors = {{1, makeColor(1, 1, 1)}, {1, makeColor(2, 3, 4)}};
+    EXPECT_EQ(backgroundLine(options), "2, 3, 4");
+}
+
+TEST(BatchRun, MakesTheOutputFolder) {
+    TempFolder folder;
+    batch::BatchOptions options;
+    options.out = folder / "a/b/c";
+    batch::runBatch(options);
+    EXPECT_EQ(folderFiles(options.out).size(), kSkinFileNames.size());
+}
+
+}  // namespace
+}  // namespace plimor::batch_test

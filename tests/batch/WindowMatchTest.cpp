@@ -1,0 +1,203 @@
+// The batch tool writes, byte for byte, what the window writes after the same steps. Both
+// are driven in one test: the window through its controls, with its dialogs answered by a
+// script, and the batch tool through its command line.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <array>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "Batch.h"
+#include "BatchTestSupport.h"
+#include "Dialogs.h"
+#include "MainWindow.h"
+
+namespace plimor::batch_test {
+namespace {
+
+const std::string kTemplates = PLIMOR_SOURCE_DIR "/assets/Templates";
+const std::string kMasks = PLIMOR_SOURCE_DIR "/assets/Masks";
+
+// The steps a user takes in the window and the batch tool takes from its options.
+struct Steps {
+    const char* name;
+    std::optional<std::string> templateSet;
+    std::optional<std::string> maskSet;
+    bool mainPicture = false;
+    bool colorFile = false;
+    std::vector<std::pair<int, Color>> colors;  // slot, colour
+};
+
+const Steps kSteps[] = {
+    {"first run", {}, {}, false, false, {}},
+    {"every step",
+     "dark",
+     "neon",
+     true,
+     true,
+     {{4, makeColor(12, 200, 34)}, {10, makeColor(1, 2, 3)}, {1, makeColor(250, 250, 5)}}},
+    {"sets and glyph colours only",
+     "light",
+     "bold",
+     false,
+     false,
+     {{7, makeColor(0, 0, 0)}, {3, makeColor(8, 8, 168)}, {6, makeColor(255, 0, 255)}}},
+    {"picture and colour file", {}, {}, true, true, {}},
+};
+
+TColorBox* slotBox(TfrmMain& window, int slot) {
+    const std::array<TColorBox*, 10> boxes = {window.clr1, window.clr2, window.Clr3, window.Clr4,
+                                              window.clr5, window.clr6, window.Clr7, window.Clr8,
+                                              window.clr9, window.clr10};
+    return boxes.at(std::size_t(slot - 1));
+}
+
+class WindowMatch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(config.isValid());
+        // A first run: no stored settings.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    }
+    void TearDown() override {
+        window.reset();
+        QApplication::restoreOverrideCursor();
+    }
+
+    TfrmMain& start() {
+        window = std::make_unique<TfrmMain>(dialogs);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(window->activated());
+        return *window;
+    }
+
+    // The user picks a set: the folder typed on the settings page, then the entry in the
+    // list on the "Winamp bitmaps" page.
+    void pickSet(QLineEdit* folderEdit, QComboBox* list, const std::string& folder,
+                 const std::string& name) {
+        folderEdit->setText(qs(folder));
+        const int index = list->findText(qs(name));
+        ASSERT_GE(index, 0) << name;
+        list->setCurrentIndex(index);
+        emit list->textActivated(list->itemText(index));
+    }
+
+    // What the window writes after the steps.
+    void runWindow(const Steps& steps, const TempFolder& inputs, const fs::path& out) {
+        TfrmMain& w = start();
+        if (steps.templateSet) {
+            pickSet(w.EditTemplateDir, w.cmbTemplates, kTemplates, *steps.templateSet);
+        }
+        if (steps.maskSet) {
+            pickSet(w.EditMaskDir, w.cmbMasks, kMasks, *steps.maskSet);
+        }
+        if (steps.mainPicture) {
+            dialogs.openAnswers.push_back(qs(inputs / "picture.bmp"));
+            w.btnLoad->click();
+        }
+        if (steps.colorFile) {
+            dialogs.openAnswers.push_back(qs(inputs / "VisColor.txt"));
+            w.btnLoadViscolor->click();
+        }
+        w.PageControl1->setCurrentWidget(w.tabVisColor);
+        for (const auto& [slot, color] : steps.colors) {
+            dialogs.colorAnswers.push_back(color);
+            QTest::mouseDClick(slotBox(w, slot), Qt::LeftButton);
+            ASSERT_EQ(slotBox(w, slot)->Color(), color) << "slot " << slot;
+        }
+        fs::create_directories(out);
+        dialogs.folderAnswers.push_back(qs(out.string()));
+        w.btnSave->click();
+        dialogs.folderAnswers.push_back(qs(out.string()));
+        w.btnSaveVisual->click();
+        EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors().front().toStdString();
+        EXPECT_TRUE(dialogs.openAnswers.empty() && dialogs.colorAnswers.empty() &&
+                    dialogs.folderAnswers.empty());
+    }
+
+    // What the batch tool writes from the same steps, given on its command line.
+    static void runBatchTool(const Steps& steps, const TempFolder& inputs, const fs::path& out) {
+        std::vector<std::string> arguments = {"--out", out.string()};
+        if (steps.templateSet) {
+            arguments.insert(arguments.end(),
+                             {"--templates", kTemplates, "--template", *steps.templateSet});
+        }
+        if (steps.maskSet) {
+            arguments.insert(arguments.end(), {"--masks", kMasks, "--mask", *steps.maskSet});
+        }
+        if (steps.mainPicture) {
+            arguments.insert(arguments.end(), {"--main", inputs / "picture.bmp"});
+        }
+        if (steps.colorFile) {
+            arguments.insert(arguments.end(), {"--load-color", inputs / "VisColor.txt"});
+        }
+        for (const auto& [slot, color] : steps.colors) {
+            arguments.push_back("--color");
+            arguments.push_back("clr" + std::to_string(slot) + "=" + std::to_string(redOf(color)) +
+                                "," + std::to_string(greenOf(color)) + "," +
+                                std::to_string(blueOf(color)));
+        }
+        std::ostringstream standardOut;
+        std::ostringstream standardError;
+        ASSERT_EQ(batch::batchMain(arguments, standardOut, standardError), 0)
+            << standardError.str();
+    }
+
+    QTemporaryDir config;
+    TScriptedDialogs dialogs;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(WindowMatch, TheBatchToolWritesWhatTheWindowWrites) {
+    for (const Steps& steps : kSteps) {
+        SCOPED_TRACE(steps.name);
+        TempFolder inputs;
+        saveBmpFile(testMainPicture(), inputs / "picture.bmp");
+        writeBytes(inputs.path() / "VisColor.txt", kTestColorFile);
+        TempFolder outputs;
+
+        runWindow(steps, inputs, outputs.path() / "window");
+        window.reset();
+        runBatchTool(steps, inputs, outputs.path() / "batch");
+
+        const auto fromWindow = folderFiles(outputs.path() / "window");
+        const auto fromBatch = folderFiles(outputs.path() / "batch");
+        ASSERT_EQ(fromWindow.size(), kSkinFileNames.size());
+        for (const std::string& name : kSkinFileNames) {
+            ASSERT_TRUE(fromWindow.count(name) && fromBatch.count(name)) << name;
+            EXPECT_TRUE(fromWindow.at(name) == fromBatch.at(name)) << name << " differs";
+        }
+        EXPECT_EQ(fromBatch.size(), fromWindow.size());
+    }
+}
+
+// The cases differ from one another, so the comparison above is not of one skin only.
+TEST_F(WindowMatch, EveryCaseMakesADifferentSkin) {
+    std::vector<std::map<std::string, std::vector<std::uint8_t>>> skins;
+    TempFolder inputs;
+    saveBmpFile(testMainPicture(), inputs / "picture.bmp");
+    writeBytes(inputs.path() / "VisColor.txt", kTestColorFile);
+    TempFolder outputs;
+    for (const Steps& steps : kSteps) {
+        const fs::path out = outputs.path() / steps.name;
+        runBatchTool(steps, inputs, out);
+        const auto skin = folderFiles(out);
+        for (const auto& earlier : skins) {
+            EXPECT_NE(skin, earlier) << steps.name;
+        }
+        skins.push_back(skin);
+    }
+}
+
+}  // namespace
+}  // namespace plimor::batch_test
