@@ -1,0 +1,279 @@
+// The colour editor's slots in the real window: the reset at start-up, choosing the slot,
+// picking from the palette, the colour dialog, and drag and drop between colour boxes.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
+
+#include "test_viscolor_fixture.h"
+
+namespace {
+
+using namespace viscolor_test;
+using plimor_test::WindowTest;
+
+TEST_F(WindowTest, StartUpResetsTheSlotsFromTheBuiltInSheets) {
+    TfrmMain& w = start();
+    const Color white = plimor::kWhite;
+    const Color expected[10] = {kBuiltinBackground,   white, kBuiltinBackground, white,
+                                kBuiltinBackground,   white, kBuiltinBackground, white,
+                                makeColor(255, 0, 0), white};
+    const auto boxes = slotBoxes(w);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(boxes[std::size_t(i)]->Color(), expected[i])
+            << boxes[std::size_t(i)]->objectName().toStdString();
+    }
+    EXPECT_EQ(w.SelectedColorBox, w.clr1);
+    EXPECT_TRUE(w.rabVisBack->isChecked());
+
+    // The sheets end as they were built in, and the palette holds a copy of the main image.
+    const plimor::SkinImageSet builtin = plimor::SkinImageSet::builtin();
+    EXPECT_TRUE(w.images.imgText.raster == builtin.imgText.raster);
+    EXPECT_TRUE(w.images.imgNumbers.raster == builtin.imgNumbers.raster);
+    EXPECT_TRUE(w.images.imgPlay.raster == builtin.imgPlay.raster);
+    EXPECT_TRUE(w.images.imgVisColorMain.raster == w.images.imgMain.raster);
+    EXPECT_TRUE(dialogs.errors().empty());
+}
+
+TEST_F(WindowTest, EachRadioButtonSelectsTheSlotNamedByItsTag) {
+    TfrmMain& w = start();
+    const std::pair<QRadioButton*, TColorBox*> cases[] = {
+        {w.RabVisFore, w.clr2},   {w.radTextBack, w.Clr3},  {w.RadioButton1, w.Clr4},
+        {w.RadioButton2, w.clr5}, {w.RadioButton3, w.clr6}, {w.RadioButton4, w.Clr7},
+        {w.RadioButton5, w.Clr8}, {w.rabVisTop, w.clr9},    {w.RabVisBottom, w.clr10},
+        {w.rabVisBack, w.clr1},
+    };
+    for (const auto& [radio, box] : cases) {
+        QTest::mouseClick(radio, Qt::LeftButton);
+        EXPECT_TRUE(radio->isChecked()) << radio->objectName().toStdString();
+        EXPECT_EQ(w.SelectedColorBox, box) << radio->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, ATagThatNamesNoComponentSelectsNone) {
+    TfrmMain& w = start();
+    QObject stranger;
+    stranger.setProperty("Tag", 11);
+    w.RadioButtonClick(&stranger);
+    EXPECT_EQ(w.SelectedColorBox, nullptr);
+    // A click on the palette then changes no slot.
+    const auto before = slotBoxes(w);
+    std::array<Color, 10> colours{};
+    for (std::size_t i = 0; i < 10; ++i) {
+        colours[i] = before[i]->Color();
+    }
+    w.clrCurrent->setColor(makeColor(1, 2, 3));
+    QTest::mouseClick(w.imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(before[i]->Color(), colours[i]);
+    }
+}
+
+class PickingTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        start();
+        // A pixel to pick, placed in the palette's copy of the main image.
+        window->images.imgVisColorMain.raster.setPixel(30, 40, makeColor(255, 0, 128));
+    }
+};
+
+TEST_F(PickingTest, MovingOverAPixelShowsItsComponentsAndPicksIt) {
+    TfrmMain& w = *window;
+    moveMouse(w.imgVisColorMain, QPoint(30, 40));
+    EXPECT_EQ(w.LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+    EXPECT_EQ(w.clrCurrent->Color(), makeColor(255, 0, 128));
+    // The label grows with its text, so nothing of it is cut off.
+    EXPECT_GE(w.LabelRGB->width(), w.LabelRGB->sizeHint().width());
+}
+
+TEST_F(PickingTest, MovementOutsideThePictureChangesNothing) {
+    TfrmMain& w = *window;
+    moveMouse(w.imgVisColorMain, QPoint(30, 40));
+    // The control is 118 rows high, the built-in picture 116.
+    ASSERT_EQ(w.images.imgVisColorMain.raster.height(), 116);
+    for (const QPoint at : {QPoint(10, 116), QPoint(10, 117), QPoint(275, 3), QPoint(-1, 3)}) {
+        moveMouse(w.imgVisColorMain, at, Qt::LeftButton);
+        EXPECT_EQ(w.LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+        EXPECT_EQ(w.clrCurrent->Color(), makeColor(255, 0, 128));
+    }
+}
+
+TEST_F(PickingTest, APictureOfAnotherDepthIsInertButAClickStillCopies) {
+    TfrmMain& w = *window;
+    moveMouse(w.imgVisColorMain, QPoint(30, 40));
+    plimor::Raster paletted(275, 116, 8);
+    paletted.setPalette({makeColor(10, 20, 30)});
+    w.images.imgVisColorMain.raster = paletted;
+    moveMouse(w.imgVisColorMain, QPoint(5, 5));
+    EXPECT_EQ(w.LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+    EXPECT_EQ(w.clrCurrent->Color(), makeColor(255, 0, 128));
+
+    QTest::mouseClick(w.imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w.clr1->Color(), makeColor(255, 0, 128));
+}
+
+TEST_F(PickingTest, AClickPutsTheLastPickedColourIntoTheSelectedSlot) {
+    TfrmMain& w = *window;
+    // Right after start-up the background slot is selected.
+    moveMouse(w.imgVisColorMain, QPoint(30, 40));
+    QTest::mouseClick(w.imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(w.clr1->Color(), makeColor(255, 0, 128));
+    // The preview was redrawn with the new background.
+    EXPECT_EQ(w.images.imgVisColorExample.raster.pixel(24, 43), makeColor(255, 0, 128));
+
+    // Choosing "Text background" sends the next pick to Clr3, which recolours the text.
+    QTest::mouseClick(w.radTextBack, Qt::LeftButton);
+    moveMouse(w.imgVisColorMain, QPoint(30, 40));
+    QTest::mouseClick(w.imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(w.Clr3->Color(), makeColor(255, 0, 128));
+    EXPECT_EQ(w.images.imgText.raster.pixel(0, 0), makeColor(255, 0, 128));
+    EXPECT_EQ(w.clr1->Color(), makeColor(255, 0, 128));
+}
+
+TEST_F(WindowTest, TheColourDialogOpensOnTheColourLastConfirmedInIt) {
+    TfrmMain& w = start();
+    dialogs.colorAnswers = {makeColor(200, 0, 0), std::nullopt, makeColor(0, 99, 0)};
+
+    QTest::mouseDClick(w.clr2, Qt::LeftButton, {}, QPoint(5, 5));  // confirms (200, 0, 0)
+    EXPECT_EQ(w.clr2->Color(), makeColor(200, 0, 0));
+    QTest::mouseDClick(w.clr10, Qt::LeftButton, {}, QPoint(5, 5));  // cancelled
+    EXPECT_EQ(w.clr10->Color(), plimor::kWhite);
+    QTest::mouseDClick(w.Clr4, Qt::LeftButton, {}, QPoint(5, 5));  // confirms (0, 99, 0)
+    EXPECT_EQ(w.Clr4->Color(), makeColor(0, 99, 0));
+    EXPECT_EQ(w.images.imgText.raster.pixel(0, 1), makeColor(0, 99, 0));
+
+    const auto calls = dialogs.callsOf(TScriptedDialogs::Kind::Color);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].color, plimor::kBlack);  // nothing confirmed yet; the slot was white
+    EXPECT_EQ(calls[1].color, makeColor(200, 0, 0));
+    EXPECT_EQ(calls[2].color, makeColor(200, 0, 0));  // a cancel confirms nothing
+}
+
+TEST_F(WindowTest, TheCurrentColourBoxHasNoColourDialog) {
+    TfrmMain& w = start();
+    dialogs.colorAnswers = {makeColor(1, 1, 1)};
+    QTest::mouseDClick(w.clrCurrent, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(dialogs.callsOf(TScriptedDialogs::Kind::Color).empty());
+    EXPECT_EQ(w.clrCurrent->Color(), plimor::kBlack);
+}
+
+TEST_F(WindowTest, OnlyTheLeftButtonAloneStartsADrag) {
+    TfrmMain& w = start();
+    struct Case {
+        const char* what;
+        Qt::MouseButtons buttons;
+        Qt::KeyboardModifiers modifiers;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"left alone", Qt::LeftButton, Qt::NoModifier, true},
+        {"left with shift", Qt::LeftButton, Qt::ShiftModifier, false},
+        {"left with control", Qt::LeftButton, Qt::ControlModifier, false},
+        {"left with alt", Qt::LeftButton, Qt::AltModifier, false},
+        {"left and right", Qt::LeftButton | Qt::RightButton, Qt::NoModifier, false},
+        {"right alone", Qt::RightButton, Qt::NoModifier, false},
+        {"no button", Qt::NoButton, Qt::NoModifier, false},
+    };
+    for (TColorBox* box : {w.clr1, w.Clr8, w.clrCurrent}) {
+        for (const Case& c : cases) {
+            QSignalSpy started(box, &TColorBox::dragStarted);
+            moveMouse(box, QPoint(3, 3), c.buttons, c.modifiers);
+            EXPECT_EQ(started.count(), c.drags ? 1 : 0)
+                << box->objectName().toStdString() << ", " << c.what;
+        }
+    }
+}
+
+TEST_F(WindowTest, DroppingASlotOnAnotherCopiesItsColourAndRunsTheTargetsHandler) {
+    TfrmMain& w = start();
+    const std::uint32_t before = w.random.state();
+    EXPECT_TRUE(dropOnto(w.clr9, w.clr10));  // red onto the bottom colour
+    EXPECT_EQ(w.clr10->Color(), makeColor(255, 0, 0));
+    EXPECT_EQ(w.clr9->Color(), makeColor(255, 0, 0));
+    // clr10's handler made a full redraw: two passes of 77 draws, bars now all red.
+    plimor::VisRandom expected;
+    expected.setState(before);
+    for (int i = 0; i < 154; ++i) {
+        expected.draw(16);
+    }
+    EXPECT_EQ(w.random.state(), expected.state());
+    EXPECT_EQ(w.images.imgVisColorExample.raster.pixel(24, 59), makeColor(255, 0, 0));
+
+    // A glyph slot onto another glyph slot recolours the target's sheet.
+    w.clr5->setColor(makeColor(0, 0, 77));
+    EXPECT_TRUE(dropOnto(w.clr5, w.Clr3));
+    EXPECT_EQ(w.Clr3->Color(), makeColor(0, 0, 77));
+    EXPECT_EQ(w.images.imgText.raster.pixel(0, 0), makeColor(0, 0, 77));
+}
+
+TEST_F(WindowTest, DroppingASlotOnItselfAssignsItAgain) {
+    TfrmMain& w = start();
+    w.images.imgVisColorExample.raster.setPixel(30, 43, makeColor(1, 1, 1));
+    EXPECT_TRUE(dropOnto(w.clr1, w.clr1));
+    EXPECT_EQ(w.clr1->Color(), kBuiltinBackground);
+    // Its handler ran: the full redraw painted the background again.
+    EXPECT_EQ(w.images.imgVisColorExample.raster.pixel(30, 43), kBuiltinBackground);
+}
+
+TEST_F(WindowTest, ThePickedColourCanBeDraggedOntoASlotWithoutChangingTheSelection) {
+    TfrmMain& w = start();
+    w.clrCurrent->setColor(makeColor(12, 34, 56));
+    EXPECT_TRUE(dropOnto(w.clrCurrent, w.clr6));
+    EXPECT_EQ(w.clr6->Color(), makeColor(12, 34, 56));
+    EXPECT_EQ(w.SelectedColorBox, w.clr1);
+}
+
+TEST_F(WindowTest, ADropOnTheCurrentColourBoxIsRefused) {
+    TfrmMain& w = start();
+    EXPECT_FALSE(dropOnto(w.clr9, w.clrCurrent));
+    EXPECT_EQ(w.clrCurrent->Color(), plimor::kBlack);
+}
+
+TEST_F(WindowTest, ASlotRefusesDropsOfAnythingButAColourBox) {
+    TfrmMain& w = start();
+    bool accept = true;
+    w.clrDragOver(w.clr1, w.LabelRGB, 0, 0, accept);
+    EXPECT_FALSE(accept);
+    w.clrDragOver(w.clr1, nullptr, 0, 0, accept);
+    EXPECT_FALSE(accept);
+    w.clrDragOver(w.clr1, w.clrCurrent, 0, 0, accept);
+    EXPECT_TRUE(accept);
+}
+
+// The whole chain with the platform's own drag and drop: a press on a slot, a move with
+// the left button (which starts the drag), and the release over another slot. It needs a
+// platform that runs drags (the X11 one, under Xvfb); offscreen it is skipped.
+TEST_F(WindowTest, RealDragFromSlotToSlotAndOntoTheCurrentColourBox) {
+    if (QGuiApplication::platformName() != "xcb") {
+        GTEST_SKIP() << "the platform runs no drags";
+    }
+    // Shown, not necessarily activated: a virtual X server without a window manager gives
+    // no window the focus.
+    TfrmMain& w = create();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWindow* handle = w.windowHandle();
+    const auto drag = [&](TColorBox* from, QWidget* onto) {
+        const QPoint start = from->mapTo(&w, QPoint(5, 5));
+        const QPoint at = onto->mapTo(&w, onto->rect().center());
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        // Runs inside the drag's own event loop.
+        QTimer::singleShot(0, [handle, at] {
+            QTest::mouseMove(handle, at - QPoint(1, 0));
+            QTest::mouseMove(handle, at);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+        });
+        QTest::mouseMove(handle, start + QPoint(1, 0));  // starts the drag and returns after it
+    };
+    drag(w.clr9, w.clr2);
+    EXPECT_EQ(w.clr2->Color(), makeColor(255, 0, 0));
+    drag(w.clr9, w.clrCurrent);
+    EXPECT_EQ(w.clrCurrent->Color(), plimor::kBlack);
+    EXPECT_TRUE(dialogs.errors().empty());
+}
+
+}  // namespace
