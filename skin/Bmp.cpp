@@ -18,7 +18,7 @@ namespace {
 // so it gets a ratio as well.
 constexpr std::int64_t kMaxSide = 1 << 16;  // pixels per side
 constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
-constexpr std::int64_t kRleFreePixels = 1 << 22;  // always allowed for RLE images
+constexpr std::int64_t kRleFreePixels = 1 << 20;  // always allowed for RLE images
 constexpr std::int64_t kRlePixelsPerByte = 512;   // beyond that, per stream byte
 
 constexpr std::size_t kFileHeaderSize = 14;
@@ -239,11 +239,12 @@ Raster readUncompressed(std::span<const std::uint8_t> file, const Layout& l) {
         fail("the pixel data is cut short (" + std::to_string(available) + " of " +
              std::to_string(stride * std::size_t(height)) + " bytes present)");
     }
-    Raster image(width, height, l.depth);
+    Raster image = Raster::unfilled(width, height, l.depth);
     const std::uint8_t* src = file.data() + l.pixelOffset;
     for (int y = 0; y < height; ++y) {
-        const int target = l.topDown ? y : height - 1 - y;
-        std::memcpy(image.row(target), src + stride * std::size_t(y), used);
+        std::uint8_t* target = image.row(l.topDown ? y : height - 1 - y);
+        std::memcpy(target, src + stride * std::size_t(y), used);
+        std::memset(target + used, 0, stride - used);
     }
     if (l.depth <= 8) {
         image.setPalette(readPalette(file, l));
@@ -255,10 +256,69 @@ Raster readUncompressed(std::span<const std::uint8_t> file, const Layout& l) {
     return image;
 }
 
+// Writes the 3-byte pixels of a run-length image, which starts unset: every byte the
+// stream does not set is cleared as the position moves past it, so that skipped pixels
+// are black.
+class RleCanvas {
+  public:
+    explicit RleCanvas(Raster& image) noexcept
+        : image_(image), width_(image.width()), height_(image.height()) {}
+
+    int x() const noexcept { return x_; }
+    int y() const noexcept { return y_; }
+    bool done() const noexcept { return y_ >= height_; }
+    int room() const noexcept { return width_ - x_; }
+    std::uint8_t* at() noexcept { return row_ + std::size_t(x_) * 3; }
+    void advance(int n) noexcept { x_ += n; }
+
+    // Clears to (x, y), with y counted from the bottom row; never moves back.
+    void moveTo(int x, int y) noexcept {
+        while (y_ < y && y_ < height_) {
+            clearRestOfRow();
+            x_ = 0;
+            if (++y_ < height_) {
+                row_ = image_.row(height_ - 1 - y_);
+            }
+        }
+        if (y_ < height_ && x > x_) {
+            const int to = std::min(x, width_);
+            std::memset(at(), 0, std::size_t(to - x_) * 3);
+            x_ = to;
+        }
+    }
+    void finish() noexcept { moveTo(0, height_); }
+
+  private:
+    void clearRestOfRow() noexcept { std::memset(at(), 0, image_.stride() - std::size_t(x_) * 3); }
+
+    Raster& image_;
+    int width_;
+    int height_;
+    int x_ = 0;
+    int y_ = 0;
+    std::uint8_t* row_ = height_ > 0 ? image_.row(height_ - 1) : nullptr;
+};
+
+// Fills n pixels with one 3-byte colour, four pixels to a 12-byte copy.
+void fillPixels(std::uint8_t* out, const std::uint8_t* colour, int n) noexcept {
+    if (n >= 4) {
+        std::uint8_t pattern[12];
+        for (int i = 0; i < 4; ++i) {
+            std::memcpy(pattern + 3 * i, colour, 3);
+        }
+        for (; n >= 4; n -= 4, out += 12) {
+            std::memcpy(out, pattern, 12);
+        }
+    }
+    for (; n > 0; --n, out += 3) {
+        std::memcpy(out, colour, 3);
+    }
+}
+
 // Run-length data is decoded to 24 bits per pixel. Pixels the stream skips (by a
-// delta, an early end of line or an early end of the bitmap) stay black, as do
-// indices beyond the colour table. Runs that reach past the right edge are clipped;
-// data that reaches past the top row ends the image.
+// delta, an early end of line or an early end of the bitmap) are black, as are indices
+// beyond the colour table. Runs that reach past the right edge are clipped; data that
+// reaches past the top row ends the image, and so does the end of the data.
 Raster readRle(std::span<const std::uint8_t> file, const Layout& l) {
     const std::size_t available = file.size() - l.pixelOffset;
     const std::int64_t pixels = l.width * l.height;
@@ -266,82 +326,73 @@ Raster readRle(std::span<const std::uint8_t> file, const Layout& l) {
         fail("the compressed data (" + std::to_string(available) +
              " bytes) is far too short for a " + sizeText(l.width, l.height) + " image");
     }
-    const int width = int(l.width);
-    const int height = int(l.height);
     const bool four = l.compression == kRle4;
 
-    // Colour table as ready-made 3-byte pixels.
-    std::array<std::array<std::uint8_t, 3>, 256> colours{};
+    // Colour table as ready-made 3-byte pixels; entries beyond it stay black.
+    std::uint8_t colours[256][3] = {};
     const std::vector<Color> palette = readPalette(file, l);
-    for (std::size_t i = 0; i < palette.size() && i < colours.size(); ++i) {
-        colours[i] = {std::uint8_t(blueOf(palette[i])), std::uint8_t(greenOf(palette[i])),
-                      std::uint8_t(redOf(palette[i]))};
+    for (std::size_t i = 0; i < palette.size() && i < 256; ++i) {
+        colours[i][0] = std::uint8_t(blueOf(palette[i]));
+        colours[i][1] = std::uint8_t(greenOf(palette[i]));
+        colours[i][2] = std::uint8_t(redOf(palette[i]));
     }
 
-    Raster image(width, height, 24);
+    Raster image = Raster::unfilled(int(l.width), int(l.height), 24);
+    RleCanvas canvas(image);
     const std::uint8_t* p = file.data() + l.pixelOffset;
     const std::uint8_t* const end = p + available;
-    int x = 0;
-    int y = 0;  // counted from the bottom row
-    std::uint8_t* row = image.row(height - 1);
-    auto put = [&](unsigned index) {
-        std::memcpy(row + std::size_t(x) * 3, colours[index].data(), 3);
-        ++x;
-    };
-    while (end - p >= 2 && y < height) {
+    while (end - p >= 2 && !canvas.done()) {
         const unsigned count = p[0];
         const unsigned value = p[1];
         p += 2;
         if (count > 0) {
-            const int n = std::min(int(count), width - x);
+            const int n = std::min(int(count), canvas.room());
             if (four) {
-                const unsigned pair[2] = {value >> 4, value & 0x0Fu};
-                for (int i = 0; i < n; ++i) {
-                    put(pair[i & 1]);
-                }
-            } else if (n > 0) {
-                std::uint8_t* out = row + std::size_t(x) * 3;
-                const std::uint8_t* c = colours[value].data();
+                std::uint8_t* out = canvas.at();
+                const std::uint8_t* pair[2] = {colours[value >> 4], colours[value & 0x0Fu]};
                 for (int i = 0; i < n; ++i, out += 3) {
-                    out[0] = c[0];
-                    out[1] = c[1];
-                    out[2] = c[2];
+                    std::memcpy(out, pair[i & 1], 3);
                 }
-                x += n;
+            } else {
+                fillPixels(canvas.at(), colours[value], n);
             }
+            canvas.advance(n);
             continue;
         }
         if (value == 0) {  // end of line
-            x = 0;
-            if (++y < height) {
-                row = image.row(height - 1 - y);
-            }
+            canvas.moveTo(0, canvas.y() + 1);
         } else if (value == 1) {  // end of bitmap
             break;
-        } else if (value == 2) {  // delta
+        } else if (value == 2) {  // delta: right and up
             if (end - p < 2) {
                 break;
             }
-            x += p[0];
-            y += p[1];
+            const int dx = p[0];
+            const int dy = p[1];
             p += 2;
-            if (y >= height) {
-                break;
-            }
-            row = image.row(height - 1 - y);
-            x = std::min(x, width);
+            canvas.moveTo(canvas.x() + dx, canvas.y() + dy);
         } else {  // absolute run of `value` indices, padded to a 16-bit boundary
             const std::size_t bytes = four ? (value + 1) / 2 : value;
             const std::size_t padded = (bytes + 1) & ~std::size_t(1);
             const std::size_t present = std::min<std::size_t>(bytes, std::size_t(end - p));
-            const int n = std::min(int(four ? std::min<std::size_t>(value, present * 2) : present),
-                                   width - x);
-            for (int i = 0; i < n; ++i) {
-                put(four ? (i & 1 ? p[i / 2] & 0x0Fu : p[i / 2] >> 4) : p[i]);
+            const std::size_t indices = four ? std::min<std::size_t>(value, present * 2) : present;
+            const int n = int(std::min<std::size_t>(indices, std::size_t(canvas.room())));
+            std::uint8_t* out = canvas.at();
+            if (four) {
+                for (int i = 0; i < n; ++i, out += 3) {
+                    const unsigned b = p[i / 2];
+                    std::memcpy(out, colours[i & 1 ? b & 0x0Fu : b >> 4], 3);
+                }
+            } else {
+                for (int i = 0; i < n; ++i, out += 3) {
+                    std::memcpy(out, colours[p[i]], 3);
+                }
             }
+            canvas.advance(n);
             p += std::min<std::size_t>(padded, std::size_t(end - p));
         }
     }
+    canvas.finish();
     return image;
 }
 
@@ -392,8 +443,10 @@ std::vector<std::uint8_t> encodeBmp(const Raster& image) {
                     " pixels: it is too large for the file format");
     }
 
-    std::vector<std::uint8_t> out(total);
-    std::uint8_t* d = out.data();
+    // The headers, masks and colour table are assembled here; the rows are appended
+    // to the reserved output, so that no byte is written twice.
+    std::vector<std::uint8_t> head(offBits, 0);
+    std::uint8_t* d = head.data();
     d[0] = 'B';
     d[1] = 'M';
     put32(d + 2, std::uint32_t(total));
@@ -430,8 +483,13 @@ std::vector<std::uint8_t> encodeBmp(const Raster& image) {
         p[1] = std::uint8_t(greenOf(c));
         p[2] = std::uint8_t(redOf(c));
     }
-    for (int y = image.height() - 1; y >= 0; --y, p += stride) {
-        std::memcpy(p, image.row(y), stride);
+
+    std::vector<std::uint8_t> out;
+    out.reserve(total);
+    detail::adviseLargeBuffer(out.data(), total);
+    out.insert(out.end(), head.begin(), head.end());
+    for (int y = image.height() - 1; y >= 0; --y) {
+        out.insert(out.end(), image.row(y), image.row(y) + stride);
     }
     return out;
 }

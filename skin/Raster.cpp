@@ -2,10 +2,60 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace plimor {
+
+namespace detail {
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+// Below this a buffer takes ordinary memory.
+constexpr std::size_t kLargeBuffer = std::size_t(4) << 20;
+}  // namespace
+
+void adviseLargeBuffer([[maybe_unused]] void* p, [[maybe_unused]] std::size_t bytes) noexcept {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes < kLargeBuffer) {
+        return;
+    }
+    // Only whole huge pages inside the buffer.
+    const std::uintptr_t begin = (std::uintptr_t(p) + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (std::uintptr_t(p) + bytes) & ~(kHugePage - 1);
+    if (end > begin) {
+        (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#endif
+}
+
+void* allocatePixelBytes(std::size_t bytes) {
+    if (bytes >= kLargeBuffer) {
+        const std::size_t rounded = (bytes + kHugePage - 1) & ~(kHugePage - 1);
+        if (void* p = std::aligned_alloc(kHugePage, rounded)) {
+            adviseLargeBuffer(p, rounded);
+            return p;
+        }
+        throw std::bad_alloc();
+    }
+    return ::operator new(bytes);
+}
+
+void freePixelBytes(void* p, std::size_t bytes) noexcept {
+    if (bytes >= kLargeBuffer) {
+        std::free(p);
+    } else {
+        ::operator delete(p);
+    }
+}
+
+}  // namespace detail
 
 namespace {
 
@@ -77,9 +127,24 @@ Raster::Raster(int width, int height, int depth) : depth_(depth) {
     updateChannels();
 }
 
+Raster Raster::unfilled(int width, int height, int depth) {
+    Raster r(0, 0, depth);
+    if (width > 0 && height > 0) {
+        r.width_ = width;
+        r.height_ = height;
+        r.stride_ = rowStride(width, r.depth_);
+        r.bits_.resize(r.stride_ * std::size_t(height));
+    }
+    return r;
+}
+
 Raster Raster::blank(int width, int height) {
-    Raster r(width, height, 24);
-    std::fill(r.bits_.begin(), r.bits_.end(), std::uint8_t(0xFF));
+    Raster r = unfilled(width, height, 24);
+    const std::size_t used = std::size_t(r.width_) * 3;
+    for (int y = 0; y < r.height_; ++y) {
+        std::memset(r.row(y), 0xFF, used);
+        std::memset(r.row(y) + used, 0, r.stride_ - used);  // padding stays zero
+    }
     return r;
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "Color.h"
@@ -13,6 +15,41 @@ namespace plimor {
 enum class HeaderKind : std::uint8_t {
     Info,  // the 40-byte BITMAPINFOHEADER (also what V4/V5 headers are written as)
     Core,  // the 12-byte OS/2 BITMAPCOREHEADER with 3-byte palette entries
+};
+
+namespace detail {
+// Pixel buffers: large ones are asked to be backed by huge pages where the system
+// offers them, which spares most of the page faults of filling a fresh buffer.
+void* allocatePixelBytes(std::size_t bytes);
+void freePixelBytes(void* p, std::size_t bytes) noexcept;
+// The same advice for a large buffer allocated elsewhere (a no-op where unsupported).
+void adviseLargeBuffer(void* p, std::size_t bytes) noexcept;
+}  // namespace detail
+
+// The allocator of pixel buffers. Its default construction leaves bytes as they are,
+// so that buffers about to be overwritten in full are not cleared first.
+template <typename T>
+struct PixelAllocator {
+    using value_type = T;
+    PixelAllocator() = default;
+    template <typename U>
+    PixelAllocator(const PixelAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(detail::allocatePixelBytes(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { detail::freePixelBytes(p, n * sizeof(T)); }
+    template <typename U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    template <typename U>
+    friend bool operator==(const PixelAllocator&, const PixelAllocator<U>&) noexcept {
+        return true;
+    }
 };
 
 // Bit masks of the red, green and blue channels of a 16- or 32-bit pixel.
@@ -46,6 +83,10 @@ class Raster {
     // A white image of the given size at 24 bits per pixel: what an image created
     // blank looks like.
     static Raster blank(int width, int height);
+
+    // An image whose bytes are left unset, for readers that write every byte of every
+    // row themselves (padding included).
+    static Raster unfilled(int width, int height, int depth);
 
     bool empty() const noexcept { return width_ <= 0 || height_ <= 0; }
     int width() const noexcept { return width_; }
@@ -151,7 +192,7 @@ class Raster {
     int height_ = 0;
     int depth_ = 24;
     std::size_t stride_ = 0;
-    std::vector<std::uint8_t> bits_;
+    std::vector<std::uint8_t, PixelAllocator<std::uint8_t>> bits_;
     std::vector<Color> palette_;
     HeaderKind header_ = HeaderKind::Info;
     bool hasMasks_ = false;

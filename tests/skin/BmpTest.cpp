@@ -43,6 +43,19 @@ std::string decodeError(const Bytes& bytes) {
     return "";
 }
 
+// Whether every row's padding bytes are zero (readers must set every byte).
+bool paddingIsZero(const Raster& image) {
+    const std::size_t used = (std::size_t(image.width()) * std::size_t(image.depth()) + 7) / 8;
+    for (int y = 0; y < image.height(); ++y) {
+        for (std::size_t i = used; i < image.stride(); ++i) {
+            if (image.row(y)[i] != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 std::vector<Color> rowOf(const Raster& image, int y) {
     std::vector<Color> row;
     for (int x = 0; x < image.width(); ++x) {
@@ -293,6 +306,7 @@ TEST(BmpRead, ShortPalettesAndIndicesBeyondThem) {
     f.palette = {kGrey, kWhite};
     f.pixels = {0, 1, 7, 0};
     const Raster image = decodeBmp(f.bytes());
+    EXPECT_TRUE(paddingIsZero(image));
     EXPECT_EQ(image.palette().size(), 2u);
     EXPECT_EQ(rowOf(image, 0), (std::vector<Color>{kGrey, kWhite, kBlack}));
 }
@@ -388,6 +402,7 @@ TEST(BmpRle, EightBitStream) {
     EXPECT_EQ(rowOf(image, 1), (std::vector<Color>{kWhite, kWhite, K, K, K, K}));
     EXPECT_EQ(rowOf(image, 0), (std::vector<Color>{K, K, K, K, K, kGrey}));
     EXPECT_TRUE(image.palette().empty());
+    EXPECT_TRUE(paddingIsZero(image));
     EXPECT_EQ(decodeBmp(encodeBmp(image)), image);
 }
 
@@ -411,6 +426,7 @@ TEST(BmpRle, FourBitStream) {
               (std::vector<Color>{kWhite, kRed, kWhite, kRed, kWhite, kGreen, kGrey}));
     EXPECT_EQ(rowOf(image, 0),
               (std::vector<Color>{kWhite, kRed, kGreen, kWhite, kRed, kBlack, kBlack}));
+    EXPECT_TRUE(paddingIsZero(image));
 }
 
 TEST(BmpRle, DataPastTheImageOrTheStreamEndsTheImage) {
@@ -426,11 +442,14 @@ TEST(BmpRle, DataPastTheImageOrTheStreamEndsTheImage) {
     const Raster image = decodeBmp(f.bytes());
     EXPECT_EQ(rowOf(image, 1), (std::vector<Color>{kBlack, kWhite}));
     EXPECT_EQ(rowOf(image, 0), (std::vector<Color>{kBlack, kBlack}));
+    EXPECT_TRUE(paddingIsZero(image));
     // Cut inside an absolute run, inside a delta, and after a lone byte.
     for (const Bytes& stream : {Bytes{0, 9, 1, 1}, Bytes{0, 2, 1}, Bytes{2, 1, 0}}) {
         f.pixels = stream;
         const Raster cut = decodeBmp(f.bytes());
         EXPECT_EQ(cut.width(), 2);
+        EXPECT_TRUE(paddingIsZero(cut));
+        EXPECT_EQ(cut.pixel(0, 0), kBlack);
     }
     f.pixels = {0, 9, 1};  // absolute run of 9 with one byte present
     EXPECT_EQ(rowOf(decodeBmp(f.bytes()), 1), (std::vector<Color>{kWhite, kBlack}));
