@@ -1,6 +1,8 @@
 // The colour editor's handlers of the main window: the slots and picking, the preview,
 // the glyph sheets and the colour file. Each one hands the work to the core in viscolor/.
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -59,6 +61,21 @@ QString anyCaseFilter(const QString& filter) {
     return filter.left(bar + 1) + anyCasePattern(filter.mid(bar + 1));
 }
 
+// Sizes the label to its text. Where the text would run under the control at `right`, it
+// is set in a narrower cut of the label's font, so that all of it stays readable.
+void fitLabel(QLabel* label, int right) {
+    QFont font = label->font();
+    const int room = right - label->x() - 1;
+    for (int stretch = QFont::Unstretched; stretch >= QFont::ExtraCondensed; stretch -= 5) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= room) {
+            break;
+        }
+    }
+    label->setFont(font);
+    label->adjustSize();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -93,7 +110,7 @@ void TfrmMain::imgVisColorMainMouseMove(QObject*, Qt::MouseButtons, Qt::Keyboard
         return;
     }
     LabelRGB->setText(QString::fromStdString(pick->label));
-    LabelRGB->adjustSize();  // the label takes the size of its text
+    fitLabel(LabelRGB, clrCurrent->x());  // the label takes the size of its text
     clrCurrent->setColor(pick->color);
 }
 

@@ -1,5 +1,6 @@
 // The colour editor's slots in the real window: the reset at start-up, choosing the slot,
 // picking from the palette, the colour dialog, and drag and drop between colour boxes.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +89,16 @@ TEST_F(PickingTest, MovingOverAPixelShowsItsComponentsAndPicksIt) {
     EXPECT_EQ(w.clrCurrent->Color(), makeColor(255, 0, 128));
     // The label grows with its text, so nothing of it is cut off.
     EXPECT_GE(w.LabelRGB->width(), w.LabelRGB->sizeHint().width());
+}
+
+TEST_F(PickingTest, TheWidestLabelTextStaysClearOfThePickedColourBox) {
+    TfrmMain& w = *window;
+    w.images.imgVisColorMain.raster.setPixel(31, 40, makeColor(255, 255, 255));
+    moveMouse(w.imgVisColorMain, QPoint(31, 40));
+    EXPECT_EQ(w.LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 255, 255) "));
+    EXPECT_GE(w.LabelRGB->width(),
+              QFontMetrics(w.LabelRGB->font()).horizontalAdvance(w.LabelRGB->text()));
+    EXPECT_LT(w.LabelRGB->geometry().right(), w.clrCurrent->x());
 }
 
 TEST_F(PickingTest, MovementOutsideThePictureChangesNothing) {
