@@ -10,11 +10,22 @@
 namespace plimor {
 
 // Decodes a Windows BMP file held in memory: 1, 4, 8, 16, 24 and 32 bits per pixel,
-// RLE4 and RLE8 (decoded to a 24-bit image), bit-field masks, the 12-byte core header,
-// the 40/52/56/108/124-byte headers and top-down files. An empty buffer gives the empty
-// image. Damage raises plimor::Error with a message that says what is wrong:
-// "Stream read error" for less than the 14-byte file header, "Bitmap image is not
-// valid" when the file does not begin with "BM".
+// RLE4 and RLE8, bit-field masks (also BI_ALPHABITFIELDS, alpha ignored), the 12-byte
+// core header, the 40/52/56/108/124-byte headers, the OS/2 2.x 16/64-byte headers
+// (uncompressed and RLE) and top-down files. An empty buffer gives the empty image.
+//
+// Run-length files give a 24-bit image; pixels the stream skips (by a delta, an early
+// end of line or end of bitmap) are black, as are palette indices beyond the colour
+// table; runs past the right edge are clipped and data past the top row is ignored.
+// A 16- or 32-bit channel of n bits is widened to 8 by bit replication (31 -> 255).
+//
+// Damage raises plimor::Error: "Stream read error" for less than the 14-byte file
+// header, "Bitmap image is not valid" when the file does not begin with "BM", and
+// otherwise "Cannot read bitmap: " followed by what is wrong (the file ends inside a
+// header, cut-short pixel data, an unsupported header size, depth or compression such
+// as embedded JPEG/PNG, an impossible or absurdly large size). Images are limited to
+// 65536 pixels a side and 2^28 pixels, and run-length data must be long enough to be
+// plausible for the size it claims, so no input allocates far beyond its own size.
 Raster decodeBmp(std::span<const std::uint8_t> bytes);
 
 // Encodes an image as an uncompressed BMP at its own depth: the 14-byte file header, the
