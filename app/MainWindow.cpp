@@ -108,7 +108,9 @@ QRadioButton* makeRadio(QWidget* parent, const plimor::ColorSlot& slot, int top,
     radio->setObjectName(QString::fromLatin1(slot.radioName));
     radio->setProperty("Tag", slot.tag);
     radio->setFont(windowFont(kLargeFontPixels));
-    radio->setGeometry(8, top, width, 17);
+    // Wide enough for the whole caption with the fonts at hand, but never reaching the
+    // colour box of its row at 200.
+    radio->setGeometry(8, top, std::max(width, std::min(radio->sizeHint().width(), 192)), 17);
     return radio;
 }
 
@@ -119,10 +121,7 @@ QString applicationTitle() {
 }
 
 QString errorBoxText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) {
-        return message + QLatin1Char('.');
-    }
-    return message;
+    return QString::fromStdString(plimor::errorBoxMessage(message.toStdString()));
 }
 
 TfrmMain::TfrmMain(TDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
@@ -476,7 +475,7 @@ void TfrmMain::wireEvents() {
 // ---------------------------------------------------------------------------------------
 // The event boundary
 
-void TfrmMain::run(const std::function<void()>& handler) noexcept {
+void TfrmMain::run(const std::function<void()>& handler) {
     // A handler inside another handler at the same event-loop level (a change event
     // caused by the outer handler's own assignment) lets its failure reach the outer
     // handler. A handler reached from the nested loop of a dialog or a drag is a

@@ -214,12 +214,15 @@ class TfrmMain : public QWidget {
     void btnLoadViscolorClick(QObject* Sender);
 
     // ---- The event boundary ----
-    // Runs one event's handler. A failure (plimor::Error or any other exception) stops
-    // the handler where it failed, keeps what it had done, and shows its message in the
-    // error box. Handlers that run inside another handler (a change event caused by the
-    // handler's own assignment) are not boundaries: their failure stops the outer
-    // handler too. After the outermost handler the image controls show the images anew.
-    void run(const std::function<void()>& handler) noexcept;
+    // Runs one event's handler. At the event boundary a failure (plimor::Error or any
+    // other exception) stops the handler where it failed, keeps what it had done, and
+    // shows its message in the error box; nothing passes on to the event loop. A handler
+    // that runs inside another one at the same event-loop level (a change event caused by
+    // the outer handler's own assignment) is no boundary: its failure passes on and stops
+    // the outer handler too, as if the change event's code stood in the outer handler.
+    // Handlers reached from the nested loop of a dialog or a drag are boundaries of their
+    // own. After each boundary the image controls show the images anew.
+    void run(const std::function<void()>& handler);
 
     // The dialogs. While one is open, events of its nested event loop are boundaries of
     // their own.

@@ -1,0 +1,207 @@
+// The real program on a virtual X server: it shows its window titled "Plimor" and ends
+// with exit code 0 when "Exit" is clicked. Skipped where Xvfb or xdotool is missing.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef PLIMOR_PROGRAM
+#error "PLIMOR_PROGRAM must name the program to start"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::optional<std::string> findInPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= dirs.size()) {
+        const std::size_t end = dirs.find(':', start);
+        const std::string dir = dirs.substr(start, end == std::string::npos ? end : end - start);
+        const std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+// Starts a program with extra environment variables; its output goes to the log file.
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            const std::string& log) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const std::string& assignment : env) {
+            putenv(const_cast<char*>(assignment.c_str()));
+        }
+        unsetenv("QT_QPA_PLATFORM");
+        const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (fd >= 0) {
+            dup2(fd, 1);
+            dup2(fd, 2);
+        }
+        std::vector<char*> args;
+        for (const std::string& a : argv) {
+            args.push_back(const_cast<char*>(a.c_str()));
+        }
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Runs a command and returns its standard output (trimmed), or nothing when it failed.
+std::optional<std::string> capture(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        out += buffer;
+    }
+    if (pclose(pipe) != 0) {
+        return std::nullopt;
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) {
+        out.pop_back();
+    }
+    return out;
+}
+
+// Waits for a child to end; its exit status, or nothing when it did not end in time.
+std::optional<int> waitFor(pid_t pid, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) {
+            return status;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return std::nullopt;
+}
+
+void stop(pid_t pid) {
+    if (pid > 0 && !waitFor(pid, 0ms)) {
+        kill(pid, SIGTERM);
+        if (!waitFor(pid, 3s)) {
+            kill(pid, SIGKILL);
+            waitFor(pid, 3s);
+        }
+    }
+}
+
+class RealProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        xvfb = findInPath("Xvfb");
+        xdotool = findInPath("xdotool");
+        if (!xvfb || !xdotool) {
+            GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        }
+        char pattern[] = "/tmp/plimor-xvfb-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        work = pattern;
+        // A display number nobody uses.
+        for (int n = 70; n < 200; ++n) {
+            if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+                !fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
+                display = ":" + std::to_string(n);
+                break;
+            }
+        }
+        ASSERT_FALSE(display.empty());
+        server = spawn({*xvfb, display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
+                       work + "/xvfb.log");
+        const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+        for (int i = 0; i < 100 && !fs::exists(socket); ++i) {
+            std::this_thread::sleep_for(50ms);
+        }
+        ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
+    }
+
+    void TearDown() override {
+        stop(program);
+        stop(server);
+        if (!work.empty()) {
+            std::error_code ignored;
+            fs::remove_all(work, ignored);
+        }
+    }
+
+    std::string xdo(const std::string& arguments) const {
+        return "DISPLAY=" + display + " " + *xdotool + " " + arguments + " 2>/dev/null";
+    }
+
+    // The window titled exactly "Plimor", once it is mapped.
+    std::optional<std::string> findWindow() const {
+        for (int i = 0; i < 200; ++i) {
+            if (const auto id = capture(xdo("search --onlyvisible --name '^Plimor$'"))) {
+                if (!id->empty()) {
+                    return id->substr(0, id->find('\n'));
+                }
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> xvfb;
+    std::optional<std::string> xdotool;
+    std::string work;
+    std::string display;
+    pid_t server = -1;
+    pid_t program = -1;
+};
+
+TEST_F(RealProgram, ShowsItsWindowAndEndsWithExitCodeZeroOnExit) {
+    fs::create_directories(work + "/config");
+    program = spawn({PLIMOR_PROGRAM}, {"DISPLAY=" + display, "XDG_CONFIG_HOME=" + work + "/config"},
+                    work + "/plimor.log");
+    const std::optional<std::string> window = findWindow();
+    ASSERT_TRUE(window.has_value()) << "no window titled Plimor appeared";
+    EXPECT_FALSE(waitFor(program, 0ms).has_value()) << "the program ended by itself";
+
+    // The client area is 536 x 423, centred on the 1024 x 768 screen.
+    const auto geometry = capture(xdo("getwindowgeometry " + *window));
+    ASSERT_TRUE(geometry.has_value());
+    EXPECT_NE(geometry->find("Geometry: 536x423"), std::string::npos) << *geometry;
+    EXPECT_NE(geometry->find("Position: 244,172"), std::string::npos) << *geometry;
+
+    // Let the activation sequence finish, then click "Exit" (442, 385, 75 x 25).
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(capture(xdo("mousemove --window " + *window + " 480 397")).has_value());
+    ASSERT_TRUE(capture(xdo("click 1")).has_value());
+    const std::optional<int> status = waitFor(program, 20s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end on Exit";
+    program = -1;
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    // The first run saves nothing: no settings file was written.
+    EXPECT_FALSE(fs::exists(work + "/config/quenlad/plimor.conf"));
+}
+
+}  // namespace

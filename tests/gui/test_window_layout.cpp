@@ -1,0 +1,264 @@
+// The layout: every control at its place in its parent, the five pages with three tabs,
+// the page control filling the window, "Exit" on every page, the masks' key colour shown
+// transparent.
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "WindowTest.h"
+
+namespace {
+
+using namespace plimor_test;
+
+struct Place {
+    const char* name;
+    const char* parent;  // the object name of the parent widget
+    int left, top, width, height;
+};
+
+// Controls whose size is fixed by the layout (labels take the size of their text and are
+// checked apart).
+constexpr Place kPlaces[] = {
+    {"PageControl1", "frmMain", 0, 0, 536, 423},
+    {"btnExit", "frmMain", 442, 385, 75, 25},
+    {"ColorBox1", "frmMain", 488, 162, 25, 25},
+    {"ColorBox2", "frmMain", 488, 146, 25, 25},
+    // VisColor
+    {"TrbVisualisation", "tabVisColor", 168, 254, 30, 65},
+    {"clrCurrent", "tabVisColor", 200, 17, 25, 25},
+    {"clr1", "tabVisColor", 200, 44, 25, 25},
+    {"clr2", "tabVisColor", 200, 71, 25, 25},
+    {"Clr3", "tabVisColor", 200, 98, 25, 25},
+    {"Clr4", "tabVisColor", 200, 125, 25, 25},
+    {"clr5", "tabVisColor", 200, 152, 25, 25},
+    {"clr6", "tabVisColor", 200, 179, 25, 25},
+    {"Clr7", "tabVisColor", 200, 206, 25, 25},
+    {"Clr8", "tabVisColor", 200, 233, 25, 25},
+    {"clr9", "tabVisColor", 200, 260, 25, 25},
+    {"clr10", "tabVisColor", 200, 287, 25, 25},
+    {"imgVisColorMain", "tabVisColor", 242, 17, 275, 118},
+    {"imgVisColorExample", "tabVisColor", 242, 140, 275, 118},
+    {"imgText", "tabVisColor", 240, 272, 155, 18},
+    {"imgNumbers", "tabVisColor", 240, 296, 99, 13},
+    {"imgPlay", "tabVisColor", 240, 318, 42, 9},
+    {"btnLoad", "tabVisColor", 19, 361, 75, 25},
+    {"btnLoadViscolor", "tabVisColor", 104, 361, 75, 25},
+    {"btnSaveVisual", "tabVisColor", 353, 361, 75, 25},
+    // Main image
+    {"boxMain", "TabMain", 11, 38, 295, 145},
+    {"boxButtons", "TabMain", 11, 193, 295, 145},
+    {"imgMain", "boxMain", 10, 17, 275, 118},
+    {"imgTitle", "boxButtons", 11, 20, 275, 15},
+    {"imgMenu", "boxButtons", 20, 42, 8, 43},
+    {"imgMono", "boxButtons", 221, 61, 29, 12},
+    {"imgSter", "boxButtons", 249, 61, 29, 12},
+    {"imgVolume", "boxButtons", 117, 77, 68, 15},
+    {"imgEQ", "boxButtons", 229, 78, 46, 12},
+    {"imgPosbar", "boxButtons", 15, 94, 250, 10},
+    {"imgButtons", "boxButtons", 26, 108, 114, 18},
+    {"imgEject", "boxButtons", 146, 109, 22, 16},
+    {"imgShuffle", "boxButtons", 174, 109, 47, 15},
+    {"imgReplay", "boxButtons", 220, 109, 28, 15},
+    // Winamp bitmaps
+    {"GroupBox2", "TabWinamp", 11, 8, 177, 49},
+    {"cmbTemplates", "GroupBox2", 11, 16, 154, 21},
+    {"GroupBox1", "TabWinamp", 195, 8, 177, 49},
+    {"cmbMasks", "GroupBox1", 11, 16, 154, 21},
+    {"boxTitleBMP", "TabWinamp", 9, 63, 364, 114},
+    {"titlebar", "boxTitleBMP", 9, 17, 344, 87},
+    {"boxPosbarBMP", "TabWinamp", 9, 179, 364, 38},
+    {"Posbar", "boxPosbarBMP", 8, 17, 307, 10},
+    {"boxShufRepBMP", "TabWinamp", 8, 227, 114, 116},
+    {"shufrep", "boxShufRepBMP", 11, 19, 92, 85},
+    {"boxButtonsBMP", "TabWinamp", 129, 227, 156, 116},
+    {"CButtons", "boxButtonsBMP", 11, 19, 136, 36},
+    {"boxMonostereoBMP", "TabWinamp", 291, 227, 83, 116},
+    {"monoster", "boxMonostereoBMP", 11, 19, 58, 24},
+    {"boxVolumeBMP", "TabWinamp", 379, 7, 110, 336},
+    {"ScrollBox1", "boxVolumeBMP", 9, 19, 91, 308},
+    {"volume", "ScrollBox1Content", 3, 0, 70, 433},
+    {"btnSave", "TabWinamp", 353, 361, 75, 25},
+    // Masks
+    {"boxMaskshufrep", "TabMask", 12, 45, 113, 111},
+    {"imgMaskShufRep", "boxMaskshufrep", 8, 15, 92, 85},
+    {"boxMaskTitleBar", "TabMask", 132, 45, 365, 111},
+    {"imgMaskTitleBar", "boxMaskTitleBar", 9, 15, 344, 87},
+    {"boxMaskMonoster", "TabMask", 12, 162, 111, 55},
+    {"imgMaskMonoSter", "boxMaskMonoster", 8, 19, 58, 24},
+    {"boxMaskCButtons", "TabMask", 133, 162, 157, 66},
+    {"imgMaskcbuttons", "boxMaskCButtons", 11, 17, 136, 36},
+    // Settings
+    {"EditWorkingdir", "TabSettings", 91, 24, 334, 21},
+    {"btnWorkingDir", "TabSettings", 432, 24, 25, 21},
+    {"EditWinampDir", "TabSettings", 91, 56, 334, 21},
+    {"btnWinampDir", "TabSettings", 431, 56, 25, 21},
+    {"EditTemplateDir", "TabSettings", 91, 89, 334, 21},
+    {"btnTemplateDir", "TabSettings", 431, 89, 25, 21},
+    {"EditMaskDir", "TabSettings", 91, 118, 334, 21},
+    {"Button1", "TabSettings", 431, 117, 25, 21},
+    {"btnSaveSettings", "TabSettings", 353, 361, 75, 25},
+};
+
+TEST_F(WindowTest, EveryControlStandsAtItsPlaceInItsParent) {
+    TfrmMain& w = create();
+    for (const Place& place : kPlaces) {
+        SCOPED_TRACE(place.name);
+        auto* control = w.findChild<QWidget*>(QString::fromLatin1(place.name));
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->parentWidget(), nullptr);
+        EXPECT_EQ(control->parentWidget()->objectName(), QString::fromLatin1(place.parent));
+        EXPECT_EQ(control->geometry(), QRect(place.left, place.top, place.width, place.height));
+    }
+}
+
+TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
+    struct Text {
+        const char* name;
+        const char* parent;
+        int left, top;
+        QString text;
+    };
+    const Text labels[] = {
+        {"LabelRGB", "tabVisColor", 8, 17, QStringLiteral("Color (R, G, B)")},
+        {"txtWorkingdir", "TabSettings", 24, 24, QStringLiteral("Workingdir")},
+        {"txtWinampDir", "TabSettings", 24, 56, QStringLiteral("WinampDir")},
+        {"txtTemplateDir", "TabSettings", 24, 88, QStringLiteral("TemplateDir")},
+        {"txtMaskDir", "TabSettings", 23, 118, QStringLiteral("Maskdir")},
+    };
+    TfrmMain& w = create();
+    for (const Text& expected : labels) {
+        SCOPED_TRACE(expected.name);
+        auto* label = w.findChild<QLabel*>(QString::fromLatin1(expected.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget()->objectName(), QString::fromLatin1(expected.parent));
+        EXPECT_EQ(label->pos(), QPoint(expected.left, expected.top));
+        EXPECT_EQ(label->text(), expected.text);
+        EXPECT_GE(label->width(), label->sizeHint().width());
+    }
+    // Label1: the product name and its release, then about lines every 16 pixels.
+    EXPECT_TRUE(w.Label1->text().startsWith(QStringLiteral("Plimor ")));
+    EXPECT_EQ(w.Label1->pos(), QPoint(24, 176));
+    ASSERT_FALSE(w.aboutLines.isEmpty());
+    int top = 192;
+    for (QLabel* line : w.aboutLines) {
+        EXPECT_EQ(line->pos(), QPoint(24, top));
+        EXPECT_GE(line->width(), line->sizeHint().width());
+        top += 16;
+    }
+    EXPECT_EQ(top - 16, 272);
+
+    const QRadioButton* radios[] = {w.rabVisBack,   w.RabVisFore,   w.radTextBack,  w.RadioButton1,
+                                    w.RadioButton2, w.RadioButton3, w.RadioButton4, w.RadioButton5,
+                                    w.rabVisTop,    w.RabVisBottom};
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(radios[i]->pos(), QPoint(8, 44 + 27 * i));
+        EXPECT_EQ(TfrmMain::tagOf(radios[i]), i + 1);
+        EXPECT_GE(radios[i]->width(), radios[i]->sizeHint().width());
+        // The text ends before the colour box of its row.
+        EXPECT_LE(radios[i]->geometry().right(), 199);
+        EXPECT_EQ(radios[i]->font().pixelSize(), 13);
+    }
+    EXPECT_EQ(w.LabelRGB->font().pixelSize(), 13);
+    EXPECT_EQ(w.btnLoad->font().pixelSize(), 11);
+}
+
+TEST_F(WindowTest, FivePagesThreeTabs) {
+    TfrmMain& w = create();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Plimor"));
+    EXPECT_EQ(w.size(), QSize(536, 423));
+    const std::pair<QWidget*, QString> pages[] = {
+        {w.tabVisColor, QStringLiteral("VisColor")},     {w.TabMain, QStringLiteral("Main image")},
+        {w.TabWinamp, QStringLiteral("Winamp bitmaps")}, {w.TabMask, QStringLiteral("Masks")},
+        {w.TabSettings, QStringLiteral("Settings")},
+    };
+    ASSERT_EQ(w.PageControl1->count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(w.PageControl1->widget(i), pages[i].first);
+        EXPECT_EQ(w.PageControl1->tabText(i), pages[i].second);
+    }
+    EXPECT_TRUE(w.PageControl1->isTabVisible(0));
+    EXPECT_FALSE(w.PageControl1->isTabVisible(1));
+    EXPECT_TRUE(w.PageControl1->isTabVisible(2));
+    EXPECT_FALSE(w.PageControl1->isTabVisible(3));
+    EXPECT_TRUE(w.PageControl1->isTabVisible(4));
+    EXPECT_EQ(w.PageControl1->currentWidget(), w.tabVisColor);
+    // The working pages keep their images.
+    EXPECT_EQ(w.imgMain->parentWidget(), w.boxMain);
+    EXPECT_FALSE(w.images.imgMain.empty());
+}
+
+TEST_F(WindowTest, ExitShowsOnEveryPageAndThePageControlFollowsTheWindow) {
+    TfrmMain& w = start();
+    for (QWidget* page : {w.tabVisColor, w.TabWinamp, w.TabSettings}) {
+        w.PageControl1->setCurrentWidget(page);
+        EXPECT_EQ(w.childAt(w.btnExit->geometry().center()), w.btnExit);
+    }
+    w.resize(800, 600);
+    QTest::qWait(10);
+    EXPECT_EQ(w.PageControl1->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(w.btnExit->geometry(), QRect(442, 385, 75, 25));
+    EXPECT_EQ(w.btnSave->geometry(), QRect(353, 361, 75, 25));
+}
+
+TEST_F(WindowTest, TheVolumeSheetScrollsVerticallyOnly) {
+    TfrmMain& w = start();
+    w.PageControl1->setCurrentWidget(w.TabWinamp);
+    QTest::qWait(10);
+    EXPECT_EQ(w.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w.ScrollBox1->frameShape(), QFrame::NoFrame);
+    EXPECT_GE(w.ScrollBox1->verticalScrollBar()->maximum(), 433 - 308);
+    EXPECT_EQ(w.volume->parentWidget(), w.ScrollBox1->widget());
+}
+
+TEST_F(WindowTest, MaskControlsShowTheirKeyColourTransparent) {
+    plimor::Raster mask = solid(4, 3, 0x0000FF);
+    mask.setPixel(1, 1, 0x00FF00);
+    const QImage shown = toQImageWithKey(mask, mask.pixel(0, 2));
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 255, 0));
+    const QImage plain = toQImage(mask);
+    EXPECT_EQ(plain.pixel(0, 0), qRgb(255, 0, 0));
+
+    TfrmMain& w = create();
+    for (TImage* control :
+         {w.imgMaskcbuttons, w.imgMaskShufRep, w.imgMaskMonoSter, w.imgMaskTitleBar}) {
+        EXPECT_TRUE(control->keyTransparent()) << control->objectName().toStdString();
+    }
+    EXPECT_FALSE(w.CButtons->keyTransparent());
+}
+
+TEST_F(WindowTest, OnlySheetsAndMasksOfferSaveAs) {
+    TfrmMain& w = start();
+    ASSERT_EQ(w.pmnSave->actions().size(), 1);
+    EXPECT_EQ(w.mnuSave->text(), QStringLiteral("Save as"));
+
+    w.PageControl1->setCurrentWidget(w.tabVisColor);
+    for (TImage* image : {w.imgVisColorMain, w.imgVisColorExample, w.imgText}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                image->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(image, &event);
+        EXPECT_FALSE(w.pmnSave->isVisible()) << image->objectName().toStdString();
+    }
+    w.PageControl1->setCurrentWidget(w.TabWinamp);
+    for (TImage* image :
+         {w.titlebar, w.Posbar, w.shufrep, w.CButtons, w.monoster, w.volume, w.imgMaskShufRep,
+          w.imgMaskTitleBar, w.imgMaskMonoSter, w.imgMaskcbuttons}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                image->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(image, &event);
+        EXPECT_TRUE(w.pmnSave->isVisible()) << image->objectName().toStdString();
+        EXPECT_EQ(w.PopupComponent, image);
+        w.pmnSave->hide();
+    }
+}
+
+}  // namespace
