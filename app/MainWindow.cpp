@@ -552,7 +552,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
         move(area.x() + std::max(0, (area.width() - outer.width()) / 2),
              area.y() + std::max(0, (area.height() - outer.height()) / 2));
     }
+    // The window becomes the active window, with the keyboard focus on the page control.
     PageControl1->setFocus();
+    activateWindow();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

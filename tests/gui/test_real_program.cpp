@@ -191,8 +191,17 @@ TEST_F(RealProgram, ShowsItsWindowAndEndsWithExitCodeZeroOnExit) {
     EXPECT_NE(geometry->find("Geometry: 536x423"), std::string::npos) << *geometry;
     EXPECT_NE(geometry->find("Position: 244,172"), std::string::npos) << *geometry;
 
-    // Let the activation sequence finish, then click "Exit" (442, 385, 75 x 25).
-    std::this_thread::sleep_for(500ms);
+    // The window makes itself the active window (the activation sequence runs then), also
+    // without a window manager to give it the focus.
+    std::optional<std::string> focus;
+    for (int i = 0; i < 100 && focus != window; ++i) {
+        std::this_thread::sleep_for(50ms);
+        focus = capture(xdo("getwindowfocus"));
+    }
+    EXPECT_EQ(focus, window);
+
+    // Click "Exit" (442, 385, 75 x 25).
+    std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(capture(xdo("mousemove --window " + *window + " 480 397")).has_value());
     ASSERT_TRUE(capture(xdo("click 1")).has_value());
     const std::optional<int> status = waitFor(program, 20s);
