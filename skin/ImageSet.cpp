@@ -27,6 +27,9 @@ constexpr BuiltinPicture kBuiltinPictures[] = {
     {"text.bmp", &SkinImageSet::imgText},
     {"numbers.bmp", &SkinImageSet::imgNumbers},
     {"playpaus.bmp", &SkinImageSet::imgPlay},
+    {"maskeqmain.bmp", &SkinImageSet::imgMaskEqmain},
+    {"maskeq_ex.bmp", &SkinImageSet::imgMaskEqEx},
+    {"maskpledit.bmp", &SkinImageSet::imgMaskPledit},
 };
 
 }  // namespace

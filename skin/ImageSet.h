@@ -70,6 +70,17 @@ struct SkinImageSet {
     SkinImage imgNumbers{"imgNumbers", 99, 13};
     SkinImage imgPlay{"imgPlay", 42, 9};
 
+    // The sheets of the player's other windows (equaliser, its shaded form, playlist) and
+    // of the balance slider, made from the same picture (CompleteSkin.h), and the masks
+    // laid over the first three.
+    SkinImage eqmain{"eqmain", 275, 315};
+    SkinImage eq_ex{"eq_ex", 275, 56};
+    SkinImage pledit{"pledit", 280, 186};
+    SkinImage balance{"balance", 68, 433};
+    SkinImage imgMaskEqmain{"imgMaskEqmain", 275, 315};
+    SkinImage imgMaskEqEx{"imgMaskEqEx", 275, 56};
+    SkinImage imgMaskPledit{"imgMaskPledit", 280, 186};
+
     // The set as the program starts: the built-in pictures where there are any, every
     // other image empty.
     static SkinImageSet builtin();

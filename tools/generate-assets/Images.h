@@ -80,4 +80,9 @@ Raster shufrepMask(const MaskStyle& style);   // 92 x 85
 Raster monosterMask(const MaskStyle& style);  // 58 x 24
 Raster titlebarMask(const MaskStyle& style);  // 344 x 87
 
+// The masks of the equaliser, its shaded bar and the playlist (key colour black).
+Raster eqmainMask(const MaskStyle& style);  // 275 x 316: one row more than eqmain.bmp
+Raster eqexMask(const MaskStyle& style);    // 275 x 56
+Raster pleditMask(const MaskStyle& style);  // 280 x 186
+
 }  // namespace gen

@@ -5,12 +5,15 @@
 
 #include "Fonts.h"
 #include "Images.h"
+#include "MaskParts.h"
 
 namespace gen {
 
 namespace {
 
 constexpr Color kKeyBlue = makeColor(40, 50, 254);
+
+}  // namespace
 
 // Paints a shape with the style's shadow (offset or glow) below it.
 void paintSymbol(Raster& image, const Shape& shape, int x, int y, Color c, const MaskStyle& style) {
@@ -80,8 +83,6 @@ const Shape& closeSymbol() {
     static const Shape s = Shape::fromRows({"#...#", ".#.#.", "..#..", ".#.#.", "#...#"});
     return s;
 }
-
-}  // namespace
 
 const MaskStyle& maskStyle(const std::string& name) {
     static const MaskStyle styles[] = {

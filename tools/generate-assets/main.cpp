@@ -114,6 +114,29 @@ void checkMasks(const gen::MaskStyle& style, const Raster& cbuttons, const Raste
     expectPixel(titlebar, 0, 86, plimor::kBlack, set + "titlebar.bmp key");
 }
 
+// The masks of the other windows: sizes, the black key, and the pixels the player reads
+// as colours (the response graph's curve colours and the preamp line) must be drawn.
+void checkWindowMasks(const Raster& eqmain, const Raster& eqex, const Raster& pledit) {
+    expectSize(eqmain, 275, 316, "maskeqmain.bmp");
+    expectSize(eqex, 275, 56, "maskeq_ex.bmp");
+    expectSize(pledit, 280, 186, "maskpledit.bmp");
+    for (int x = 0; x < 275; ++x) {
+        expectPixel(eqmain, x, 315, plimor::kBlack, "maskeqmain.bmp (key row)");
+    }
+    expectPixel(eqex, 0, 55, plimor::kBlack, "maskeq_ex.bmp key");
+    expectPixel(pledit, 0, 185, plimor::kBlack, "maskpledit.bmp key");
+    for (int y = 294; y < 313; ++y) {
+        if (eqmain.pixel(115, y) == plimor::kBlack) {
+            fail("maskeqmain.bmp: the curve colours at (115, 294) to (115, 312) must be drawn");
+        }
+    }
+    for (int x = 0; x < 113; ++x) {
+        if (eqmain.pixel(x, 314) == plimor::kBlack) {
+            fail("maskeqmain.bmp: the preamp line at (0, 314) to (112, 314) must be drawn");
+        }
+    }
+}
+
 void checkTemplates(const Raster& titlebar, const Raster& volume, const Raster& posbar,
                     const std::string& set) {
     expectSize(titlebar, 344, 87, set + "titlebar.bmp");
@@ -162,6 +185,10 @@ int main(int argc, char** argv) {
         const Raster maskTitleBar = gen::titlebarMask(plain);
         checkMasks(plain, maskCButtons, maskShufRep, maskMonoSter, maskTitleBar);
         expectPixel(maskCButtons, 0, 35, makeColor(40, 50, 254), "maskcbuttons.bmp key");
+        const Raster maskEqmain = gen::eqmainMask(plain);
+        const Raster maskEqEx = gen::eqexMask(plain);
+        const Raster maskPledit = gen::pleditMask(plain);
+        checkWindowMasks(maskEqmain, maskEqEx, maskPledit);
 
         const std::filesystem::path builtin = assets / "builtin";
         write(main, builtin / "main.bmp");
@@ -172,6 +199,9 @@ int main(int argc, char** argv) {
         write(maskShufRep, builtin / "maskshufrep.bmp");
         write(maskMonoSter, builtin / "maskmonoster.bmp");
         write(maskTitleBar, builtin / "masktitlebar.bmp");
+        write(maskEqmain, builtin / "maskeqmain.bmp");
+        write(maskEqEx, builtin / "maskeq_ex.bmp");
+        write(maskPledit, builtin / "maskpledit.bmp");
         write(text, builtin / "text.bmp");
         write(numbers, builtin / "numbers.bmp");
         write(play, builtin / "playpaus.bmp");

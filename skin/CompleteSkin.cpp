@@ -1,0 +1,142 @@
+#include "CompleteSkin.h"
+
+#include <cstdio>
+
+#include "Bmp.h"
+#include "FileIO.h"
+
+namespace plimor {
+
+void fitRect(Raster& target, int x, int y, int w, int h, const Raster& source, int sx, int sy,
+             int sw, int sh) noexcept {
+    if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) {
+        return;
+    }
+    // The first half (rounded up) from the near edge, the rest from the far edge.
+    const int left = (w + 1) / 2;
+    const int right = w - left;
+    const int top = (h + 1) / 2;
+    const int bottom = h - top;
+    const int rightX = sx + sw - right;
+    const int bottomY = sy + sh - bottom;
+    copyRect(target, x, y, source, sx, sy, left, top);
+    copyRect(target, x + left, y, source, rightX, sy, right, top);
+    copyRect(target, x, y + top, source, sx, bottomY, left, bottom);
+    copyRect(target, x + left, y + top, source, rightX, bottomY, right, bottom);
+}
+
+void composeCompleteSkin(SkinImageSet& images) {
+    for (const CompleteSheet& sheet : kCompleteSheets) {
+        (images.*sheet.sheet).raster = Raster::blank(sheet.width, sheet.height);
+    }
+    for (const Piece& piece : kCompletePieces) {
+        fitRect((images.*piece.sheet).raster, piece.x, piece.y, piece.w, piece.h,
+                (images.*piece.source).raster, piece.sx, piece.sy, piece.sw, piece.sh);
+    }
+    for (const CompleteSheet& sheet : kCompleteSheets) {
+        if (sheet.mask != nullptr) {
+            overlayMask((images.*sheet.sheet).raster, (images.*sheet.mask).raster);
+        }
+    }
+}
+
+namespace {
+
+// Perceived brightness, 0 to 255 (integer weights of the usual luma).
+int brightness(Color c) noexcept {
+    return (299 * redOf(c) + 587 * greenOf(c) + 114 * blueOf(c)) / 1000;
+}
+
+// The colour t / 100 of the way from a to b.
+Color blend(Color a, Color b, int t) noexcept {
+    auto channel = [t](int from, int to) { return from + (to - from) * t / 100; };
+    return makeColor(channel(redOf(a), redOf(b)), channel(greenOf(a), greenOf(b)),
+                     channel(blueOf(a), blueOf(b)));
+}
+
+int distance(Color a, Color b) noexcept {
+    auto d = [](int u, int v) { return u > v ? u - v : v - u; };
+    return d(redOf(a), redOf(b)) + d(greenOf(a), greenOf(b)) + d(blueOf(a), blueOf(b));
+}
+
+// The far end of the brightness scale from c: white for dark colours, black for light.
+Color awayFrom(Color c) noexcept {
+    return brightness(c) < 128 ? kWhite : kBlack;
+}
+
+// Below this channel distance two colours are hard to tell apart.
+constexpr int kDistinct = 96;
+
+}  // namespace
+
+Color selectionColor(Color textForeground, Color textBackground) noexcept {
+    // A third of the way from the background to the text keeps two thirds of the text's
+    // contrast; when the two are too close for that, move away from the background.
+    const Color between = blend(textBackground, textForeground, 33);
+    if (distance(between, textBackground) >= kDistinct / 2) {
+        return between;
+    }
+    const Color away = blend(textBackground, awayFrom(textBackground), 40);
+    if (distance(away, textForeground) >= kDistinct / 2) {
+        return away;
+    }
+    // The text colour lies where the background moved to: move the other way.
+    return blend(textBackground, awayFrom(awayFrom(textBackground)), 40);
+}
+
+Color currentEntryColor(Color textForeground, Color textBackground) noexcept {
+    // The background's opposite stands out from the background and, unless the text is
+    // already that colour, from the other entries too.
+    const Color opposite = kWhite - textBackground;
+    if (distance(opposite, textBackground) >= kDistinct &&
+        distance(opposite, textForeground) >= kDistinct) {
+        return opposite;
+    }
+    // Otherwise the text colour made stronger: half way to the end of the scale away from
+    // the background, or, when the text is already there, a step back towards it.
+    const Color far = brightness(textForeground) >= brightness(textBackground) ? kWhite : kBlack;
+    const Color stronger = blend(textForeground, far, 50);
+    if (distance(stronger, textForeground) >= kDistinct / 2) {
+        return stronger;
+    }
+    return blend(textForeground, textBackground, 30);
+}
+
+std::string pleditText(Color textForeground, Color textBackground) {
+    auto hex = [](Color c) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", unsigned(redOf(c)), unsigned(greenOf(c)),
+                      unsigned(blueOf(c)));
+        return std::string(text);
+    };
+    std::string text = "[Text]\r\n";
+    text += "Normal=" + hex(textForeground) + "\r\n";
+    text += "Current=" + hex(currentEntryColor(textForeground, textBackground)) + "\r\n";
+    text += "NormalBG=" + hex(textBackground) + "\r\n";
+    text += "SelectedBG=" + hex(selectionColor(textForeground, textBackground)) + "\r\n";
+    text += "Font=Arial\r\n";
+    return text;
+}
+
+std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
+                                                 Color textBackground) {
+    SkinImageSet copy = images;
+    composeCompleteSkin(copy);
+    std::vector<SkinFileData> files;
+    files.reserve(kCompleteSheets.size() + 1);
+    for (const CompleteSheet& sheet : kCompleteSheets) {
+        files.push_back({std::string(sheet.fileName), encodeBmp((copy.*sheet.sheet).raster)});
+    }
+    const std::string text = pleditText(textForeground, textBackground);
+    files.push_back(
+        {std::string(kPleditTextFileName), std::vector<std::uint8_t>(text.begin(), text.end())});
+    return files;
+}
+
+void saveCompleteSkin(const std::string& folder, std::span<const SkinFileData> files) {
+    for (const SkinFileData& file : files) {
+        writeFileAtomic(folder + "/" + file.name, file.bytes);
+    }
+}
+
+}  // namespace plimor

@@ -1,0 +1,244 @@
+#pragma once
+
+// The rest of a complete skin: the equaliser window (eqmain.bmp and its shaded form
+// eq_ex.bmp), the playlist window (pledit.bmp and pledit.txt) and the balance slider
+// (balance.bmp), all made from the same main picture as the main window's sheets. Some
+// players refuse a skin without them; the others fill them in from a foreign skin.
+//
+// Each sheet is built afresh every time: a white image of the player's size, then the
+// pieces of kCompletePieces (rectangles of the main picture, or of the volume sheet for
+// the slider knobs) in their order, then the sheet's built-in mask laid over it as the
+// main window's masks are (overlayMask). So a sheet depends on nothing but the images
+// it is made from.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Color.h"
+#include "ImageSet.h"
+#include "Pipeline.h"
+#include "SkinArchive.h"
+
+namespace plimor {
+
+// One sheet of the complete skin: its file name, its size as the player reads it, and
+// the mask laid over it (none for balance).
+struct CompleteSheet {
+    std::string_view fileName;
+    ImageMember sheet;
+    int width;
+    int height;
+    ImageMember mask;  // nullptr: no mask
+};
+
+inline constexpr std::array<CompleteSheet, 4> kCompleteSheets{{
+    {"eqmain.bmp", &SkinImageSet::eqmain, 275, 315, &SkinImageSet::imgMaskEqmain},
+    {"eq_ex.bmp", &SkinImageSet::eq_ex, 275, 56, &SkinImageSet::imgMaskEqEx},
+    {"pledit.bmp", &SkinImageSet::pledit, 280, 186, &SkinImageSet::imgMaskPledit},
+    {"balance.bmp", &SkinImageSet::balance, 68, 433, nullptr},
+}};
+
+// The playlist's colours and font.
+inline constexpr std::string_view kPleditTextFileName = "pledit.txt";
+
+// One piece of a sheet: the w x h rectangle at (x, y) of the sheet receives the
+// sw x sh rectangle at (sx, sy) of the source image. Equal sizes give a plain copy.
+// Otherwise the piece is fitted without scaling (fitRect): the left half of the target
+// comes from the source's left edge and the right half from its right edge, and the
+// same for the top and bottom halves, so the bevels and corners of a plate or a panel
+// stay whole while its middle gets shorter or longer.
+struct Piece {
+    ImageMember sheet;
+    int x, y, w, h;
+    ImageMember source;
+    int sx, sy, sw, sh;
+};
+
+namespace layout {
+
+// Rectangles of the main picture, named after what the player shows on them.
+struct Rect {
+    int x, y, w, h;
+};
+inline constexpr Rect kWholeMain{0, 0, 275, 116};
+inline constexpr Rect kTitleStrip{0, 0, 275, 14};
+inline constexpr Rect kTitleBand{0, 0, 275, 20};  // the title strip and the rows below it
+inline constexpr Rect kCloseCell{264, 3, 9, 9};   // under the close button
+inline constexpr Rect kShadeCell{254, 3, 9, 9};   // under the shade button
+inline constexpr Rect kEqButton{219, 58, 23, 12};
+inline constexpr Rect kEqPlButtons{219, 58, 46, 12};
+inline constexpr Rect kTransportButton{16, 88, 23, 18};  // the "previous" button
+inline constexpr Rect kVisArea{24, 43, 76, 16};
+inline constexpr Rect kBalanceTrack{177, 57, 38, 15};
+// The bottom band: below the position bar's track and the buttons' tops, down to the
+// picture's lower edge.
+inline constexpr int kBottomBandY = 84;
+inline constexpr int kBottomBandHeight = 32;
+
+// Slider knobs of the volume sheet.
+inline constexpr Rect kVolumeKnob{15, 422, 14, 11};
+inline constexpr Rect kVolumeKnobPressed{0, 422, 14, 11};
+
+}  // namespace layout
+
+namespace detail {
+
+inline constexpr std::size_t kPieceCount = 113;
+
+consteval std::array<Piece, kPieceCount> makeCompletePieces() {
+    using namespace layout;
+    constexpr ImageMember main = &SkinImageSet::imgMain;
+    constexpr ImageMember volume = &SkinImageSet::volume;
+    constexpr ImageMember eq = &SkinImageSet::eqmain;
+    constexpr ImageMember ex = &SkinImageSet::eq_ex;
+    constexpr ImageMember pl = &SkinImageSet::pledit;
+    constexpr ImageMember bal = &SkinImageSet::balance;
+
+    std::array<Piece, kPieceCount> p{};
+    std::size_t n = 0;
+    auto put = [&](ImageMember sheet, int x, int y, int w, int h, ImageMember source, Rect r) {
+        // A fitted piece may at most double the source: there is no middle to repeat.
+        if (w > 2 * r.w || h > 2 * r.h || w <= 0 || h <= 0) {
+            throw "piece larger than twice its source";  // not a constant expression
+        }
+        p[n++] = {sheet, x, y, w, h, source, r.x, r.y, r.w, r.h};
+    };
+
+    // Equaliser: the whole picture as the window's background, the title strip as both
+    // title bars, the close cell, the "on" and "auto" buttons (off, on, pressed, on and
+    // pressed) from the equaliser button, "presets" from the equaliser and playlist
+    // buttons made one, the response graph's background from the visualisation area.
+    put(eq, 0, 0, 275, 116, main, kWholeMain);
+    put(eq, 0, 134, 275, 14, main, kTitleStrip);
+    put(eq, 0, 149, 275, 14, main, kTitleStrip);
+    put(eq, 0, 116, 9, 9, main, kCloseCell);
+    put(eq, 0, 125, 9, 9, main, kCloseCell);
+    for (int x : {10, 69, 128, 187}) {
+        put(eq, x, 119, 26, 12, main, kEqButton);
+    }
+    for (int x : {36, 95, 154, 213}) {
+        put(eq, x, 119, 32, 12, main, kEqButton);
+    }
+    put(eq, 224, 164, 44, 12, main, kEqPlButtons);
+    put(eq, 224, 176, 44, 12, main, kEqPlButtons);
+    put(eq, 0, 164, 11, 11, volume, kVolumeKnob);
+    put(eq, 0, 176, 11, 11, volume, kVolumeKnobPressed);
+    put(eq, 0, 294, 113, 19, main, kVisArea);
+
+    // Shaded equaliser: the title strip as both bars, the shade and close cells at rest
+    // and pressed.
+    put(ex, 0, 0, 275, 14, main, kTitleStrip);
+    put(ex, 0, 15, 275, 14, main, kTitleStrip);
+    put(ex, 1, 38, 9, 9, main, kShadeCell);
+    put(ex, 1, 47, 9, 9, main, kShadeCell);
+    put(ex, 11, 38, 9, 9, main, kCloseCell);
+    put(ex, 11, 47, 9, 9, main, kCloseCell);
+
+    // Playlist, top (active at y = 0, inactive at y = 21): the corners from the ends of
+    // the title band, so that the shade and close buttons fall on the picture's own
+    // button cells; the title from its middle; the tile from just right of the corner.
+    for (int y : {0, 21}) {
+        put(pl, 0, y, 25, 20, main, {0, 0, 25, 20});
+        put(pl, 26, y, 100, 20, main, {87, 0, 100, 20});
+        put(pl, 127, y, 25, 20, main, {25, 0, 25, 20});
+        put(pl, 153, y, 25, 20, main, {250, 0, 25, 20});
+    }
+    // Sides: the picture's left and right edges beside the bottom band, where the main
+    // window shows nothing.
+    put(pl, 0, 42, 12, 29, main, {0, kBottomBandY, 12, 29});
+    put(pl, 31, 42, 20, 29, main, {255, kBottomBandY, 20, 29});
+    // Scroll knob from the volume knobs; the pressed title buttons.
+    put(pl, 52, 53, 8, 18, volume, kVolumeKnob);
+    put(pl, 61, 53, 8, 18, volume, kVolumeKnobPressed);
+    put(pl, 52, 42, 9, 9, main, kCloseCell);
+    put(pl, 62, 42, 9, 9, main, kShadeCell);
+    put(pl, 150, 42, 9, 9, main, kShadeCell);
+    // Shaded playlist: the ends of the title strip.
+    put(pl, 72, 42, 25, 14, main, {0, 0, 25, 14});
+    put(pl, 72, 57, 25, 14, main, {25, 0, 25, 14});
+    put(pl, 99, 42, 50, 14, main, {225, 0, 50, 14});
+    put(pl, 99, 57, 50, 14, main, {225, 0, 50, 14});
+    // Bottom: the picture's bottom band, stretched to the bar's 38 rows.
+    put(pl, 0, 72, 125, 38, main, {0, kBottomBandY, 125, kBottomBandHeight});
+    put(pl, 126, 72, 150, 38, main, {125, kBottomBandY, 150, kBottomBandHeight});
+    put(pl, 179, 0, 25, 38, main, {100, kBottomBandY, 25, kBottomBandHeight});
+    put(pl, 205, 0, 75, 38, main, {125, kBottomBandY, 75, kBottomBandHeight});
+    // The buttons of the bottom bar (add, remove, select, misc; list) on plates of the
+    // transport buttons.
+    for (int x : {12, 40, 68, 100, 126 + 104}) {
+        put(pl, x, 81, 25, 18, main, kTransportButton);
+    }
+    // The menus' buttons, at rest and pressed: add (3), remove (4), select (3), misc (3),
+    // list (3).
+    struct Menu {
+        int x;
+        int count;
+    };
+    for (Menu m : {Menu{0, 3}, Menu{54, 4}, Menu{104, 3}, Menu{154, 3}, Menu{204, 3}}) {
+        for (int i = 0; i < m.count; ++i) {
+            put(pl, m.x, 111 + 19 * i, 22, 18, main, kTransportButton);
+            put(pl, m.x + 23, 111 + 19 * i, 22, 18, main, kTransportButton);
+        }
+    }
+
+    // Balance: the volume sheet (and so its knobs), then the picture under the balance
+    // slider for each of the 28 positions, as the volume sheet has the picture under the
+    // volume slider.
+    put(bal, 0, 0, 68, 433, volume, {0, 0, 68, 433});
+    for (int i = 0; i < 28; ++i) {
+        put(bal, 9, 15 * i, 38, 15, main, kBalanceTrack);
+    }
+
+    if (n != p.size()) {
+        throw "piece table size mismatch";  // not a constant expression: fails the build
+    }
+    return p;
+}
+
+}  // namespace detail
+
+// Every piece of the four sheets, in the order they are made.
+inline constexpr std::array<Piece, detail::kPieceCount> kCompletePieces =
+    detail::makeCompletePieces();
+
+// Puts the sw x sh rectangle at (sx, sy) of source into the w x h rectangle at (x, y) of
+// target, unscaled: the target's left ceil(w / 2) columns come from the source's left
+// edge and its other columns from the source's right edge, the same for the rows. With
+// equal sizes this is a plain rectangle copy. Clipped at both images' edges; target
+// pixels whose source lies outside the source image keep their values.
+void fitRect(Raster& target, int x, int y, int w, int h, const Raster& source, int sx, int sy,
+             int sw, int sh) noexcept;
+
+// Builds eqmain, eq_ex, pledit and balance from the current images: each becomes a new
+// white image of its player's size, receives its pieces and then its mask. Reads imgMain,
+// volume and the three masks; writes nothing else.
+void composeCompleteSkin(SkinImageSet& images);
+
+// A selection colour for the playlist: different enough from the text background to show
+// the selection and from the text colour to keep it readable.
+Color selectionColor(Color textForeground, Color textBackground) noexcept;
+
+// The colour of the playing entry: the background's opposite colour where that stands out
+// from both the background and the text, else the text colour made stronger.
+Color currentEntryColor(Color textForeground, Color textBackground) noexcept;
+
+// The text of pledit.txt: an INI section [Text] with Normal (the text colour), Current
+// (the playing entry), NormalBG (the background), SelectedBG (the selection) as #RRGGBB,
+// and Font, in CRLF lines.
+std::string pleditText(Color textForeground, Color textBackground);
+
+// The five files the main window's files lack, in this order: eqmain.bmp, eq_ex.bmp,
+// pledit.bmp, balance.bmp (built from a copy of the images by composeCompleteSkin) and
+// pledit.txt (from the colour editor's text colours).
+std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
+                                                 Color textBackground);
+
+// Writes every file of a skin into a folder, in order, each as folder + "/" + name,
+// atomically; stops at the first failure with its error (the files before it stay).
+void saveCompleteSkin(const std::string& folder, std::span<const SkinFileData> files);
+
+}  // namespace plimor

@@ -1,0 +1,30 @@
+#pragma once
+
+// Symbols and painting helpers shared by the masks of the main window (Masks.cpp) and of
+// the equaliser and playlist windows (CompleteMasks.cpp).
+
+#include "Images.h"
+
+namespace gen {
+
+// Paints a shape with the style's shadow (offset or glow) below it.
+void paintSymbol(Raster& image, const Shape& shape, int x, int y, Color c, const MaskStyle& style);
+
+// Paints a shape centred in the w x h box at (x, y), pushed one pixel down and right
+// when the button is pressed.
+void paintCentred(Raster& image, const Shape& shape, int x, int y, int w, int h, Color c,
+                  bool pressed, const MaskStyle& style);
+
+// Two triangles pointing left, then a bar: the "previous" symbol; mirrored for "next".
+Shape previousSymbol(int height, int barWidth);
+Shape pauseSymbol(int barWidth, int gap, int height);
+Shape ejectSymbol(int width, int barHeight);
+
+// The symbols of the title-bar buttons, 5 x 5, drawn at (2, 2) of their 9 x 9 cells.
+const Shape& optionsSymbol();
+const Shape& minimiseSymbol();
+const Shape& shadeSymbol();
+const Shape& unshadeSymbol();
+const Shape& closeSymbol();
+
+}  // namespace gen
