@@ -1,9 +1,11 @@
 #include "SkinBundle.h"
 
+#include <iterator>
 #include <string>
 
 #include "Bmp.h"
 #include "ColorFile.h"
+#include "CompleteSkin.h"
 #include "SkinFiles.h"
 
 namespace plimor {
@@ -26,6 +28,15 @@ std::vector<SkinFileData> skinFileContents(const SkinImageSet& images, Color clr
 std::vector<SkinFileData> skinFileContents(const ColorEditorCore& editor) {
     return skinFileContents(editor.images(), editor.color(kSlotBackground), editor.color(kSlotGrid),
                             editor.color(kSlotTop), editor.color(kSlotBottom));
+}
+
+std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor) {
+    std::vector<SkinFileData> files = skinFileContents(editor);
+    std::vector<SkinFileData> extra = completeSkinExtraFiles(
+        editor.images(), editor.color(kSlotTextFore), editor.color(kSlotTextBack));
+    files.insert(files.end(), std::make_move_iterator(extra.begin()),
+                 std::make_move_iterator(extra.end()));
+    return files;
 }
 
 }  // namespace plimor

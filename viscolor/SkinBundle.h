@@ -21,4 +21,10 @@ std::vector<SkinFileData> skinFileContents(const SkinImageSet& images, Color clr
 // The same from a colour editor: its images and its slots clr1, clr2, clr9 and clr10.
 std::vector<SkinFileData> skinFileContents(const ColorEditorCore& editor);
 
+// Every file of the complete skin, which players that demand the other windows accept:
+// the eleven files of skinFileContents, then the five of completeSkinExtraFiles
+// (eqmain.bmp, eq_ex.bmp, pledit.bmp, balance.bmp, and pledit.txt from the text
+// foreground and background slots Clr4 and Clr3).
+std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor);
+
 }  // namespace plimor

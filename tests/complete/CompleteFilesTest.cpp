@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -14,8 +16,11 @@
 #include "Bmp.h"
 #include "CompleteSkin.h"
 #include "CompleteTestImages.h"
+#include "Editor.h"
 #include "Error.h"
 #include "FileIO.h"
+#include "SkinBundle.h"
+#include "Slots.h"
 
 namespace plimor {
 namespace {
@@ -129,6 +134,27 @@ TEST(CompleteSkinExtraFiles, AreTheFourSheetsAndTheTextFileInOrder) {
     // The set given is not changed.
     EXPECT_TRUE(s.eqmain.empty());
     EXPECT_TRUE(s.pledit.empty());
+}
+
+TEST(CompleteSkinFileContents, AddTheFiveFilesWithTheEditorsTextColours) {
+    SkinImageSet images = SkinImageSet::builtin();
+    ColorEditorCore editor(images);
+    editor.FormShow();
+    regenerate(images);
+    editor.VisColorInit();
+    const Color text = makeColor(250, 240, 10);
+    const Color back = makeColor(5, 60, 7);
+    editor.assign(kSlotTextFore, text);
+    editor.assign(kSlotTextBack, back);
+
+    const std::vector<SkinFileData> eleven = skinFileContents(editor);
+    const std::vector<SkinFileData> all = completeSkinFileContents(editor);
+    const std::vector<SkinFileData> five = completeSkinExtraFiles(images, text, back);
+    ASSERT_EQ(all.size(), eleven.size() + five.size());
+    EXPECT_TRUE(std::equal(eleven.begin(), eleven.end(), all.begin()));
+    EXPECT_TRUE(std::equal(five.begin(), five.end(), all.begin() + std::ptrdiff_t(eleven.size())));
+    const std::string pledit = pleditText(text, back);
+    EXPECT_EQ(all.back().bytes, std::vector<std::uint8_t>(pledit.begin(), pledit.end()));
 }
 
 // ---------------------------------------------------------------------------------------
