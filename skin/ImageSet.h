@@ -77,7 +77,7 @@ struct SkinImageSet {
     SkinImage eq_ex{"eq_ex", 275, 56};
     SkinImage pledit{"pledit", 280, 186};
     SkinImage balance{"balance", 68, 433};
-    SkinImage imgMaskEqmain{"imgMaskEqmain", 275, 315};
+    SkinImage imgMaskEqmain{"imgMaskEqmain", 275, 316};  // one row more than eqmain: its key
     SkinImage imgMaskEqEx{"imgMaskEqEx", 275, 56};
     SkinImage imgMaskPledit{"imgMaskPledit", 280, 186};
 
