@@ -7,7 +7,7 @@ set(PLIMOR_VISCOLOR_GUI_DIR "${CMAKE_CURRENT_LIST_DIR}")
 add_executable(test_viscolor_colorbox "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_main.cpp"
                                       "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_colorbox.cpp")
 target_link_libraries(test_viscolor_colorbox PRIVATE plimor_controls Qt6::Test GTest::gtest)
-gtest_discover_tests(test_viscolor_colorbox PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+gtest_discover_tests(test_viscolor_colorbox TEST_PREFIX "viscolor_colorbox." PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                      DISCOVERY_TIMEOUT 60)
 
 # The colour editor page of the real window (with the window tests' entry point, which
@@ -20,8 +20,8 @@ if(TARGET plimor_app)
         "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_preview.cpp"
         "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_files.cpp")
     target_link_libraries(test_viscolor_window PRIVATE plimor_app Qt6::Test GTest::gtest)
-    gtest_discover_tests(test_viscolor_window PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-                         DISCOVERY_TIMEOUT 60)
+    gtest_discover_tests(test_viscolor_window TEST_PREFIX "viscolor_window."
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
 endif()
 
 # The drag tests again with the X11 platform under Xvfb, where drags run through the
