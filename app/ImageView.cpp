@@ -8,6 +8,12 @@ QImage toQImage(const plimor::Raster& raster) {
     if (raster.empty()) {
         return {};
     }
+    if (raster.depth() == 24) {
+        // The rows are stored as a bottom-up BMP keeps them, blue, green, red.
+        const QImage rows(raster.bits(), raster.width(), raster.height(),
+                          qsizetype(raster.stride()), QImage::Format_BGR888);
+        return rows.convertToFormat(QImage::Format_RGB32);
+    }
     QImage out(raster.width(), raster.height(), QImage::Format_RGB32);
     for (int y = 0; y < raster.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
@@ -23,13 +29,14 @@ QImage toQImageWithKey(const plimor::Raster& raster, plimor::Color key) {
     if (raster.empty()) {
         return {};
     }
-    QImage out(raster.width(), raster.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < raster.height(); ++y) {
+    QImage out = toQImage(raster).convertToFormat(QImage::Format_ARGB32);
+    const QRgb keyRgb = qRgb(plimor::redOf(key), plimor::greenOf(key), plimor::blueOf(key));
+    for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < raster.width(); ++x) {
-            const plimor::Color c = raster.pixel(x, y);
-            line[x] = c == key ? qRgba(0, 0, 0, 0)
-                               : qRgb(plimor::redOf(c), plimor::greenOf(c), plimor::blueOf(c));
+        for (int x = 0; x < out.width(); ++x) {
+            if (line[x] == keyRgb) {
+                line[x] = qRgba(0, 0, 0, 0);
+            }
         }
     }
     return out;
@@ -52,21 +59,33 @@ void TImage::setAutoSize(bool on) {
 }
 
 void TImage::refresh() {
+    // The picture is converted for display when the control is next painted, so that
+    // controls nobody sees cost nothing.
+    dirty_ = true;
     const plimor::Raster& r = image_.raster;
-    shown_ = keyTransparent_ && !r.empty() ? toQImageWithKey(r, r.pixel(0, r.height() - 1))
-                                           : toQImage(r);
     if (autoSize_ && !r.empty() && size() != QSize(r.width(), r.height())) {
         resize(r.width(), r.height());
     }
     update();
 }
 
+const QImage& TImage::shownImage() {
+    if (dirty_) {
+        const plimor::Raster& r = image_.raster;
+        shown_ = keyTransparent_ && !r.empty() ? toQImageWithKey(r, r.pixel(0, r.height() - 1))
+                                               : toQImage(r);
+        dirty_ = false;
+    }
+    return shown_;
+}
+
 void TImage::paintEvent(QPaintEvent*) {
-    if (shown_.isNull()) {
+    const QImage& shown = shownImage();
+    if (shown.isNull()) {
         return;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, shown_);
+    painter.drawImage(0, 0, shown);
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {

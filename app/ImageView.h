@@ -38,6 +38,10 @@ class TImage : public QWidget {
     // Shows the image as it stands now (call after the image has changed).
     void refresh();
 
+    // What the control shows: the image converted for display, key colour transparent
+    // for masks.
+    const QImage& shownImage();
+
   signals:
     // Pointer movement in the control's (and so the picture's) pixel coordinates.
     void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -58,5 +62,6 @@ class TImage : public QWidget {
     bool keyTransparent_ = false;
     bool autoSize_ = false;
     bool pressed_ = false;
+    bool dirty_ = true;
     QImage shown_;
 };

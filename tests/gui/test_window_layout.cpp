@@ -262,3 +262,56 @@ TEST_F(WindowTest, OnlySheetsAndMasksOfferSaveAs) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace plimor_test;
+
+QRgb rgbOf(plimor::Color c) {
+    return qRgb(plimor::redOf(c), plimor::greenOf(c), plimor::blueOf(c));
+}
+
+// The window as it shows with and without one control.
+std::pair<QImage, QImage> withAndWithout(TfrmMain& w, QWidget* control) {
+    control->hide();
+    const QImage without = w.grab().toImage();
+    control->show();
+    const QImage with = w.grab().toImage();
+    return {with, without};
+}
+
+TEST_F(WindowTest, ImageControlsShowTheirImageUnscaledAtTheTopLeft) {
+    TfrmMain& w = start();
+    // A picture with distinct red, green and blue, smaller than its control.
+    plimor::Raster picture(200, 100, 24);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            picture.setPixel(x, y, plimor::makeColor(x, y * 2, 255 - x));
+        }
+    }
+    w.images.imgVisColorMain.raster = picture;
+    w.imgVisColorMain->refresh();
+    auto [with, without] = withAndWithout(w, w.imgVisColorMain);
+    const QPoint origin = w.imgVisColorMain->mapTo(&w, QPoint(0, 0));
+    for (const QPoint p : {QPoint(0, 0), QPoint(199, 0), QPoint(17, 53), QPoint(199, 99)}) {
+        EXPECT_EQ(with.pixel(origin + p), rgbOf(picture.pixel(p.x(), p.y())))
+            << p.x() << "," << p.y();
+    }
+    // Beyond the picture the control shows the page behind it.
+    for (const QPoint p : {QPoint(200, 0), QPoint(0, 100), QPoint(274, 117)}) {
+        EXPECT_EQ(with.pixel(origin + p), without.pixel(origin + p)) << p.x() << "," << p.y();
+    }
+
+    // A mask shows its key colour (the bottom-left pixel) as the page behind it.
+    plimor::Raster mask = solid(136, 36, 0x0000FF);
+    mask.setPixel(10, 10, 0x00FF00);
+    w.images.imgMaskcbuttons.raster = mask;
+    w.imgMaskcbuttons->refresh();
+    w.PageControl1->setCurrentWidget(w.TabMask);
+    std::tie(with, without) = withAndWithout(w, w.imgMaskcbuttons);
+    const QPoint maskOrigin = w.imgMaskcbuttons->mapTo(&w, QPoint(0, 0));
+    EXPECT_EQ(with.pixel(maskOrigin + QPoint(10, 10)), qRgb(0, 255, 0));
+    EXPECT_EQ(with.pixel(maskOrigin + QPoint(20, 20)), without.pixel(maskOrigin + QPoint(20, 20)));
+}
+
+}  // namespace

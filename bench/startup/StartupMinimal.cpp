@@ -1,0 +1,37 @@
+// The least a Qt Widgets program does to show a window: an empty window of the main
+// window's size, ending at its first activation. Built a second time with one line of
+// text in the window (PLIMOR_STARTUP_WITH_TEXT), which shows what loading the fonts alone
+// costs any window that shows text.
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+class EmptyWindow : public QWidget {
+  protected:
+    bool event(QEvent* e) override {
+        const bool result = QWidget::event(e);
+        if (e->type() == QEvent::WindowActivate) {
+            QCoreApplication::exit(0);
+        }
+        return result;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    EmptyWindow window;
+    window.setWindowTitle(QStringLiteral("Plimor"));
+    window.resize(536, 423);
+#ifdef PLIMOR_STARTUP_WITH_TEXT
+    auto* label = new QLabel(QStringLiteral("Plimor"), &window);
+    label->move(24, 176);
+#endif
+    window.show();
+    window.activateWindow();
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+// The main window as the program starts it, ending as soon as its activation sequence has
+// run. Dialogs are scripted, so that an error box cannot wait for a person.
+#include <QApplication>
+#include <QEvent>
+
+#include "Dialogs.h"
+#include "MainWindow.h"
+
+namespace {
+
+class TimedWindow : public TfrmMain {
+  public:
+    using TfrmMain::TfrmMain;
+
+  protected:
+    bool event(QEvent* e) override {
+        const bool result = TfrmMain::event(e);
+        if (e->type() == QEvent::WindowActivate && activated()) {
+            QCoreApplication::exit(0);
+        }
+        return result;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    TScriptedDialogs dialogs;
+    TimedWindow window(dialogs);
+    window.show();
+    const int code = app.exec();
+    return code == 0 && dialogs.errors().empty() ? 0 : 1;
+}
