@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Error.h"
 
@@ -122,12 +123,21 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path) {
     return bytes;
 }
 
-void writeFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string folder = folderOf(path);
-    const std::string cannotCreate = "Cannot create file " + path;
-    if (path.empty() || path.back() == '/') {
+void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t> bytes) {
+    const std::string cannotCreate = "Cannot create file " + requested;
+    if (requested.empty() || requested.back() == '/') {
         throw Error(cannotCreate);
     }
+    // A symbolic link is written through: the file it names is the one replaced.
+    std::string path = requested;
+    struct stat link {};
+    if (::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(requested.c_str(), nullptr)) {
+            path = resolved;
+            std::free(resolved);
+        }
+    }
+    const std::string folder = folderOf(path);
     // The target must be a place a file can go: an existing folder there cannot be
     // replaced by a file.
     struct stat target {};

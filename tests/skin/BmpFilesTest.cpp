@@ -113,6 +113,18 @@ TEST_F(BmpFiles, ReplacingKeepsTheFilePermissions) {
     EXPECT_EQ(entries(), std::set<std::string>{"a.bmp"});
 }
 
+TEST_F(BmpFiles, SymbolicLinksAreWrittenThrough) {
+    fs::create_directory(path("real"));
+    saveBmpFile(test::patterned(3, 3, 24), path("real/main.bmp"));
+    fs::create_symlink("real/main.bmp", path("link.bmp"));
+    const Raster second = test::patterned(5, 2, 8);
+    saveBmpFile(second, path("link.bmp"));
+    EXPECT_TRUE(fs::is_symlink(path("link.bmp")));
+    EXPECT_EQ(loadBmpFile(path("real/main.bmp")), second);
+    EXPECT_EQ(entries(), (std::set<std::string>{"link.bmp", "real"}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), fs::directory_iterator()), 1);
+}
+
 TEST_F(BmpFiles, FileInAMissingFolderCannotBeCreated) {
     const std::string target = path("no such folder/main.bmp");
     EXPECT_EQ(errorOf([&] { saveBmpFile(test::patterned(3, 3, 24), target); }),

@@ -70,6 +70,16 @@ TEST_P(AtEveryDepth, FilledRectangleIsClippedAndEmptyOnesDrawNothing) {
     }
 }
 
+TEST_P(AtEveryDepth, FillingWithTheInvalidColourStoresBlack) {
+    Raster image = withStandardPalette(Raster(6, 3, GetParam()));
+    fillRect(image, 0, 0, 6, 3, kWhite);
+    fillRect(image, 1, 1, 5, 2, kInvalidColor);
+    EXPECT_EQ(image.pixel(0, 1), kWhite);
+    EXPECT_EQ(image.pixel(1, 1), kBlack);
+    EXPECT_EQ(image.pixel(4, 1), kBlack);
+    EXPECT_EQ(image.pixel(5, 1), kWhite);
+}
+
 TEST_P(AtEveryDepth, CopiesAreIndependent) {
     Raster a = withStandardPalette(Raster(10, 4, GetParam()));
     Raster b = a;
