@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -125,22 +126,25 @@ class RealProgram : public ::testing::Test {
         char pattern[] = "/tmp/plimor-xvfb-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         work = pattern;
-        // A display number nobody uses.
-        for (int n = 70; n < 200; ++n) {
-            if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
-                !fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) {
-                display = ":" + std::to_string(n);
+        // Xvfb picks a free display number itself and tells it through a pipe.
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        server = spawn({*xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                        "-nolisten", "tcp"},
+                       {}, work + "/xvfb.log");
+        close(fds[1]);
+        std::string number;
+        pollfd wait{fds[0], POLLIN, 0};
+        while (poll(&wait, 1, 10000) > 0) {
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1 || c == '\n') {
                 break;
             }
+            number += c;
         }
-        ASSERT_FALSE(display.empty());
-        server = spawn({*xvfb, display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {},
-                       work + "/xvfb.log");
-        const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
-        for (int i = 0; i < 100 && !fs::exists(socket); ++i) {
-            std::this_thread::sleep_for(50ms);
-        }
-        ASSERT_TRUE(fs::exists(socket)) << "Xvfb did not start";
+        close(fds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        display = ":" + number;
     }
 
     void TearDown() override {
@@ -169,6 +173,20 @@ class RealProgram : public ::testing::Test {
         return std::nullopt;
     }
 
+    // What the program wrote to its standard output and error.
+    std::string log() const {
+        std::string text;
+        if (FILE* file = std::fopen((work + "/plimor.log").c_str(), "r")) {
+            char buffer[512];
+            std::size_t n = 0;
+            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+                text.append(buffer, n);
+            }
+            std::fclose(file);
+        }
+        return text;
+    }
+
     std::optional<std::string> xvfb;
     std::optional<std::string> xdotool;
     std::string work;
@@ -179,10 +197,15 @@ class RealProgram : public ::testing::Test {
 
 TEST_F(RealProgram, ShowsItsWindowAndEndsWithExitCodeZeroOnExit) {
     fs::create_directories(work + "/config");
-    program = spawn({PLIMOR_PROGRAM}, {"DISPLAY=" + display, "XDG_CONFIG_HOME=" + work + "/config"},
-                    work + "/plimor.log");
+    std::vector<std::string> env{"DISPLAY=" + display, "XDG_CONFIG_HOME=" + work + "/config"};
+    if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+        // The X keyboard library hands strndup a length beyond its buffer's end (the text
+        // ends before it); strict string checks would take that for an overflow.
+        env.push_back(std::string("ASAN_OPTIONS=") + asan + ":strict_string_checks=0");
+    }
+    program = spawn({PLIMOR_PROGRAM}, env, work + "/plimor.log");
     const std::optional<std::string> window = findWindow();
-    ASSERT_TRUE(window.has_value()) << "no window titled Plimor appeared";
+    ASSERT_TRUE(window.has_value()) << "no window titled Plimor appeared\n" << log();
     EXPECT_FALSE(waitFor(program, 0ms).has_value()) << "the program ended by itself";
 
     // The client area is 536 x 423, centred on the 1024 x 768 screen.
@@ -205,10 +228,10 @@ TEST_F(RealProgram, ShowsItsWindowAndEndsWithExitCodeZeroOnExit) {
     ASSERT_TRUE(capture(xdo("mousemove --window " + *window + " 480 397")).has_value());
     ASSERT_TRUE(capture(xdo("click 1")).has_value());
     const std::optional<int> status = waitFor(program, 20s);
-    ASSERT_TRUE(status.has_value()) << "the program did not end on Exit";
+    ASSERT_TRUE(status.has_value()) << "the program did not end on Exit\n" << log();
     program = -1;
-    EXPECT_TRUE(WIFEXITED(*status));
-    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(WIFEXITED(*status)) << log();
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << log();
     // The first run saves nothing: no settings file was written.
     EXPECT_FALSE(fs::exists(work + "/config/quenlad/plimor.conf"));
 }
