@@ -168,9 +168,15 @@ void TfrmMain::buildWindow() {
     addPage(TabWinamp, "TabWinamp", QStringLiteral("Winamp bitmaps"));
     addPage(TabMask, "TabMask", QStringLiteral("Masks"));
     addPage(TabSettings, "TabSettings", QStringLiteral("Settings"));
-    // The working pages keep their controls and images but have no tab.
-    PageControl1->setTabVisible(PageControl1->indexOf(TabMain), false);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabMask), false);
+    // The working pages keep their controls and images but have no tab, and the keys that
+    // step through the pages (Ctrl+Tab, the arrows on the tabs) pass them by: a disabled
+    // tab is skipped. The pages themselves stay enabled.
+    for (QWidget* page : {TabMain, TabMask}) {
+        const int index = PageControl1->indexOf(page);
+        PageControl1->setTabVisible(index, false);
+        PageControl1->setTabEnabled(index, false);
+        page->setEnabled(true);
+    }
     PageControl1->setCurrentWidget(tabVisColor);
 
     buildVisColorPage();

@@ -196,6 +196,25 @@ TEST_F(WindowTest, FivePagesThreeTabs) {
     EXPECT_FALSE(w.images.imgMain.empty());
 }
 
+TEST_F(WindowTest, TheKeysNeverReachThePagesWithoutATab) {
+    TfrmMain& w = start();
+    EXPECT_TRUE(w.TabMain->isEnabled());
+    EXPECT_TRUE(w.TabMask->isEnabled());
+    const std::pair<QWidget*, QKeyCombination> keys[] = {
+        {w.PageControl1, Qt::ControlModifier | Qt::Key_Tab},
+        {w.PageControl1, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backtab},
+        {w.PageControl1->tabBar(), QKeyCombination(Qt::Key_Right)},
+        {w.PageControl1->tabBar(), QKeyCombination(Qt::Key_Left)},
+    };
+    for (const auto& [target, key] : keys) {
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            EXPECT_NE(w.PageControl1->currentWidget(), w.TabMain);
+            EXPECT_NE(w.PageControl1->currentWidget(), w.TabMask);
+        }
+    }
+}
+
 TEST_F(WindowTest, ExitShowsOnEveryPageAndThePageControlFollowsTheWindow) {
     TfrmMain& w = start();
     for (QWidget* page : {w.tabVisColor, w.TabWinamp, w.TabSettings}) {
