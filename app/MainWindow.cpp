@@ -29,6 +29,7 @@
 #include "Dialogs.h"
 #include "Error.h"
 #include "Pipeline.h"
+#include "PlayerPage.h"
 #include "SettingsStore.h"
 #include "SkinFiles.h"
 #include "Slots.h"
@@ -193,6 +194,15 @@ void TfrmMain::buildWindow() {
     pmnSave->setObjectName(QStringLiteral("pmnSave"));
     mnuSave = pmnSave->addAction(QStringLiteral("Save as"));
     mnuSave->setObjectName(QStringLiteral("mnuSave"));
+
+    // The page "Player" comes after the others: the player's main window drawn from the
+    // images, its visualisation in the colour editor's slots.
+    tabPlayer = new PlayerPage(images, [this] {
+        return PlayerPage::VisColors{clr1->Color(), clr2->Color(), clr9->Color(), clr10->Color(),
+                                     TrbVisualisation->sliderPosition()};
+    });
+    tabPlayer->setObjectName(QStringLiteral("tabPlayer"));
+    PageControl1->addTab(tabPlayer, QStringLiteral("Player"));
 }
 
 void TfrmMain::buildVisColorPage() {
@@ -522,6 +532,9 @@ void TfrmMain::run(const std::function<void()>& handler) {
 void TfrmMain::refreshImages() {
     for (TImage* control : imageControls_) {
         control->refresh();
+    }
+    if (tabPlayer != nullptr) {
+        tabPlayer->refresh();
     }
 }
 

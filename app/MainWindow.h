@@ -23,6 +23,7 @@ class QRadioButton;
 class QScrollArea;
 class QSlider;
 class QTabWidget;
+class PlayerPage;
 class TDialogs;
 
 // The program's one window. It owns every control and, through `images`, every skin
@@ -60,6 +61,7 @@ class TfrmMain : public QWidget {
     QWidget* TabWinamp = nullptr;
     QWidget* TabMask = nullptr;
     QWidget* TabSettings = nullptr;
+    PlayerPage* tabPlayer = nullptr;  // the player drawn from the images, after the others
 
     // ---- Page "VisColor" ----
     QLabel* LabelRGB = nullptr;

@@ -1,0 +1,317 @@
+#include "PlayerPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "ImageView.h"
+#include "Preview.h"
+
+// The drawn window: shows the page's picture unscaled and hands the mouse to the page in
+// the picture's pixels.
+class PlayerView : public QWidget {
+  public:
+    explicit PlayerView(PlayerPage& page) : QWidget(nullptr), page_(page) {
+        setObjectName(QStringLiteral("PlayerView"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.drawImage(0, 0, page_.shownImage());
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            page_.mousePressed(event->position().toPoint());
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        page_.mouseMoved(event->position().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            page_.mouseReleased(event->position().toPoint());
+        }
+    }
+
+  private:
+    PlayerPage& page_;
+};
+
+namespace {
+
+constexpr int kMaxZoom = 3;
+
+// The visualisation area's top-left pixel in the page's own drawing of it. The colour
+// editor's bars stand on the row below its background block, so the area is taken one
+// row lower than the block, which keeps every bar whole.
+constexpr plimor::Point kVisOrigin{plimor::kVisLeft, plimor::kVisTop + 1};
+
+// Floor division, for the mouse left of or above the picture while dragging.
+int toPixel(int coordinate, int zoom) {
+    return coordinate >= 0 ? coordinate / zoom : (coordinate - zoom + 1) / zoom;
+}
+
+bool isSlider(plimor::PlayerElement e) {
+    return e == plimor::PlayerElement::Volume || e == plimor::PlayerElement::Balance ||
+           e == plimor::PlayerElement::Position;
+}
+
+}  // namespace
+
+PlayerPage::PlayerPage(const plimor::SkinImageSet& images, VisColorSource colors, QWidget* parent)
+    : QWidget(parent), images_(images), colors_(std::move(colors)) {
+    state_.title = "Plimor - Player preview of the skin (3:30)";
+    state_.kbps = 128;
+    state_.khz = 44;
+    state_.channels = plimor::Channels::Stereo;
+    state_.visualisation = &vis_.raster;
+    state_.visualisationOrigin = kVisOrigin;
+
+    auto* zoomLabel = new QLabel(QStringLiteral("Zoom"), this);
+    cmbZoom = new QComboBox(this);
+    cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
+    for (int z = 1; z <= kMaxZoom; ++z) {
+        cmbZoom->addItem(QStringLiteral("%1x").arg(z), z);
+    }
+    zoomLabel->setBuddy(cmbZoom);
+    chkActiveTitle = new QCheckBox(QStringLiteral("Active title bar"), this);
+    chkActiveTitle->setObjectName(QStringLiteral("chkActiveTitle"));
+    chkActiveTitle->setChecked(state_.titleActive);
+    chkShade = new QCheckBox(QStringLiteral("Window shade"), this);
+    chkShade->setObjectName(QStringLiteral("chkShade"));
+    chkShade->setChecked(state_.shade);
+
+    view_ = new PlayerView(*this);
+    scrollPlayer = new QScrollArea(this);
+    scrollPlayer->setObjectName(QStringLiteral("scrollPlayer"));
+    scrollPlayer->setWidgetResizable(false);
+    scrollPlayer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollPlayer->setWidget(view_);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(zoomLabel);
+    controls->addWidget(cmbZoom);
+    controls->addSpacing(16);
+    controls->addWidget(chkActiveTitle);
+    controls->addWidget(chkShade);
+    controls->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(scrollPlayer, 1);
+    // Room below for the window's "Exit" button, which lies over every page.
+    layout->setContentsMargins(8, 8, 8, 36);
+
+    connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this](int index) {
+        zoom_ = cmbZoom->itemData(index).toInt();
+        redraw();
+    });
+    connect(chkActiveTitle, &QCheckBox::toggled, this, [this](bool on) {
+        state_.titleActive = on;
+        redraw();
+    });
+    connect(chkShade, &QCheckBox::toggled, this, [this](bool on) {
+        state_.shade = on;
+        redraw();
+    });
+
+    clock_.setInterval(kClockMs);
+    frameTimer_.setInterval(kFrameMs);
+    connect(&clock_, &QTimer::timeout, this, &PlayerPage::clockTick);
+    connect(&frameTimer_, &QTimer::timeout, this, &PlayerPage::frameTick);
+}
+
+PlayerPage::~PlayerPage() = default;
+
+QWidget* PlayerPage::view() const noexcept {
+    return view_;
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawing
+
+void PlayerPage::refresh() {
+    dirty_ = true;
+    if (isVisible()) {
+        redraw();
+    }
+}
+
+void PlayerPage::drawVisualisation() {
+    const VisColors c = colors_ ? colors_() : VisColors{};
+    plimor::previewBackground(vis_, images_.imgMain.raster, c.background);
+    // The bars' foot row is the area's lowest row here: it takes the background too, for
+    // the columns no bar covers while nothing plays.
+    plimor::fillRect(vis_.canvas(), plimor::kVisLeft, plimor::kVisBottom, plimor::kVisRight,
+                     plimor::kVisBottom + 1, c.background);
+    plimor::previewGrid(vis_, c.grid);
+    if (state_.playState != plimor::PlayState::Stopped) {
+        plimor::VisRandom bars = random_;
+        plimor::previewBars(vis_, c.top, c.bottom, c.position, bars);
+    }
+}
+
+void PlayerPage::redraw() {
+    drawVisualisation();
+    state_.visualisation = &vis_.raster;
+    state_.visualisationOrigin = kVisOrigin;
+    frame_ = plimor::renderPlayer(images_, state_);
+    shown_ = toQImage(plimor::zoomNearest(frame_, zoom_));
+    dirty_ = false;
+    if (view_->size() != shown_.size()) {
+        view_->setFixedSize(shown_.size());
+    }
+    view_->update();
+}
+
+const QImage& PlayerPage::shownImage() {
+    if (dirty_) {
+        redraw();
+    }
+    return shown_;
+}
+
+const plimor::Raster& PlayerPage::rendered() {
+    if (dirty_) {
+        redraw();
+    }
+    return frame_;
+}
+
+void PlayerPage::setZoom(int zoom) {
+    cmbZoom->setCurrentIndex(std::clamp(zoom, 1, kMaxZoom) - 1);
+}
+
+void PlayerPage::setState(const plimor::PlayerState& state) {
+    state_ = state;
+    syncToggles();
+    redraw();
+}
+
+void PlayerPage::syncToggles() {
+    const QSignalBlocker blockTitle(chkActiveTitle);
+    const QSignalBlocker blockShade(chkShade);
+    chkActiveTitle->setChecked(state_.titleActive);
+    chkShade->setChecked(state_.shade);
+}
+
+// ---------------------------------------------------------------------------------------
+// The running player: the timers run only while the page is shown
+
+void PlayerPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    clock_.start();
+    frameTimer_.start();
+    if (dirty_) {
+        redraw();
+    }
+}
+
+void PlayerPage::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    clock_.stop();
+    frameTimer_.stop();
+}
+
+void PlayerPage::clockTick() {
+    switch (state_.playState) {
+        case plimor::PlayState::Playing:
+            state_.elapsedSeconds = (state_.elapsedSeconds + 1) % kSongSeconds;
+            if (state_.pressed != plimor::PlayerElement::Position) {
+                state_.position = double(state_.elapsedSeconds) / kSongSeconds;
+            }
+            state_.timeVisible = true;
+            break;
+        case plimor::PlayState::Paused:
+            state_.timeVisible = !state_.timeVisible;  // the player blinks the paused time
+            break;
+        case plimor::PlayState::Stopped:
+            return;
+    }
+    redraw();
+}
+
+void PlayerPage::frameTick() {
+    ++state_.scrollOffset;
+    // New bars every other frame while playing: the page's own source moves on by one
+    // pass of draws.
+    if (state_.playState == plimor::PlayState::Playing && ++frames_ % 2 == 0) {
+        for (int k = 0; k < plimor::kBarColumns; ++k) {
+            random_.draw(0);
+        }
+    }
+    redraw();
+}
+
+void PlayerPage::playStateChanged(plimor::PlayState before) {
+    using plimor::PlayState;
+    if (state_.playState == before) {
+        return;
+    }
+    if (state_.playState == PlayState::Stopped) {
+        // A stopped player shows no time, no knob to seek with and no stream figures.
+        state_.elapsedSeconds = 0;
+        state_.position = 0.0;
+        state_.positionKnob = false;
+        state_.timeVisible = false;
+        state_.kbps = 0;
+        state_.khz = 0;
+        state_.channels = plimor::Channels::None;
+    } else {
+        state_.positionKnob = true;
+        state_.timeVisible = true;
+        state_.kbps = 128;
+        state_.khz = 44;
+        state_.channels = plimor::Channels::Stereo;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Trying it out with the mouse
+
+void PlayerPage::mousePressed(QPoint pos) {
+    plimor::pressAt(state_, toPixel(pos.x(), zoom_), toPixel(pos.y(), zoom_));
+    redraw();
+}
+
+void PlayerPage::mouseMoved(QPoint pos) {
+    if (!isSlider(state_.pressed)) {
+        return;
+    }
+    const plimor::PlayerState before = state_;
+    plimor::dragTo(state_, toPixel(pos.x(), zoom_));
+    if (state_.volume != before.volume || state_.balance != before.balance ||
+        state_.position != before.position) {
+        redraw();
+    }
+}
+
+void PlayerPage::mouseReleased(QPoint pos) {
+    const plimor::PlayerElement pressed = state_.pressed;
+    const plimor::PlayState before = state_.playState;
+    const int x = toPixel(pos.x(), zoom_);
+    const int y = toPixel(pos.y(), zoom_);
+    const bool over =
+        pressed != plimor::PlayerElement::None && plimor::hitTest(state_, x, y) == pressed;
+    plimor::releaseAt(state_, x, y);
+    if (pressed == plimor::PlayerElement::Position) {
+        state_.elapsedSeconds = int(std::lround(state_.position * kSongSeconds)) % kSongSeconds;
+    } else if (over && (pressed == plimor::PlayerElement::Previous ||
+                        pressed == plimor::PlayerElement::Next)) {
+        state_.elapsedSeconds = 0;  // the song starts again
+        state_.position = 0.0;
+    }
+    playStateChanged(before);
+    syncToggles();
+    redraw();
+}
