@@ -316,6 +316,16 @@ void TfrmMain::buildWinampPage() {
     ScrollBox1->setWidget(content);
 
     btnSave = makeButton(page, "btnSave", QStringLiteral("Save all"), 353, 361, 75, 25);
+    // The complete skin's commands on the same row, to the left of "Save all", each wide
+    // enough for its text.
+    btnSaveComplete =
+        makeButton(page, "btnSaveComplete", QStringLiteral("Save complete skin"), 0, 361, 75, 25);
+    btnSaveComplete->resize(std::max(75, btnSaveComplete->sizeHint().width()), 25);
+    btnSaveComplete->move(btnSave->x() - 6 - btnSaveComplete->width(), 361);
+    btnSaveArchive =
+        makeButton(page, "btnSaveArchive", QStringLiteral("Save skin..."), 0, 361, 75, 25);
+    btnSaveArchive->resize(std::max(75, btnSaveArchive->sizeHint().width()), 25);
+    btnSaveArchive->move(btnSaveComplete->x() - 6 - btnSaveArchive->width(), 361);
 }
 
 void TfrmMain::buildMaskPage() {
@@ -460,6 +470,10 @@ void TfrmMain::wireEvents() {
             [this] { run([this] { cmbMasksChange(cmbMasks); }); });
     connect(btnSave, &QPushButton::clicked, this,
             [this] { run([this] { btnSaveClick(btnSave); }); });
+    connect(btnSaveArchive, &QPushButton::clicked, this,
+            [this] { run([this] { btnSaveArchiveClick(btnSaveArchive); }); });
+    connect(btnSaveComplete, &QPushButton::clicked, this,
+            [this] { run([this] { btnSaveCompleteClick(btnSaveComplete); }); });
 
     // The popup menu of the sheets and the masks.
     for (TImage* image : {titlebar, Posbar, shufrep, CButtons, monoster, volume, imgMaskShufRep,

@@ -131,6 +131,8 @@ class TfrmMain : public QWidget {
     QScrollArea* ScrollBox1 = nullptr;
     TImage* volume = nullptr;
     QPushButton* btnSave = nullptr;
+    QPushButton* btnSaveArchive = nullptr;   // the skin archive (.wsz)
+    QPushButton* btnSaveComplete = nullptr;  // every file of the complete skin into a folder
 
     // ---- Page "Masks" (no tab) ----
     QGroupBox* boxMaskshufrep = nullptr;
@@ -164,6 +166,7 @@ class TfrmMain : public QWidget {
     QAction* mnuSave = nullptr;
     static constexpr const char* dlgOpenFilter = "Bitmap|*.bmp";
     static constexpr const char* dlgSaveFilter = "Bitmaps|*.bmp";
+    static constexpr const char* dlgSkinArchiveFilter = "Winamp skin|*.wsz";
     static constexpr const char* OdlViscolorFilter = "viscolor|viscolor.txt";
     static constexpr const char* BrowseDirectoryDlg1Caption = "Select Folder";
 
@@ -193,6 +196,9 @@ class TfrmMain : public QWidget {
     void btnLoadClick(QObject* Sender);
     void btnSaveClick(QObject* Sender);
     void mnuSaveClick(QObject* Sender);
+    // The complete skin: as one archive, or as files in a folder (MainWindowSkinFiles.cpp).
+    void btnSaveArchiveClick(QObject* Sender);
+    void btnSaveCompleteClick(QObject* Sender);
 
     // ---- The colour editor (MainWindowVisColor.cpp) ----
     void VisColorInit();

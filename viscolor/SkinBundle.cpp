@@ -30,13 +30,22 @@ std::vector<SkinFileData> skinFileContents(const ColorEditorCore& editor) {
                             editor.color(kSlotTop), editor.color(kSlotBottom));
 }
 
-std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor) {
-    std::vector<SkinFileData> files = skinFileContents(editor);
-    std::vector<SkinFileData> extra = completeSkinExtraFiles(
-        editor.images(), editor.color(kSlotTextFore), editor.color(kSlotTextBack));
+std::vector<SkinFileData> completeSkinFileContents(const SkinImageSet& images, Color clr1,
+                                                   Color clr2, Color clr9, Color clr10,
+                                                   Color textForeground, Color textBackground) {
+    std::vector<SkinFileData> files = skinFileContents(images, clr1, clr2, clr9, clr10);
+    std::vector<SkinFileData> extra =
+        completeSkinExtraFiles(images, textForeground, textBackground);
     files.insert(files.end(), std::make_move_iterator(extra.begin()),
                  std::make_move_iterator(extra.end()));
     return files;
+}
+
+std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor) {
+    return completeSkinFileContents(editor.images(), editor.color(kSlotBackground),
+                                    editor.color(kSlotGrid), editor.color(kSlotTop),
+                                    editor.color(kSlotBottom), editor.color(kSlotTextFore),
+                                    editor.color(kSlotTextBack));
 }
 
 }  // namespace plimor

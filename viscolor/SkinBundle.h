@@ -27,4 +27,10 @@ std::vector<SkinFileData> skinFileContents(const ColorEditorCore& editor);
 // foreground and background slots Clr4 and Clr3).
 std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor);
 
+// The same from the images and the six colours the files take: clr1, clr2, clr9 and clr10
+// for VisColor.txt, the text foreground and background (Clr4, Clr3) for pledit.txt.
+std::vector<SkinFileData> completeSkinFileContents(const SkinImageSet& images, Color clr1,
+                                                   Color clr2, Color clr9, Color clr10,
+                                                   Color textForeground, Color textBackground);
+
 }  // namespace plimor
