@@ -1,0 +1,522 @@
+// The page "Player" of the real window: the drawn player against the sprites of the sheets
+// at their places on the player's main window, live updates, the mouse, the zoom.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <vector>
+
+#include "PlayerPage.h"
+#include "WindowTest.h"
+
+namespace {
+
+using namespace plimor_test;
+using plimor::PlayerRect;
+using Member = plimor::SkinImage plimor::SkinImageSet::*;
+
+// The images the player is drawn from, at the sizes the player reads.
+struct Sheet {
+    Member image;
+    int width;
+    int height;
+};
+constexpr Sheet kSheets[] = {
+    {&plimor::SkinImageSet::imgMain, 275, 116},  {&plimor::SkinImageSet::titlebar, 344, 87},
+    {&plimor::SkinImageSet::CButtons, 136, 36},  {&plimor::SkinImageSet::monoster, 58, 24},
+    {&plimor::SkinImageSet::shufrep, 92, 85},    {&plimor::SkinImageSet::volume, 68, 433},
+    {&plimor::SkinImageSet::Posbar, 307, 10},    {&plimor::SkinImageSet::imgText, 155, 18},
+    {&plimor::SkinImageSet::imgNumbers, 99, 13}, {&plimor::SkinImageSet::imgPlay, 42, 9},
+};
+
+// A colour no other pixel of any of these sheets has, so that a sprite taken from a
+// wrong place or sheet shows.
+plimor::Color uniqueColor(int sheet, int x, int y) {
+    return plimor::Color(sheet + 1) << 18 | plimor::Color(y) << 9 | plimor::Color(x);
+}
+
+QRgb rgbOf(plimor::Color c) {
+    return qRgb(plimor::redOf(c), plimor::greenOf(c), plimor::blueOf(c)) & 0xFFFFFF;
+}
+
+// A sprite of a sheet and where the player shows it.
+struct Sprite {
+    const char* what;
+    Member sheet;
+    int sx;
+    int sy;
+    PlayerRect place;
+};
+
+// Every pixel of the place (each one a zoom x zoom block) shows the sprite's pixel.
+::testing::AssertionResult shows(PlayerPage& page, const plimor::SkinImageSet& images,
+                                 const Sprite& s) {
+    const QImage& shown = page.shownImage();
+    const int z = page.zoom();
+    const plimor::Raster& sheet = (images.*s.sheet).raster;
+    for (int j = 0; j < s.place.height; ++j) {
+        for (int i = 0; i < s.place.width; ++i) {
+            const QRgb want = rgbOf(sheet.pixel(s.sx + i, s.sy + j));
+            for (int k = 0; k < z * z; ++k) {
+                const int x = (s.place.x + i) * z + k % z;
+                const int y = (s.place.y + j) * z + k / z;
+                if (!shown.valid(x, y) || (shown.pixel(x, y) & 0xFFFFFF) != (want & 0xFFFFFF)) {
+                    return ::testing::AssertionFailure()
+                           << s.what << " differs at (" << s.place.x + i << ", " << s.place.y + j
+                           << ") of the player";
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class PlayerPageTest : public WindowTest {
+  protected:
+    // The started window with the page "Player" shown.
+    PlayerPage& open() {
+        TfrmMain& w = start();
+        w.PageControl1->setCurrentWidget(w.tabPlayer);
+        EXPECT_TRUE(w.tabPlayer->isVisible());
+        return *w.tabPlayer;
+    }
+
+    // Puts sheets of unique colours in place of the skin's.
+    void uniqueSheets() {
+        for (std::size_t n = 0; n < std::size(kSheets); ++n) {
+            const Sheet& s = kSheets[n];
+            plimor::Raster r(s.width, s.height, 24);
+            for (int y = 0; y < s.height; ++y) {
+                for (int x = 0; x < s.width; ++x) {
+                    r.setPixel(x, y, uniqueColor(int(n), x, y));
+                }
+            }
+            (window->images.*s.image).raster = std::move(r);
+        }
+        window->refreshImages();
+    }
+
+    // Where a mouse event lands for a pixel of the unzoomed player: its block's middle.
+    QPoint at(int x, int y) const {
+        const int z = window->tabPlayer->zoom();
+        return {x * z + z / 2, y * z + z / 2};
+    }
+    QPoint centre(PlayerRect r) const { return at(r.x + r.width / 2, r.y + r.height / 2); }
+
+    void press(QPoint p) { QTest::mousePress(window->tabPlayer->view(), Qt::LeftButton, {}, p); }
+    void release(QPoint p) {
+        QTest::mouseRelease(window->tabPlayer->view(), Qt::LeftButton, {}, p);
+    }
+    void dragTo(QPoint p) {
+        QWidget* view = window->tabPlayer->view();
+        QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view, &move);
+    }
+};
+
+// A playing player with known figures.
+plimor::PlayerState playing() {
+    plimor::PlayerState s;
+    s.playState = plimor::PlayState::Playing;
+    s.working = true;
+    s.elapsedSeconds = 12 * 60 + 34;
+    s.title = "AB";
+    s.kbps = 128;
+    s.khz = 44;
+    s.channels = plimor::Channels::Stereo;
+    s.volume = 100;
+    s.balance = 0;
+    s.position = 0.0;
+    return s;
+}
+
+using S = plimor::SkinImageSet;
+
+struct StateCase {
+    const char* name;
+    plimor::PlayerState state;
+    std::vector<Sprite> sprites;
+};
+
+std::vector<StateCase> stateCases() {
+    std::vector<StateCase> cases;
+    cases.push_back(
+        {"playing",
+         playing(),
+         {
+             {"active title bar", &S::titlebar, 27, 0, {0, 0, 275, 3}},
+             {"active title bar below the buttons", &S::titlebar, 27, 12, {0, 12, 275, 2}},
+             {"options", &S::titlebar, 0, 0, {6, 3, 9, 9}},
+             {"minimise", &S::titlebar, 9, 0, {244, 3, 9, 9}},
+             {"shade", &S::titlebar, 0, 18, {254, 3, 9, 9}},
+             {"close", &S::titlebar, 18, 0, {264, 3, 9, 9}},
+             {"clutter bar", &S::titlebar, 304, 0, {10, 22, 8, 43}},
+             {"working", &S::imgPlay, 39, 0, {24, 28, 3, 9}},
+             {"playing", &S::imgPlay, 1, 0, {27, 28, 8, 9}},
+             {"digit 1", &S::imgNumbers, 9, 0, {48, 26, 9, 13}},
+             {"digit 2", &S::imgNumbers, 18, 0, {60, 26, 9, 13}},
+             {"digit 3", &S::imgNumbers, 27, 0, {78, 26, 9, 13}},
+             {"digit 4", &S::imgNumbers, 36, 0, {90, 26, 9, 13}},
+             {"no minus sign", &S::imgNumbers, 9, 6, {38, 32, 5, 1}},
+             {"title A", &S::imgText, 0, 0, {111, 27, 5, 6}},
+             {"title B", &S::imgText, 5, 0, {116, 27, 5, 6}},
+             {"title space", &S::imgText, 150, 0, {121, 27, 5, 6}},
+             {"kbps 1", &S::imgText, 5, 6, {111, 43, 5, 6}},
+             {"kbps 2", &S::imgText, 10, 6, {116, 43, 5, 6}},
+             {"kbps 8", &S::imgText, 40, 6, {121, 43, 5, 6}},
+             {"kHz 4", &S::imgText, 20, 6, {156, 43, 5, 6}},
+             {"kHz 4 again", &S::imgText, 20, 6, {161, 43, 5, 6}},
+             {"mono unlit", &S::monoster, 29, 12, {212, 41, 27, 12}},
+             {"stereo lit", &S::monoster, 0, 0, {239, 41, 29, 12}},
+             {"full volume", &S::volume, 0, 405, {107, 57, 54, 13}},
+             {"volume knob", &S::volume, 15, 422, {161, 58, 14, 11}},
+             {"centred balance", &S::volume, 9, 0, {177, 57, 12, 13}},
+             {"balance knob", &S::volume, 15, 422, {189, 58, 14, 11}},
+             {"equaliser off", &S::shufrep, 0, 61, {219, 58, 23, 12}},
+             {"playlist off", &S::shufrep, 23, 61, {242, 58, 23, 12}},
+             {"position knob", &S::Posbar, 248, 0, {16, 72, 29, 10}},
+             {"position bar", &S::Posbar, 29, 0, {45, 72, 219, 10}},
+             {"previous", &S::CButtons, 0, 0, {16, 88, 23, 18}},
+             {"play", &S::CButtons, 23, 0, {39, 88, 23, 18}},
+             {"pause", &S::CButtons, 46, 0, {62, 88, 23, 18}},
+             {"stop", &S::CButtons, 69, 0, {85, 88, 23, 18}},
+             {"next", &S::CButtons, 92, 0, {108, 88, 22, 18}},
+             {"eject", &S::CButtons, 114, 0, {136, 89, 22, 16}},
+             {"shuffle off", &S::shufrep, 28, 0, {164, 89, 46, 15}},
+             {"repeat off", &S::shufrep, 0, 0, {210, 89, 28, 15}},
+             {"main bitmap", &S::imgMain, 0, 14, {0, 14, 10, 102}},
+         }});
+
+    plimor::PlayerState other = playing();
+    other.titleActive = false;
+    other.shuffleOn = other.repeatOn = other.equalizerOn = other.playlistOn = true;
+    other.playState = plimor::PlayState::Paused;
+    other.elapsedSeconds = 0;
+    other.remainingTime = true;
+    other.channels = plimor::Channels::Mono;
+    other.volume = 0;
+    other.balance = -100;
+    other.position = 1.0;
+    cases.push_back({"paused, toggles on, sliders at the other ends",
+                     other,
+                     {
+                         {"inactive title bar", &S::titlebar, 27, 15, {0, 0, 275, 3}},
+                         {"paused", &S::imgPlay, 9, 0, {26, 28, 9, 9}},
+                         {"no working lamp", &S::imgMain, 24, 28, {24, 28, 2, 9}},
+                         {"minus sign", &S::imgNumbers, 20, 6, {38, 32, 5, 1}},
+                         {"digit 0", &S::imgNumbers, 0, 0, {48, 26, 9, 13}},
+                         {"mono lit", &S::monoster, 29, 0, {212, 41, 27, 12}},
+                         {"stereo unlit", &S::monoster, 0, 12, {239, 41, 29, 12}},
+                         {"silent volume", &S::volume, 14, 0, {121, 57, 54, 13}},
+                         {"volume knob", &S::volume, 15, 422, {107, 58, 14, 11}},
+                         {"balance left", &S::volume, 23, 405, {191, 57, 24, 13}},
+                         {"balance knob", &S::volume, 15, 422, {177, 58, 14, 11}},
+                         {"equaliser on", &S::shufrep, 0, 73, {219, 58, 23, 12}},
+                         {"playlist on", &S::shufrep, 23, 73, {242, 58, 23, 12}},
+                         {"shuffle on", &S::shufrep, 28, 30, {164, 89, 46, 15}},
+                         {"repeat on", &S::shufrep, 0, 30, {210, 89, 28, 15}},
+                         {"position bar", &S::Posbar, 0, 0, {16, 72, 219, 10}},
+                         {"position knob at the end", &S::Posbar, 248, 0, {235, 72, 29, 10}},
+                     }});
+
+    plimor::PlayerState shade = playing();
+    shade.shade = true;
+    shade.position = 0.5;
+    cases.push_back({"window shade",
+                     shade,
+                     {
+                         {"shaded title bar", &S::titlebar, 27, 29, {0, 0, 275, 3}},
+                         {"options", &S::titlebar, 0, 0, {6, 3, 9, 9}},
+                         {"un-shade", &S::titlebar, 0, 27, {254, 3, 9, 9}},
+                         {"small position bar", &S::titlebar, 0, 36, {226, 4, 7, 7}},
+                         {"middle thumb", &S::titlebar, 20, 36, {233, 4, 3, 7}},
+                     }});
+    return cases;
+}
+
+TEST_F(PlayerPageTest, EverySpriteLiesAtItsPlaceAtEveryZoom) {
+    PlayerPage& page = open();
+    uniqueSheets();
+    for (int zoom : {1, 3}) {
+        page.setZoom(zoom);
+        for (const StateCase& c : stateCases()) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << zoom << "x");
+            page.setState(c.state);
+            EXPECT_EQ(page.shownImage().size(),
+                      QSize(275 * zoom, (c.state.shade ? 14 : 116) * zoom));
+            EXPECT_EQ(page.view()->size(), page.shownImage().size());
+            for (const Sprite& s : c.sprites) {
+                EXPECT_TRUE(shows(page, window->images, s));
+            }
+        }
+    }
+}
+
+TEST_F(PlayerPageTest, ZoomMakesEveryPixelABlockOfItsColour) {
+    PlayerPage& page = open();
+    for (int zoom : {2, 3}) {
+        window->tabPlayer->cmbZoom->setCurrentIndex(zoom - 1);  // as the user picks it
+        ASSERT_EQ(page.zoom(), zoom);
+        const plimor::Raster& one = page.rendered();
+        const QImage& shown = page.shownImage();
+        ASSERT_EQ(shown.size(), QSize(one.width() * zoom, one.height() * zoom));
+        int wrong = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                wrong += (shown.pixel(x, y) & 0xFFFFFF) != rgbOf(one.pixel(x / zoom, y / zoom));
+            }
+        }
+        EXPECT_EQ(wrong, 0) << zoom << "x";
+    }
+}
+
+TEST_F(PlayerPageTest, TheTogglesSwitchTheTitleBarAndTheShadeMode) {
+    PlayerPage& page = open();
+    uniqueSheets();
+    page.chkActiveTitle->click();
+    EXPECT_FALSE(page.state().titleActive);
+    EXPECT_TRUE(shows(page, window->images, {"inactive", &S::titlebar, 27, 15, {0, 0, 275, 3}}));
+    page.chkShade->click();
+    EXPECT_EQ(page.shownImage().size(), QSize(275, 14));
+    EXPECT_TRUE(
+        shows(page, window->images, {"inactive shaded", &S::titlebar, 27, 42, {0, 0, 275, 3}}));
+    // The window's own shade button switches back, and the toggle follows it.
+    press(centre(plimor::elementRect(plimor::PlayerElement::Shade, true)));
+    release(centre(plimor::elementRect(plimor::PlayerElement::Shade, true)));
+    EXPECT_FALSE(page.state().shade);
+    EXPECT_FALSE(page.chkShade->isChecked());
+    EXPECT_EQ(page.shownImage().size(), QSize(275, 116));
+}
+
+TEST_F(PlayerPageTest, APressedButtonShowsItsPressedSpriteUntilTheMouseIsUp) {
+    PlayerPage& page = open();
+    uniqueSheets();
+    page.setZoom(2);
+    struct Button {
+        plimor::PlayerElement element;
+        Sprite up;
+        Sprite down;
+    };
+    const Button buttons[] = {
+        {plimor::PlayerElement::Play,
+         {"play", &S::CButtons, 23, 0, {39, 88, 23, 18}},
+         {"play pressed", &S::CButtons, 23, 18, {39, 88, 23, 18}}},
+        {plimor::PlayerElement::Eject,
+         {"eject", &S::CButtons, 114, 0, {136, 89, 22, 16}},
+         {"eject pressed", &S::CButtons, 114, 16, {136, 89, 22, 16}}},
+        {plimor::PlayerElement::Close,
+         {"close", &S::titlebar, 18, 0, {264, 3, 9, 9}},
+         {"close pressed", &S::titlebar, 18, 9, {264, 3, 9, 9}}},
+    };
+    for (const Button& b : buttons) {
+        const QPoint p = centre(b.up.place);
+        press(p);
+        EXPECT_EQ(page.state().pressed, b.element);
+        EXPECT_TRUE(shows(page, window->images, b.down));
+        release(p);
+        EXPECT_EQ(page.state().pressed, plimor::PlayerElement::None);
+        EXPECT_TRUE(shows(page, window->images, b.up));
+    }
+}
+
+TEST_F(PlayerPageTest, ClickingTheTogglesSwitchesThem) {
+    PlayerPage& page = open();
+    uniqueSheets();
+    const struct {
+        bool plimor::PlayerState::*on;
+        Sprite off;
+        Sprite lit;
+    } toggles[] = {
+        {&plimor::PlayerState::shuffleOn,
+         {"shuffle", &S::shufrep, 28, 0, {164, 89, 46, 15}},
+         {"shuffle on", &S::shufrep, 28, 30, {164, 89, 46, 15}}},
+        {&plimor::PlayerState::repeatOn,
+         {"repeat", &S::shufrep, 0, 0, {210, 89, 28, 15}},
+         {"repeat on", &S::shufrep, 0, 30, {210, 89, 28, 15}}},
+        {&plimor::PlayerState::equalizerOn,
+         {"equaliser", &S::shufrep, 0, 61, {219, 58, 23, 12}},
+         {"equaliser on", &S::shufrep, 0, 73, {219, 58, 23, 12}}},
+        {&plimor::PlayerState::playlistOn,
+         {"playlist", &S::shufrep, 23, 61, {242, 58, 23, 12}},
+         {"playlist on", &S::shufrep, 23, 73, {242, 58, 23, 12}}},
+    };
+    for (const auto& t : toggles) {
+        const QPoint p = centre(t.off.place);
+        QTest::mouseClick(page.view(), Qt::LeftButton, {}, p);
+        EXPECT_TRUE(page.state().*t.on) << t.off.what;
+        EXPECT_TRUE(shows(page, window->images, t.lit));
+        QTest::mouseClick(page.view(), Qt::LeftButton, {}, p);
+        EXPECT_FALSE(page.state().*t.on) << t.off.what;
+        EXPECT_TRUE(shows(page, window->images, t.off));
+    }
+}
+
+TEST_F(PlayerPageTest, DraggingTheKnobsMovesThemAndChangesTheVolumeFrame) {
+    PlayerPage& page = open();
+    uniqueSheets();
+    page.setState(playing());  // full volume: the knob at 107 + 54
+    press(at(165, 62));
+    EXPECT_EQ(page.state().pressed, plimor::PlayerElement::Volume);
+    EXPECT_TRUE(
+        shows(page, window->images, {"pressed knob", &S::volume, 0, 422, {161, 58, 14, 11}}));
+    dragTo(at(100, 62));  // beyond the left end
+    EXPECT_EQ(page.state().volume, 0);
+    EXPECT_TRUE(
+        shows(page, window->images, {"silent frame", &S::volume, 14, 0, {121, 57, 54, 13}}));
+    EXPECT_TRUE(
+        shows(page, window->images, {"pressed knob", &S::volume, 0, 422, {107, 58, 14, 11}}));
+    dragTo(at(107 + 27 + 4, 62));  // held 4 pixels into the knob: the knob halfway
+    EXPECT_EQ(page.state().volume, 50);
+    EXPECT_TRUE(
+        shows(page, window->images, {"half frame", &S::volume, 0, 15 * 14, {107, 57, 27, 13}}));
+    release(at(107 + 27 + 4, 62));
+    EXPECT_TRUE(shows(page, window->images, {"knob", &S::volume, 15, 422, {134, 58, 14, 11}}));
+
+    // Balance: the volume sheet's frames, farther from the centre the more to one side.
+    press(at(195, 62));
+    dragTo(at(300, 62));
+    EXPECT_EQ(page.state().balance, 100);
+    release(at(300, 62));
+    EXPECT_TRUE(
+        shows(page, window->images, {"balance right", &S::volume, 9, 405, {177, 57, 24, 13}}));
+    EXPECT_TRUE(
+        shows(page, window->images, {"balance knob", &S::volume, 15, 422, {201, 58, 14, 11}}));
+
+    // Position: the knob follows, and the time jumps there.
+    press(at(30, 76));
+    dragTo(at(30 + 219, 76));
+    EXPECT_DOUBLE_EQ(page.state().position, 1.0);
+    EXPECT_TRUE(
+        shows(page, window->images, {"pressed knob", &S::Posbar, 278, 0, {235, 72, 29, 10}}));
+    release(at(30 + 219, 76));
+    EXPECT_TRUE(shows(page, window->images, {"knob", &S::Posbar, 248, 0, {235, 72, 29, 10}}));
+}
+
+TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
+    PlayerPage& page = open();
+    TfrmMain& w = *window;
+
+    // A loaded main bitmap: the page shows it and the sheets made from it.
+    plimor::Raster picture(275, 116, 24);
+    for (int y = 0; y < 116; ++y) {
+        for (int x = 0; x < 275; ++x) {
+            picture.setPixel(x, y, plimor::makeColor(x, y, (x * 7 + y * 3) & 0xFF));
+        }
+    }
+    writeBmp(path(QStringLiteral("pic.bmp")), picture);
+    dialogs.openAnswers.push_back(path(QStringLiteral("pic.bmp")));
+    w.btnLoad->click();
+    ASSERT_TRUE(dialogs.errors().empty());
+    EXPECT_TRUE(shows(page, w.images, {"main bitmap", &S::imgMain, 0, 14, {0, 14, 10, 102}}));
+    EXPECT_EQ(page.shownImage().pixel(3, 50) & 0xFFFFFF, rgbOf(picture.pixel(3, 50)));
+    EXPECT_TRUE(shows(page, w.images, {"title bar", &S::titlebar, 27, 0, {0, 0, 275, 3}}));
+    EXPECT_TRUE(shows(page, w.images, {"play", &S::CButtons, 23, 0, {39, 88, 23, 18}}));
+
+    // The colour editor's slots, set on its page: the page draws them when shown again.
+    w.PageControl1->setCurrentWidget(w.tabVisColor);
+    EXPECT_FALSE(page.isVisible());
+    const plimor::Color background = plimor::makeColor(10, 20, 30);
+    const plimor::Color grid = plimor::makeColor(200, 0, 100);
+    const plimor::Color bottom = plimor::makeColor(0, 250, 0);
+    w.TrbVisualisation->setValue(16);  // bars one pixel high
+    w.clr1->setColor(background);
+    w.clr2->setColor(grid);
+    w.clr10->setColor(bottom);
+    // The glyph sheets take new colours too.
+    w.Clr3->setColor(plimor::makeColor(1, 2, 3));
+    w.PageControl1->setCurrentWidget(w.tabPlayer);
+    const QImage& shown = page.shownImage();
+    for (int x = 24; x < 100; ++x) {
+        SCOPED_TRACE(x);
+        // The area's top row: grid dots on every other column, background between.
+        EXPECT_EQ(shown.pixel(x, 43) & 0xFFFFFF, rgbOf((x - 24) % 2 == 0 ? grid : background));
+        EXPECT_EQ(shown.pixel(x, 44) & 0xFFFFFF, rgbOf(background));
+        // The bars' foot on the lowest row.
+        EXPECT_EQ(shown.pixel(x, 58) & 0xFFFFFF, rgbOf(bottom));
+    }
+    EXPECT_EQ(shown.pixel(23, 50) & 0xFFFFFF, rgbOf(picture.pixel(23, 50)));
+    EXPECT_EQ(shown.pixel(100, 50) & 0xFFFFFF, rgbOf(picture.pixel(100, 50)));
+    plimor::PlayerState titled = page.state();
+    titled.title = "AB";
+    titled.scrollOffset = 0;
+    page.setState(titled);
+    EXPECT_TRUE(shows(page, w.images, {"recoloured A", &S::imgText, 0, 0, {111, 27, 5, 6}}));
+    EXPECT_EQ(w.images.imgText.raster.pixel(0, 0), plimor::makeColor(1, 2, 3));
+}
+
+TEST_F(PlayerPageTest, TheTimersRunOnlyWhileThePageIsShownAndMoveTheTime) {
+    PlayerPage& page = open();
+    TfrmMain& w = *window;
+    EXPECT_TRUE(page.animating());
+    w.PageControl1->setCurrentWidget(w.TabSettings);
+    EXPECT_FALSE(page.animating());
+    w.PageControl1->setCurrentWidget(w.tabPlayer);
+    EXPECT_TRUE(page.animating());
+
+    uniqueSheets();
+    plimor::PlayerState s = playing();
+    s.elapsedSeconds = 59;
+    page.setState(s);
+    page.clockTick();  // 01:00
+    EXPECT_TRUE(shows(page, w.images, {"minutes", &S::imgNumbers, 9, 0, {60, 26, 9, 13}}));
+    EXPECT_TRUE(shows(page, w.images, {"seconds", &S::imgNumbers, 0, 0, {78, 26, 9, 13}}));
+    const int offset = page.state().scrollOffset;
+    page.frameTick();
+    EXPECT_EQ(page.state().scrollOffset, offset + 1);
+
+    // Stop: no time, no knob to seek with.
+    const PlayerRect stop = plimor::elementRect(plimor::PlayerElement::Stop, false);
+    QTest::mouseClick(page.view(), Qt::LeftButton, {}, centre(stop));
+    EXPECT_EQ(page.state().playState, plimor::PlayState::Stopped);
+    EXPECT_TRUE(shows(page, w.images, {"stopped", &S::imgPlay, 18, 0, {26, 28, 9, 9}}));
+    EXPECT_TRUE(shows(page, w.images, {"no digits", &S::imgMain, 48, 26, {48, 26, 9, 13}}));
+    EXPECT_TRUE(shows(page, w.images, {"no knob", &S::Posbar, 0, 0, {16, 72, 248, 10}}));
+}
+
+TEST_F(PlayerPageTest, TryingThePlayerChangesNoImageOfTheSkin) {
+    PlayerPage& page = open();
+    TfrmMain& w = *window;
+    const plimor::SkinImageSet before = w.images;
+    const std::uint32_t random = w.random.state();
+
+    page.setZoom(3);
+    for (PlayerRect r : {PlayerRect{39, 88, 23, 18}, PlayerRect{164, 89, 46, 15},
+                         PlayerRect{219, 58, 23, 12}, PlayerRect{62, 88, 23, 18}}) {
+        QTest::mouseClick(page.view(), Qt::LeftButton, {}, centre(r));
+    }
+    press(at(150, 62));
+    dragTo(at(110, 62));
+    release(at(110, 62));
+    page.chkActiveTitle->click();
+    page.chkShade->click();
+    for (int i = 0; i < 5; ++i) {
+        page.clockTick();
+        page.frameTick();
+    }
+    page.chkShade->click();
+    (void)page.shownImage();
+
+    const Member all[] = {&S::imgMain,
+                          &S::titlebar,
+                          &S::CButtons,
+                          &S::monoster,
+                          &S::shufrep,
+                          &S::volume,
+                          &S::Posbar,
+                          &S::imgText,
+                          &S::imgNumbers,
+                          &S::imgPlay,
+                          &S::imgVisColorExample,
+                          &S::imgVisColorMain,
+                          &S::balance};
+    for (Member m : all) {
+        EXPECT_EQ((w.images.*m).raster, (before.*m).raster) << (before.*m).name;
+    }
+    // The colour editor's random bars keep their sequence.
+    EXPECT_EQ(w.random.state(), random);
+}
+
+}  // namespace
