@@ -11,6 +11,7 @@
 
 #include "Bmp.h"
 #include "Catalogue.h"
+#include "CompleteSkin.h"
 #include "Error.h"
 #include "Pipeline.h"
 #include "SettingsStore.h"
@@ -254,16 +255,19 @@ std::string helpText() {
            slotLines +
            "                       and R, G and B are whole numbers from 0 to 255.\n"
            "\n"
-           "Then it writes into DIR what \"Save all\" and \"Save visual\" write, replacing\n"
-           "files of the same names:\n"
+           "Then it writes into DIR what \"Save all\" and \"Save visual\" write, and then\n"
+           "the rest of the complete skin (the equaliser, playlist and balance windows), as\n"
+           "\"Save complete skin\" does, replacing files of the same names:\n"
            "\n"
            "  main.bmp Volume.bmp cButtons.bmp monoster.bmp shufrep.bmp titlebar.bmp\n"
            "  posbar.bmp VisColor.txt text.bmp numbers.bmp playpaus.bmp\n"
+           "  eqmain.bmp eq_ex.bmp pledit.bmp balance.bmp pledit.txt\n"
            "\n"
            "  --out DIR            the folder to write into (required; made when missing)\n"
            "  --wsz FILE.wsz       also write the skin archive FILE.wsz: a zip file holding\n"
-           "                       those files at its root, which the player installs as a\n"
-           "                       skin. It replaces an earlier FILE.wsz only when complete.\n"
+           "                       those sixteen files at its root, which the player\n"
+           "                       installs as a skin. It replaces an earlier FILE.wsz only\n"
+           "                       when complete.\n"
            "  -h, --help           show this text and exit\n"
            "  --version            show the version and exit\n"
            "\n"
@@ -323,8 +327,13 @@ void BatchSkin::saveVisual(const std::string& folder) const {
     editor_.saveVisual(folder);
 }
 
+void BatchSkin::saveCompleteExtras(const std::string& folder) const {
+    saveCompleteSkin(folder, completeSkinExtraFiles(images_, editor_.color(kSlotTextFore),
+                                                    editor_.color(kSlotTextBack)));
+}
+
 std::vector<SkinFileData> BatchSkin::files() const {
-    return skinFileContents(editor_);
+    return completeSkinFileContents(editor_);
 }
 
 void BatchSkin::saveArchive(const std::string& path) const {
@@ -354,6 +363,7 @@ void runBatch(const BatchOptions& options) {
     std::filesystem::create_directories(options.out, ignored);
     skin.saveAll(options.out);
     skin.saveVisual(options.out);
+    skin.saveCompleteExtras(options.out);
     if (options.wsz) {
         skin.saveArchive(*options.wsz);
     }

@@ -91,7 +91,10 @@ class BatchSkin {
     // "Save all" and "Save visual" into a folder.
     void saveAll(const std::string& folder) const;
     void saveVisual(const std::string& folder) const;
-    // Every file of the skin, and the skin archive that holds them.
+    // The five files of the complete skin that "Save all" and "Save visual" do not write
+    // (eqmain.bmp, eq_ex.bmp, pledit.bmp, balance.bmp, pledit.txt), into a folder.
+    void saveCompleteExtras(const std::string& folder) const;
+    // Every file of the complete skin, and the skin archive that holds them.
     std::vector<SkinFileData> files() const;
     void saveArchive(const std::string& path) const;
 
@@ -105,8 +108,9 @@ class BatchSkin {
 
 // Makes the skin the options describe and writes its files: the activation sequence, then
 // each given step in order (template set, mask set, main bitmap, colour file, colours),
-// then "Save all", "Save visual" and the archive. The sets must be resolved. Stops at the
-// first failure with its plimor::Error; what was written before stays.
+// then "Save all", "Save visual", the rest of the complete skin and the archive. The sets
+// must be resolved. Stops at the first failure with its plimor::Error; what was written
+// before stays.
 void runBatch(const BatchOptions& options);
 
 // The program: parses, resolves and runs, writing the help or version to `out` and every

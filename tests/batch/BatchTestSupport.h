@@ -26,9 +26,18 @@ namespace plimor::batch_test {
 namespace fs = std::filesystem;
 
 // The eleven files of "Save all" and "Save visual", in the order they are written.
-inline const std::vector<std::string> kSkinFileNames = {
+inline const std::vector<std::string> kSavedFileNames = {
     "main.bmp",   "Volume.bmp",   "cButtons.bmp", "monoster.bmp", "shufrep.bmp", "titlebar.bmp",
     "posbar.bmp", "VisColor.txt", "text.bmp",     "numbers.bmp",  "playpaus.bmp"};
+
+// Every file of the complete skin, in the order it is written: those eleven, then the
+// equaliser, the playlist and the balance slider.
+inline const std::vector<std::string> kSkinFileNames = [] {
+    std::vector<std::string> names = kSavedFileNames;
+    names.insert(names.end(),
+                 {"eqmain.bmp", "eq_ex.bmp", "pledit.bmp", "balance.bmp", "pledit.txt"});
+    return names;
+}();
 
 // A fresh folder, removed with everything in it at the end of the scope.
 class TempFolder {

@@ -1,5 +1,5 @@
-// Every file of the skin as bytes equals what "Save all" and "Save visual" write from the
-// same state, so the archive holds exactly the saved files.
+// Every file of the skin as bytes equals what "Save all", "Save visual" and the rest of the
+// complete skin write from the same state, so the archive holds exactly the saved files.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,7 @@ TEST(SkinFileContents, EqualTheSavedFilesByteForByteInSaveOrder) {
         c.steps(skin, inputs);
         skin.saveAll(out.path().string());
         skin.saveVisual(out.path().string());
+        skin.saveCompleteExtras(out.path().string());
 
         const std::vector<SkinFileData> files = skin.files();
         std::vector<std::string> names;

@@ -5,6 +5,7 @@
 
 #include "Batch.h"
 #include "BatchTestSupport.h"
+#include "Error.h"
 
 namespace plimor::batch_test {
 namespace {
@@ -44,6 +45,28 @@ TEST(BatchRun, MakesTheOutputFolder) {
     options.out = folder / "a/b/c";
     batch::runBatch(options);
     EXPECT_EQ(folderFiles(options.out).size(), kSkinFileNames.size());
+}
+
+// The rest of the complete skin comes after "Save all" and "Save visual" and before the
+// archive: a file of it that cannot be written stops the run there.
+TEST(BatchRun, TheCompleteSkinsFilesComeAfterTheSavedOnesAndBeforeTheArchive) {
+    TempFolder folder;
+    batch::BatchOptions options;
+    options.out = folder / "out";
+    options.wsz = folder / "skin.wsz";
+    fs::create_directories(fs::path(options.out) / "pledit.bmp");
+    try {
+        batch::runBatch(options);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + options.out + "/pledit.bmp");
+    }
+    const auto written = folderFiles(options.out);
+    for (const std::string& name : kSkinFileNames) {
+        const bool before = name != "pledit.bmp" && name != "balance.bmp" && name != "pledit.txt";
+        EXPECT_EQ(written.count(name), before ? 1u : 0u) << name;
+    }
+    EXPECT_FALSE(fs::exists(*options.wsz));
 }
 
 }  // namespace

@@ -54,6 +54,29 @@ const Steps kSteps[] = {
     {"picture and colour file", {}, {}, true, true, {}},
 };
 
+// The names an archive holds, in its order; the archive must pass unzip's own test.
+std::vector<std::string> archiveNames(const fs::path& archive) {
+    const ProcessResult test = runProgram("unzip", {"-tq", qs(archive.string())});
+    EXPECT_EQ(test.exitCode, 0) << test.out << test.err;
+    const ProcessResult listing = runProgram("unzip", {"-Z1", qs(archive.string())});
+    EXPECT_EQ(listing.exitCode, 0) << listing.err;
+    std::vector<std::string> names;
+    std::istringstream in(listing.out);
+    for (std::string line; std::getline(in, line);) {
+        names.push_back(line);
+    }
+    return names;
+}
+
+// The files an archive unpacks to.
+std::map<std::string, std::vector<std::uint8_t>> unpack(const fs::path& archive,
+                                                        const fs::path& folder) {
+    const ProcessResult unzip =
+        runProgram("unzip", {"-q", qs(archive.string()), "-d", qs(folder.string())});
+    EXPECT_EQ(unzip.exitCode, 0) << unzip.err;
+    return folderFiles(folder);
+}
+
 TColorBox* slotBox(TfrmMain& window, int slot) {
     const std::array<TColorBox*, 10> boxes = {window.clr1, window.clr2, window.Clr3, window.Clr4,
                                               window.clr5, window.clr6, window.Clr7, window.Clr8,
@@ -92,8 +115,10 @@ class WindowMatch : public ::testing::Test {
         emit list->textActivated(list->itemText(index));
     }
 
-    // What the window writes after the steps.
-    void runWindow(const Steps& steps, const TempFolder& inputs, const fs::path& out) {
+    // What the window writes after the steps: "Save all" and "Save visual" into `out`,
+    // "Save complete skin" into `complete` and the skin archive `archive`.
+    void runWindow(const Steps& steps, const TempFolder& inputs, const fs::path& out,
+                   const fs::path& complete, const fs::path& archive) {
         TfrmMain& w = start();
         if (steps.templateSet) {
             pickSet(w.EditTemplateDir, w.cmbTemplates, kTemplates, *steps.templateSet);
@@ -120,14 +145,23 @@ class WindowMatch : public ::testing::Test {
         w.btnSave->click();
         dialogs.folderAnswers.push_back(qs(out.string()));
         w.btnSaveVisual->click();
+        fs::create_directories(complete);
+        dialogs.folderAnswers.push_back(qs(complete.string()));
+        w.btnSaveComplete->click();
+        dialogs.saveAnswers.push_back(qs(archive.string()));
+        w.btnSaveArchive->click();
         EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors().front().toStdString();
         EXPECT_TRUE(dialogs.openAnswers.empty() && dialogs.colorAnswers.empty() &&
-                    dialogs.folderAnswers.empty());
+                    dialogs.folderAnswers.empty() && dialogs.saveAnswers.empty());
     }
 
     // What the batch tool writes from the same steps, given on its command line.
-    static void runBatchTool(const Steps& steps, const TempFolder& inputs, const fs::path& out) {
+    static void runBatchTool(const Steps& steps, const TempFolder& inputs, const fs::path& out,
+                             const std::optional<fs::path>& archive = std::nullopt) {
         std::vector<std::string> arguments = {"--out", out.string()};
+        if (archive) {
+            arguments.insert(arguments.end(), {"--wsz", archive->string()});
+        }
         if (steps.templateSet) {
             arguments.insert(arguments.end(),
                              {"--templates", kTemplates, "--template", *steps.templateSet});
@@ -166,18 +200,32 @@ TEST_F(WindowMatch, TheBatchToolWritesWhatTheWindowWrites) {
         writeBytes(inputs.path() / "VisColor.txt", kTestColorFile);
         TempFolder outputs;
 
-        runWindow(steps, inputs, outputs.path() / "window");
+        const fs::path& o = outputs.path();
+        runWindow(steps, inputs, o / "window", o / "window complete", o / "window.wsz");
         window.reset();
-        runBatchTool(steps, inputs, outputs.path() / "batch");
+        runBatchTool(steps, inputs, o / "batch", o / "batch.wsz");
 
-        const auto fromWindow = folderFiles(outputs.path() / "window");
-        const auto fromBatch = folderFiles(outputs.path() / "batch");
-        ASSERT_EQ(fromWindow.size(), kSkinFileNames.size());
-        for (const std::string& name : kSkinFileNames) {
+        // "Save all" and "Save visual" write the first eleven of the batch tool's files.
+        const auto fromWindow = folderFiles(o / "window");
+        const auto fromBatch = folderFiles(o / "batch");
+        ASSERT_EQ(fromWindow.size(), kSavedFileNames.size());
+        for (const std::string& name : kSavedFileNames) {
             ASSERT_TRUE(fromWindow.count(name) && fromBatch.count(name)) << name;
             EXPECT_TRUE(fromWindow.at(name) == fromBatch.at(name)) << name << " differs";
         }
-        EXPECT_EQ(fromBatch.size(), fromWindow.size());
+        // "Save complete skin" writes every file the batch tool writes.
+        const auto completeFromWindow = folderFiles(o / "window complete");
+        EXPECT_EQ(fromBatch.size(), kSkinFileNames.size());
+        EXPECT_EQ(completeFromWindow.size(), kSkinFileNames.size());
+        for (const std::string& name : kSkinFileNames) {
+            ASSERT_TRUE(completeFromWindow.count(name) && fromBatch.count(name)) << name;
+            EXPECT_TRUE(completeFromWindow.at(name) == fromBatch.at(name)) << name << " differs";
+        }
+        // Both archives hold the same files in the same order (only their dates may differ).
+        EXPECT_EQ(archiveNames(o / "window.wsz"), kSkinFileNames);
+        EXPECT_EQ(archiveNames(o / "batch.wsz"), kSkinFileNames);
+        EXPECT_EQ(unpack(o / "window.wsz", o / "window unpacked"), fromBatch);
+        EXPECT_EQ(unpack(o / "batch.wsz", o / "batch unpacked"), fromBatch);
     }
 }
 
