@@ -52,9 +52,8 @@ namespace {
 
 constexpr int kMaxZoom = 3;
 
-// The visualisation area's top-left pixel in the page's own drawing of it. The colour
-// editor's bars stand on the row below its background block, so the area is taken one
-// row lower than the block, which keeps every bar whole.
+// The visualisation area's top-left pixel in the page's drawing of it, which lies one row
+// lower than the colour editor's.
 constexpr plimor::Point kVisOrigin{plimor::kVisLeft, plimor::kVisTop + 1};
 
 // Floor division, for the mouse left of or above the picture while dragging.
@@ -149,12 +148,12 @@ void PlayerPage::refresh() {
 
 void PlayerPage::drawVisualisation() {
     const VisColors c = colors_ ? colors_() : VisColors{};
-    plimor::previewBackground(vis_, images_.imgMain.raster, c.background);
-    // The bars' foot row is the area's lowest row here: it takes the background too, for
-    // the columns no bar covers while nothing plays.
-    plimor::fillRect(vis_.canvas(), plimor::kVisLeft, plimor::kVisBottom, plimor::kVisRight,
-                     plimor::kVisBottom + 1, c.background);
-    plimor::previewGrid(vis_, c.grid);
+    plimor::previewBackground(grid_, images_.imgMain.raster, c.background);
+    plimor::previewGrid(grid_, c.grid);
+    // One row lower: the editor's bar foot row becomes the area's lowest row.
+    const plimor::Raster& grid = grid_.raster;
+    vis_.raster = grid;
+    plimor::copyRect(vis_.raster, 0, 1, grid, 0, 0, grid.width(), grid.height() - 1);
     if (state_.playState != plimor::PlayState::Stopped) {
         plimor::VisRandom bars = random_;
         plimor::previewBars(vis_, c.top, c.bottom, c.position, bars);

@@ -91,13 +91,15 @@ class PlayerPage : public QWidget {
     int zoom_ = 1;
     bool dirty_ = true;
 
-    // The visualisation is drawn as the colour editor draws its preview, into a picture
+    // The visualisation is drawn as the colour editor draws its preview, into pictures
     // of the page's own, with a random source of its own (the editor's sequence stays
-    // untouched). barsState_ is the source's state at the start of the shown bars, so
-    // that a redraw in new colours keeps their heights.
+    // untouched): random_ stands at the start of the shown bars, so that a redraw in new
+    // colours keeps their heights. grid_ is the background and its dots; vis_ is the same
+    // one row lower with the bars on it, as the editor's bars stand on the row below its
+    // background block and the player's bars stand on the area's lowest row.
+    plimor::SkinImage grid_{"playerVisualisationGrid", 275, 118};
     plimor::SkinImage vis_{"playerVisualisation", 275, 118};
     plimor::VisRandom random_;
-    std::uint32_t barsState_ = 0;
     int frames_ = 0;
 
     plimor::Raster frame_;
