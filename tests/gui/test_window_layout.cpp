@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "PlayerPage.h"
 #include "WindowTest.h"
 
 namespace {
@@ -171,17 +172,20 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
     EXPECT_EQ(w.btnLoad->font().pixelSize(), 11);
 }
 
-TEST_F(WindowTest, FivePagesThreeTabs) {
+TEST_F(WindowTest, SixPagesFourTabs) {
     TfrmMain& w = create();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Plimor"));
     EXPECT_EQ(w.size(), QSize(536, 423));
     const std::pair<QWidget*, QString> pages[] = {
-        {w.tabVisColor, QStringLiteral("VisColor")},     {w.TabMain, QStringLiteral("Main image")},
-        {w.TabWinamp, QStringLiteral("Winamp bitmaps")}, {w.TabMask, QStringLiteral("Masks")},
+        {w.tabVisColor, QStringLiteral("VisColor")},
+        {w.TabMain, QStringLiteral("Main image")},
+        {w.TabWinamp, QStringLiteral("Winamp bitmaps")},
+        {w.TabMask, QStringLiteral("Masks")},
         {w.TabSettings, QStringLiteral("Settings")},
+        {w.tabPlayer, QStringLiteral("Player")},  // after the others, so their order stays
     };
-    ASSERT_EQ(w.PageControl1->count(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(w.PageControl1->count(), 6);
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w.PageControl1->widget(i), pages[i].first);
         EXPECT_EQ(w.PageControl1->tabText(i), pages[i].second);
     }
@@ -190,6 +194,7 @@ TEST_F(WindowTest, FivePagesThreeTabs) {
     EXPECT_TRUE(w.PageControl1->isTabVisible(2));
     EXPECT_FALSE(w.PageControl1->isTabVisible(3));
     EXPECT_TRUE(w.PageControl1->isTabVisible(4));
+    EXPECT_TRUE(w.PageControl1->isTabVisible(5));
     EXPECT_EQ(w.PageControl1->currentWidget(), w.tabVisColor);
     // The working pages keep their images.
     EXPECT_EQ(w.imgMain->parentWidget(), w.boxMain);
