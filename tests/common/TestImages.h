@@ -9,6 +9,8 @@
 
 namespace plimor::test {
 
+// Synthetic images shared by the image tests.
+
 // A colour of the synthetic main image that differs at every pixel of a 275 x 116
 // image, so that a shifted copy shows: red = x mod 256, green = y, blue = 16 + x / 256.
 inline Color mainColor(int x, int y) {
