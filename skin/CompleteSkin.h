@@ -73,7 +73,6 @@ inline constexpr Rect kEqButton{219, 58, 23, 12};
 inline constexpr Rect kEqPlButtons{219, 58, 46, 12};
 inline constexpr Rect kTransportButton{16, 88, 23, 18};  // the "previous" button
 inline constexpr Rect kVisArea{24, 43, 76, 16};
-inline constexpr Rect kBalanceTrack{177, 57, 38, 15};
 // The bottom band: below the position bar's track and the buttons' tops, down to the
 // picture's lower edge.
 inline constexpr int kBottomBandY = 84;
@@ -87,7 +86,7 @@ inline constexpr Rect kVolumeKnobPressed{0, 422, 14, 11};
 
 namespace detail {
 
-inline constexpr std::size_t kPieceCount = 113;
+inline constexpr std::size_t kPieceCount = 85;
 
 consteval std::array<Piece, kPieceCount> makeCompletePieces() {
     using namespace layout;
@@ -185,13 +184,10 @@ consteval std::array<Piece, kPieceCount> makeCompletePieces() {
         }
     }
 
-    // Balance: the volume sheet (and so its knobs), then the picture under the balance
-    // slider for each of the 28 positions, as the volume sheet has the picture under the
+    // Balance: the volume sheet whole, so that its 28 backgrounds (the players take the
+    // 38 columns from x = 9 of each) and its knobs make the balance slider match the
     // volume slider.
     put(bal, 0, 0, 68, 433, volume, {0, 0, 68, 433});
-    for (int i = 0; i < 28; ++i) {
-        put(bal, 9, 15 * i, 38, 15, main, kBalanceTrack);
-    }
 
     if (n != p.size()) {
         throw "piece table size mismatch";  // not a constant expression: fails the build

@@ -208,9 +208,10 @@ TEST(CompleteSheets, CarryThePictureWhereThePlayerShowsIt) {
             sameRect((s.*l.sheet).raster, l.x, l.y, (s.*l.source).raster, l.sx, l.sy, l.w, l.h))
             << l.what;
     }
-    // Every one of the 28 balance positions shows the picture under the balance slider.
+    // Every one of the 28 balance backgrounds is the volume slider's background of the
+    // same position, where the players read it.
     for (int i = 0; i < 28; ++i) {
-        EXPECT_TRUE(sameRect(s.balance.raster, 9, 15 * i, s.imgMain.raster, 177, 57, 38, 15))
+        EXPECT_TRUE(sameRect(s.balance.raster, 9, 15 * i, s.volume.raster, 9, 15 * i, 38, 15))
             << "balance position " << i;
     }
 }
