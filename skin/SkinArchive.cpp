@@ -1,9 +1,14 @@
 #include "SkinArchive.h"
 
+// minizip, zlib's zip writer (pkg-config module "minizip").
 #include <zip.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 
 #include "Error.h"
 #include "FileIO.h"
@@ -14,103 +19,221 @@ namespace {
 
 // Regular file, readable by everyone, writable by its owner: what an unpacked skin file
 // should be, whatever the umask of the one who made the archive.
-constexpr zip_uint32_t kUnixFileAttributes = (0100644u) << 16;
+constexpr uLong kUnixFileAttributes = 0100644u << 16;
+// "Version made by": the attributes are Unix ones (upper byte 3), zip 2.0 (lower byte).
+constexpr uLong kMadeByUnix = (3u << 8) | 20u;
+// General purpose bit 11: the names are UTF-8.
+constexpr uLong kUtf8Names = 1u << 11;
 
 [[noreturn]] void archiveFailed(const std::string& what) {
     throw Error("Cannot make the skin archive: " + what);
 }
 
-[[noreturn]] void archiveFailed(zip_error_t* error) {
-    const std::string text = zip_error_strerror(error);
-    zip_error_fini(error);
-    archiveFailed(text);
+std::string zipErrorText(int code) {
+    switch (code) {
+        case ZIP_ERRNO:  // only our memory file fails that way, when it cannot grow
+        case Z_MEM_ERROR:
+            return "out of memory";
+        case ZIP_PARAMERROR:
+            return "invalid argument";
+        case ZIP_BADZIPFILE:
+            return "not a zip archive";
+        case ZIP_INTERNALERROR:
+            return "internal error";
+        default:
+            return "compression error " + std::to_string(code);
+    }
 }
 
-struct SourceFree {
-    void operator()(zip_source_t* source) const noexcept { zip_source_free(source); }
-};
-using SourceHandle = std::unique_ptr<zip_source_t, SourceFree>;
-
-// An archive still open: discarded unless it has been closed.
-struct ArchiveDiscard {
-    void operator()(zip_t* archive) const noexcept { zip_discard(archive); }
-};
-using ArchiveHandle = std::unique_ptr<zip_t, ArchiveDiscard>;
-
-// Reads a whole in-memory source that holds a finished archive.
-std::vector<std::uint8_t> readSource(zip_source_t* source) {
-    if (zip_source_open(source) < 0) {
-        archiveFailed(zip_error_strerror(zip_source_error(source)));
+void check(int code, const std::string& fileName = {}) {
+    if (code != ZIP_OK) {
+        archiveFailed(fileName.empty() ? zipErrorText(code) : fileName + ": " + zipErrorText(code));
     }
+}
+
+// The archive as it grows in memory, which minizip writes as if it were a file. minizip
+// is C: nothing may throw through it, so a failure to grow is kept and reported as a
+// short write.
+struct MemoryFile {
     std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const zip_int64_t n = zip_source_read(source, chunk, sizeof chunk);
-        if (n < 0) {
-            const std::string text = zip_error_strerror(zip_source_error(source));
-            zip_source_close(source);
-            archiveFailed(text);
+    std::size_t position = 0;
+    bool failed = false;
+};
+
+MemoryFile& memoryFile(voidpf stream) {
+    return *static_cast<MemoryFile*>(stream);
+}
+
+voidpf openMemory(voidpf opaque, const void*, int) {
+    return opaque;
+}
+
+uLong readMemory(voidpf, voidpf stream, void* buffer, uLong size) {
+    MemoryFile& file = memoryFile(stream);
+    const std::size_t n = std::min<std::size_t>(size, file.bytes.size() - file.position);
+    std::memcpy(buffer, file.bytes.data() + file.position, n);
+    file.position += n;
+    return uLong(n);
+}
+
+uLong writeMemory(voidpf, voidpf stream, const void* buffer, uLong size) {
+    MemoryFile& file = memoryFile(stream);
+    try {
+        if (size > file.bytes.size() - file.position) {
+            file.bytes.resize(file.position + size);
         }
-        if (n == 0) {
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
+    } catch (...) {
+        file.failed = true;
+        return 0;
     }
-    zip_source_close(source);
-    return bytes;
+    std::memcpy(file.bytes.data() + file.position, buffer, size);
+    file.position += size;
+    return size;
+}
+
+ZPOS64_T tellMemory(voidpf, voidpf stream) {
+    return memoryFile(stream).position;
+}
+
+// Any place from the start to the end of what has been written.
+long seekMemory(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    MemoryFile& file = memoryFile(stream);
+    std::size_t base = 0;
+    switch (origin) {
+        case ZLIB_FILEFUNC_SEEK_SET:
+            break;
+        case ZLIB_FILEFUNC_SEEK_CUR:
+            base = file.position;
+            break;
+        case ZLIB_FILEFUNC_SEEK_END:
+            base = file.bytes.size();
+            break;
+        default:
+            return -1;
+    }
+    if (offset > file.bytes.size() - base) {
+        return -1;
+    }
+    file.position = base + std::size_t(offset);
+    return 0;
+}
+
+int closeMemory(voidpf, voidpf) {
+    return 0;
+}
+
+int memoryError(voidpf, voidpf stream) {
+    return memoryFile(stream).failed ? 1 : 0;
+}
+
+zlib_filefunc64_def memoryFunctions(MemoryFile& file) {
+    zlib_filefunc64_def functions{};
+    functions.zopen64_file = openMemory;
+    functions.zread_file = readMemory;
+    functions.zwrite_file = writeMemory;
+    functions.ztell64_file = tellMemory;
+    functions.zseek64_file = seekMemory;
+    functions.zclose_file = closeMemory;
+    functions.zerror_file = memoryError;
+    functions.opaque = &file;
+    return functions;
+}
+
+// An archive still open: closed (and so freed) whatever happens.
+struct ArchiveClose {
+    void operator()(void* archive) const noexcept { zipClose(zipFile(archive), nullptr); }
+};
+using ArchiveHandle = std::unique_ptr<void, ArchiveClose>;
+
+// The MS-DOS date (high 16 bits) and time (low 16 bits) of `modified` in local time, as
+// zip keeps it: to two seconds, and within the years zip can hold (1980 to 2107).
+uLong dosDateTime(std::time_t modified) {
+    constexpr uLong kEarliest = (1u << 5 | 1u) << 16;  // 1980-01-01 00:00:00
+    constexpr uLong kLatest = ((127u << 9 | 12u << 5 | 31u) << 16) | (23u << 11 | 59u << 5 | 29u);
+    std::tm local{};
+    if (localtime_r(&modified, &local) == nullptr) {
+        return modified < 0 ? kEarliest : kLatest;
+    }
+    const int year = local.tm_year + 1900;
+    if (year < 1980) {
+        return kEarliest;
+    }
+    if (year > 2107) {
+        return kLatest;
+    }
+    const uLong date =
+        uLong(year - 1980) << 9 | uLong(local.tm_mon + 1) << 5 | uLong(local.tm_mday);
+    const uLong time = uLong(local.tm_hour) << 11 | uLong(local.tm_min) << 5 |
+                       uLong(std::min(local.tm_sec, 59) / 2);
+    return date << 16 | time;
+}
+
+// Refuses what the archive cannot hold: no files, a name that is empty, cut short by a
+// NUL, too long for zip or given twice, or more bytes than an archive without zip64
+// extensions can address.
+void checkFiles(std::span<const SkinFileData> files) {
+    if (files.empty()) {
+        archiveFailed("no files");
+    }
+    std::unordered_set<std::string_view> names;
+    // Each file's bytes, deflate's worst-case growth and room for its headers.
+    std::uint64_t room = 0;
+    for (const SkinFileData& file : files) {
+        if (file.name.empty()) {
+            archiveFailed("a file has no name");
+        }
+        if (file.name.find('\0') != std::string::npos) {
+            archiveFailed("the file name \"" + std::string(file.name.c_str()) +
+                          "\" goes on past a NUL character");
+        }
+        if (file.name.size() > 0xffff) {
+            archiveFailed("the file name \"" + file.name.substr(0, 40) + "...\" is too long");
+        }
+        if (!names.insert(file.name).second) {
+            archiveFailed("two files are named \"" + file.name + "\"");
+        }
+        room += file.bytes.size() + file.bytes.size() / 1000 + 2 * file.name.size() + 1024;
+    }
+    if (room >= std::numeric_limits<std::uint32_t>::max()) {
+        archiveFailed("the files are too large");
+    }
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> makeSkinArchive(std::span<const SkinFileData> files,
                                           std::time_t modified) {
-    if (files.empty()) {
-        archiveFailed("no files");
-    }
-    zip_error_t error;
-    zip_error_init(&error);
+    checkFiles(files);
     // The archive is written into memory, so that the file on disk is replaced in one step.
-    SourceHandle buffer(zip_source_buffer_create(nullptr, 0, 0, &error));
-    if (!buffer) {
-        archiveFailed(&error);
-    }
-    ArchiveHandle archive(zip_open_from_source(buffer.get(), ZIP_TRUNCATE, &error));
+    MemoryFile memory;
+    zlib_filefunc64_def functions = memoryFunctions(memory);
+    ArchiveHandle archive(zipOpen2_64(nullptr, APPEND_STATUS_CREATE, nullptr, &functions));
     if (!archive) {
-        archiveFailed(&error);
+        archiveFailed("out of memory");
     }
-    zip_error_fini(&error);
-    // The archive now holds a reference of its own; ours keeps the bytes after closing.
-    zip_source_keep(buffer.get());
 
+    zip_fileinfo info{};
+    info.dosDate = dosDateTime(modified);
+    info.external_fa = kUnixFileAttributes;
     for (const SkinFileData& file : files) {
-        if (file.name.empty()) {
-            archiveFailed("a file has no name");
+        check(zipOpenNewFileInZip4_64(archive.get(), file.name.c_str(), &info, nullptr, 0, nullptr,
+                                      0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS,
+                                      DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kMadeByUnix,
+                                      kUtf8Names, 0),
+              file.name);
+        // zipWriteInFileInZip takes an unsigned count: large files go in pieces.
+        constexpr std::size_t kPiece = 1u << 30;
+        for (std::size_t at = 0; at < file.bytes.size(); at += kPiece) {
+            const auto n = unsigned(std::min(kPiece, file.bytes.size() - at));
+            check(zipWriteInFileInZip(archive.get(), file.bytes.data() + at, n), file.name);
         }
-        // The bytes stay with the caller until zip_close has read them.
-        SourceHandle data(
-            zip_source_buffer(archive.get(), file.bytes.data(), file.bytes.size(), 0));
-        if (!data) {
-            archiveFailed(zip_strerror(archive.get()));
-        }
-        const zip_int64_t index =
-            zip_file_add(archive.get(), file.name.c_str(), data.get(), ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            archiveFailed(file.name + ": " + zip_strerror(archive.get()));
-        }
-        data.release();  // the archive owns it now
-        const auto entry = zip_uint64_t(index);
-        if (zip_set_file_compression(archive.get(), entry, ZIP_CM_DEFLATE, 0) < 0 ||
-            zip_file_set_mtime(archive.get(), entry, modified, 0) < 0 ||
-            zip_file_set_external_attributes(archive.get(), entry, 0, ZIP_OPSYS_UNIX,
-                                             kUnixFileAttributes) < 0) {
-            archiveFailed(file.name + ": " + zip_strerror(archive.get()));
-        }
+        check(zipCloseFileInZip(archive.get()), file.name);
     }
-    if (zip_close(archive.get()) < 0) {
-        archiveFailed(zip_strerror(archive.get()));
+    check(zipClose(archive.release(), nullptr));
+    if (memory.failed) {
+        archiveFailed("out of memory");
     }
-    archive.release();  // closed and freed by zip_close
-    return readSource(buffer.get());
+    return std::move(memory.bytes);
 }
 
 void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,

@@ -6,7 +6,7 @@ set -eu
 packages="
     build-essential cmake pkg-config git
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libzip-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libminizip-dev
     xvfb xauth xdotool imagemagick zip unzip appstream dpkg-dev
     fonts-dejavu-core
 "

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <sstream>
+#include <stdexcept>
 
 #include "Batch.h"
 #include "BatchTestSupport.h"
@@ -44,6 +45,61 @@ std::time_t localTime(int year, int month, int day, int hour, int minute, int se
 }
 
 const std::time_t kWhen = localTime(2024, 5, 17, 13, 45, 30);
+
+// What the central directory of an archive says of one file, read from its bytes.
+struct CentralEntry {
+    unsigned madeBy = 0;
+    unsigned flags = 0;
+    unsigned method = 0;
+    unsigned time = 0;
+    unsigned date = 0;
+    std::uint32_t externalAttributes = 0;
+    std::uint32_t localOffset = 0;
+    std::string name;
+};
+
+unsigned le(const std::vector<std::uint8_t>& bytes, std::size_t at, int size) {
+    if (at + std::size_t(size) > bytes.size()) {
+        throw std::out_of_range("past the end of the archive");
+    }
+    unsigned value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | bytes[at + std::size_t(i)];
+    }
+    return value;
+}
+
+// The entries of an archive without a comment, in the order of its central directory.
+std::vector<CentralEntry> centralDirectory(const std::vector<std::uint8_t>& archive) {
+    if (archive.size() < 22) {
+        throw std::out_of_range("too short for a zip archive");
+    }
+    const std::size_t end = archive.size() - 22;
+    EXPECT_EQ(le(archive, end, 4), 0x06054b50u) << "no end of central directory record";
+    const unsigned count = le(archive, end + 10, 2);
+    std::size_t at = le(archive, end + 16, 4);
+    std::vector<CentralEntry> entries;
+    for (unsigned i = 0; i < count; ++i) {
+        EXPECT_EQ(le(archive, at, 4), 0x02014b50u) << "entry " << i;
+        CentralEntry entry;
+        entry.madeBy = le(archive, at + 4, 2);
+        entry.flags = le(archive, at + 8, 2);
+        entry.method = le(archive, at + 10, 2);
+        entry.time = le(archive, at + 12, 2);
+        entry.date = le(archive, at + 14, 2);
+        entry.externalAttributes = le(archive, at + 38, 4);
+        entry.localOffset = le(archive, at + 42, 4);
+        const std::size_t nameSize = le(archive, at + 28, 2);
+        if (at + 46 + nameSize > archive.size()) {
+            throw std::out_of_range("a name past the end of the archive");
+        }
+        entry.name.assign(archive.begin() + std::ptrdiff_t(at + 46),
+                          archive.begin() + std::ptrdiff_t(at + 46 + nameSize));
+        at += 46 + nameSize + le(archive, at + 30, 2) + le(archive, at + 32, 2);
+        entries.push_back(entry);
+    }
+    return entries;
+}
 
 TEST(SkinArchive, UnzipFindsEveryFileUnchangedAtTheRootInOrder) {
     const std::vector<SkinFileData> files = defaultSkinFiles();
@@ -124,20 +180,77 @@ TEST(SkinArchive, SameFilesAndDateGiveTheSameBytes) {
     EXPECT_EQ(makeSkinArchive(files, kWhen), makeSkinArchive(files, kWhen));
 }
 
+TEST(SkinArchive, EveryEntryIsADeflatedUnixFileWithAUtf8Name) {
+    std::vector<SkinFileData> files = defaultSkinFiles();
+    files.push_back({"Überhaupt.txt", {'x'}});
+    const std::vector<std::uint8_t> archive = makeSkinArchive(files, kWhen);
+    const std::vector<CentralEntry> entries = centralDirectory(archive);
+    ASSERT_EQ(entries.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const CentralEntry& entry = entries[i];
+        SCOPED_TRACE(files[i].name);
+        EXPECT_EQ(entry.name, files[i].name);
+        EXPECT_EQ(entry.madeBy >> 8, 3u) << "the attributes are not Unix ones";
+        EXPECT_EQ(entry.externalAttributes >> 16, 0100644u);
+        EXPECT_EQ(entry.method, 8u) << "not deflate";
+        EXPECT_NE(entry.flags & 0x800u, 0u) << "the name is not marked UTF-8";
+        // The local header agrees.
+        EXPECT_EQ(le(archive, entry.localOffset, 4), 0x04034b50u);
+        EXPECT_EQ(le(archive, entry.localOffset + 6, 2), entry.flags);
+        EXPECT_EQ(le(archive, entry.localOffset + 8, 2), entry.method);
+    }
+}
+
+TEST(SkinArchive, DatesAreLocalTimeToTwoSecondsWithinTheYearsZipHolds) {
+    struct Case {
+        std::time_t when;
+        int year, month, day, hour, minute, second;
+    };
+    const Case cases[] = {
+        {kWhen, 2024, 5, 17, 13, 45, 30},
+        {localTime(2024, 5, 17, 13, 45, 31), 2024, 5, 17, 13, 45, 30},
+        {localTime(1980, 1, 1, 0, 0, 0), 1980, 1, 1, 0, 0, 0},
+        {localTime(1979, 12, 31, 23, 59, 59), 1980, 1, 1, 0, 0, 0},
+        {localTime(1975, 6, 15, 12, 0, 0), 1980, 1, 1, 0, 0, 0},
+        {0, 1980, 1, 1, 0, 0, 0},
+        {-1000000000, 1980, 1, 1, 0, 0, 0},
+        {localTime(2107, 12, 31, 23, 59, 58), 2107, 12, 31, 23, 59, 58},
+        {localTime(2150, 3, 1, 8, 0, 0), 2107, 12, 31, 23, 59, 58},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "time " << c.when);
+        const std::vector<CentralEntry> entries =
+            centralDirectory(makeSkinArchive(std::vector<SkinFileData>{{"a.bmp", {1}}}, c.when));
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].date >> 9, unsigned(c.year - 1980));
+        EXPECT_EQ(entries[0].date >> 5 & 15u, unsigned(c.month));
+        EXPECT_EQ(entries[0].date & 31u, unsigned(c.day));
+        EXPECT_EQ(entries[0].time >> 11, unsigned(c.hour));
+        EXPECT_EQ(entries[0].time >> 5 & 63u, unsigned(c.minute));
+        EXPECT_EQ((entries[0].time & 31u) * 2, unsigned(c.second));
+    }
+}
+
 TEST(SkinArchive, RefusesFileListsItCannotHold) {
     const std::vector<std::uint8_t> bytes = {1, 2, 3};
-    const std::vector<std::vector<SkinFileData>> cases = {
-        {},
-        {{"", bytes}},
-        {{"a.bmp", bytes}, {"a.bmp", bytes}},
+    const struct {
+        std::vector<SkinFileData> files;
+        std::string message;
+    } cases[] = {
+        {{}, "no files"},
+        {{{"a.bmp", bytes}, {"", bytes}}, "a file has no name"},
+        {{{"a.bmp", bytes}, {"b.bmp", bytes}, {"a.bmp", bytes}}, "two files are named \"a.bmp\""},
+        {{{std::string("a.bmp\0b", 7), bytes}},
+         "the file name \"a.bmp\" goes on past a NUL character"},
+        {{{std::string(70000, 'n'), bytes}},
+         "the file name \"" + std::string(40, 'n') + "...\" is too long"},
     };
-    for (const std::vector<SkinFileData>& files : cases) {
+    for (const auto& c : cases) {
         try {
-            makeSkinArchive(files, kWhen);
-            ADD_FAILURE() << "an archive of " << files.size() << " files was made";
+            makeSkinArchive(c.files, kWhen);
+            ADD_FAILURE() << "an archive was made; expected: " << c.message;
         } catch (const Error& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Cannot make the skin archive: ", 0), 0u)
-                << e.what();
+            EXPECT_EQ(std::string(e.what()), "Cannot make the skin archive: " + c.message);
         }
     }
 }
