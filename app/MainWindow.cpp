@@ -28,6 +28,7 @@
 #include "Catalogue.h"
 #include "Dialogs.h"
 #include "Error.h"
+#include "FontWarmup.h"
 #include "Pipeline.h"
 #include "PlayerPage.h"
 #include "SettingsStore.h"
@@ -144,6 +145,9 @@ TImage* TfrmMain::makeImage(plimor::SkinImage& image, QWidget* parent, int left,
 }
 
 void TfrmMain::buildWindow() {
+    // The controls below measure their texts.
+    FontWarmup::finish();
+
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plimor"));
     setFont(windowFont(kFontPixels));

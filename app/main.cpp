@@ -2,9 +2,12 @@
 #include <QApplication>
 
 #include "Dialogs.h"
+#include "FontWarmup.h"
 #include "MainWindow.h"
 
 int main(int argc, char** argv) {
+    // First of all, so that the font configuration loads while the rest starts.
+    const FontWarmup fonts;
     QApplication app(argc, argv);
     TQtDialogs dialogs;
     TfrmMain frmMain(dialogs);

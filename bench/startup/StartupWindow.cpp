@@ -1,9 +1,10 @@
-// The main window as the program starts it, ending as soon as its activation sequence has
-// run. Dialogs are scripted, so that an error box cannot wait for a person.
+// The main window as the program starts it (see app/main.cpp), ending as soon as its
+// activation sequence has run. Dialogs are scripted, so that an error box cannot wait for a person.
 #include <QApplication>
 #include <QEvent>
 
 #include "Dialogs.h"
+#include "FontWarmup.h"
 #include "MainWindow.h"
 
 namespace {
@@ -25,6 +26,7 @@ class TimedWindow : public TfrmMain {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const FontWarmup fonts;
     QApplication app(argc, argv);
     TScriptedDialogs dialogs;
     TimedWindow window(dialogs);
