@@ -121,6 +121,7 @@ std::string pleditText(Color textForeground, Color textBackground) {
 std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
                                                  Color textBackground) {
     SkinImageSet copy = images;
+    loadCompleteSkinMasks(copy);
     composeCompleteSkin(copy);
     std::vector<SkinFileData> files;
     files.reserve(kCompleteSheets.size() + 1);

@@ -210,8 +210,8 @@ void fitRect(Raster& target, int x, int y, int w, int h, const Raster& source, i
              int sw, int sh) noexcept;
 
 // Builds eqmain, eq_ex, pledit and balance from the current images: each becomes a new
-// white image of its player's size, receives its pieces and then its mask. Reads imgMain,
-// volume and the three masks; writes nothing else.
+// white image of its player's size, receives its pieces and then its mask (an empty mask
+// lays nothing). Reads imgMain, volume and the three masks; writes nothing else.
 void composeCompleteSkin(SkinImageSet& images);
 
 // A selection colour for the playlist: different enough from the text background to show
@@ -228,8 +228,9 @@ Color currentEntryColor(Color textForeground, Color textBackground) noexcept;
 std::string pleditText(Color textForeground, Color textBackground);
 
 // The five files the main window's files lack, in this order: eqmain.bmp, eq_ex.bmp,
-// pledit.bmp, balance.bmp (built from a copy of the images by composeCompleteSkin) and
-// pledit.txt (from the colour editor's text colours).
+// pledit.bmp, balance.bmp (built by composeCompleteSkin from a copy of the images whose
+// empty masks have their built-in pictures) and pledit.txt (from the colour editor's text
+// colours).
 std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
                                                  Color textBackground);
 

@@ -27,23 +27,38 @@ constexpr BuiltinPicture kBuiltinPictures[] = {
     {"text.bmp", &SkinImageSet::imgText},
     {"numbers.bmp", &SkinImageSet::imgNumbers},
     {"playpaus.bmp", &SkinImageSet::imgPlay},
+};
+
+constexpr BuiltinPicture kCompleteSkinMasks[] = {
     {"maskeqmain.bmp", &SkinImageSet::imgMaskEqmain},
     {"maskeq_ex.bmp", &SkinImageSet::imgMaskEqEx},
     {"maskpledit.bmp", &SkinImageSet::imgMaskPledit},
 };
+
+// A picture that is not built in leaves its image empty.
+void loadBuiltin(SkinImageSet& images, const BuiltinPicture& picture) {
+    const auto bytes = builtinAsset(picture.file);
+    if (!bytes.empty()) {
+        (images.*picture.image).raster = decodeBmp(bytes);
+    }
+}
 
 }  // namespace
 
 SkinImageSet SkinImageSet::builtin() {
     SkinImageSet images;
     for (const BuiltinPicture& picture : kBuiltinPictures) {
-        // A picture that is not built in leaves its image empty.
-        const auto bytes = builtinAsset(picture.file);
-        if (!bytes.empty()) {
-            (images.*picture.image).raster = decodeBmp(bytes);
-        }
+        loadBuiltin(images, picture);
     }
     return images;
+}
+
+void loadCompleteSkinMasks(SkinImageSet& images) {
+    for (const BuiltinPicture& mask : kCompleteSkinMasks) {
+        if ((images.*mask.image).empty()) {
+            loadBuiltin(images, mask);
+        }
+    }
 }
 
 }  // namespace plimor

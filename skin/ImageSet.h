@@ -82,8 +82,13 @@ struct SkinImageSet {
     SkinImage imgMaskPledit{"imgMaskPledit", 280, 186};
 
     // The set as the program starts: the built-in pictures where there are any, every
-    // other image empty.
+    // other image empty. The complete skin's masks are needed only when a complete skin
+    // is made, so they too start empty (see loadCompleteSkinMasks).
     static SkinImageSet builtin();
 };
+
+// Gives each empty mask of the complete skin (imgMaskEqmain, imgMaskEqEx, imgMaskPledit)
+// its built-in picture; a mask that holds a picture keeps it.
+void loadCompleteSkinMasks(SkinImageSet& images);
 
 }  // namespace plimor

@@ -121,8 +121,9 @@ TEST(CompleteSkinExtraFiles, AreTheFourSheetsAndTheTextFileInOrder) {
     const std::string pledit = pleditText(text, back);
     EXPECT_EQ(files[4].bytes, std::vector<std::uint8_t>(pledit.begin(), pledit.end()));
 
-    // Each bitmap is the sheet composeCompleteSkin makes, encoded.
+    // Each bitmap is the sheet composeCompleteSkin makes with the built-in masks, encoded.
     SkinImageSet composed = s;
+    loadCompleteSkinMasks(composed);
     composeCompleteSkin(composed);
     for (std::size_t i = 0; i < kCompleteSheets.size(); ++i) {
         const Raster& sheet = (composed.*kCompleteSheets[i].sheet).raster;

@@ -254,6 +254,14 @@ TEST(CompleteSheets, FittedPlatesKeepTheirSourcesCorners) {
 // ---------------------------------------------------------------------------------------
 // The built-in masks
 
+// The built-in pictures with the complete skin's masks, which the set leaves empty until
+// a complete skin is made.
+SkinImageSet builtinWithMasks() {
+    SkinImageSet s = SkinImageSet::builtin();
+    loadCompleteSkinMasks(s);
+    return s;
+}
+
 bool builtinPresent(const SkinImageSet& s) {
     return !s.imgMain.empty() && !s.imgMaskEqmain.empty() && !s.imgMaskEqEx.empty() &&
            !s.imgMaskPledit.empty();
@@ -276,7 +284,7 @@ int symbolPixels(const Raster& mask, int x, int y, int w, int h) {
 }
 
 TEST(BuiltinCompleteMasks, HaveTheirSizesAndABlackKey) {
-    const SkinImageSet s = SkinImageSet::builtin();
+    const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
         GTEST_SKIP() << "no built-in pictures compiled in";
     }
@@ -294,6 +302,34 @@ TEST(BuiltinCompleteMasks, HaveTheirSizesAndABlackKey) {
     }
     // Nothing but the key in the equaliser mask's extra row.
     EXPECT_EQ(symbolPixels(s.imgMaskEqmain.raster, 0, 315, 275, 1), 0);
+}
+
+TEST(BuiltinCompleteMasks, LoadOnlyIntoEmptyMasksAndWhenTheSkinIsMade) {
+    SkinImageSet s = SkinImageSet::builtin();
+    EXPECT_TRUE(s.imgMaskEqmain.empty());
+    EXPECT_TRUE(s.imgMaskEqEx.empty());
+    EXPECT_TRUE(s.imgMaskPledit.empty());
+    const SkinImageSet loaded = builtinWithMasks();
+    if (!builtinPresent(loaded)) {
+        GTEST_SKIP() << "no built-in pictures compiled in";
+    }
+    const Raster own = filled(3, 3, [](int, int) { return kSentinel; });
+    s.imgMaskEqEx.raster = own;
+    loadCompleteSkinMasks(s);
+    EXPECT_EQ(s.imgMaskEqmain.raster, loaded.imgMaskEqmain.raster);
+    EXPECT_EQ(s.imgMaskEqEx.raster, own);
+    EXPECT_EQ(s.imgMaskPledit.raster, loaded.imgMaskPledit.raster);
+
+    // The files of a complete skin carry the built-in masks though the set holds none.
+    SkinImageSet fresh = SkinImageSet::builtin();
+    regenerate(fresh);
+    SkinImageSet withMasks = fresh;
+    loadCompleteSkinMasks(withMasks);
+    const Color text = makeColor(0, 255, 0);
+    const Color back = makeColor(0, 0, 0);
+    EXPECT_EQ(completeSkinExtraFiles(fresh, text, back),
+              completeSkinExtraFiles(withMasks, text, back));
+    EXPECT_TRUE(fresh.imgMaskEqmain.empty());
 }
 
 // A sprite of the player's format that carries a symbol (some pixel not the key) or that
@@ -364,7 +400,7 @@ std::vector<Sprite> spritesWithSymbols() {
 }
 
 TEST(BuiltinCompleteMasks, SymbolsLandOnThePlayersSpritePositions) {
-    const SkinImageSet s = SkinImageSet::builtin();
+    const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
         GTEST_SKIP() << "no built-in pictures compiled in";
     }
@@ -378,7 +414,7 @@ TEST(BuiltinCompleteMasks, SymbolsLandOnThePlayersSpritePositions) {
 }
 
 TEST(BuiltinCompleteMasks, LeaveKnobsAndPlatesToThePicture) {
-    const SkinImageSet s = SkinImageSet::builtin();
+    const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
         GTEST_SKIP() << "no built-in pictures compiled in";
     }
@@ -405,7 +441,7 @@ TEST(BuiltinCompleteMasks, LeaveKnobsAndPlatesToThePicture) {
 }
 
 TEST(BuiltinCompleteMasks, OverlayGivesTheMaskWhereItIsNotTheKeyAndThePictureElsewhere) {
-    SkinImageSet withMasks = SkinImageSet::builtin();
+    SkinImageSet withMasks = builtinWithMasks();
     if (!builtinPresent(withMasks)) {
         GTEST_SKIP() << "no built-in pictures compiled in";
     }

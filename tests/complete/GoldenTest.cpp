@@ -21,6 +21,7 @@ namespace {
 
 TEST(Golden, CompleteSheetsFromTheBuiltInPicturesMatchTheExpectedFiles) {
     SkinImageSet s = SkinImageSet::builtin();
+    loadCompleteSkinMasks(s);
     if (s.imgMain.empty() || s.imgMaskEqmain.empty()) {
         GTEST_SKIP() << "no built-in pictures compiled in";
     }
