@@ -7,6 +7,7 @@ packages="
     build-essential cmake pkg-config git
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libminizip-dev
+    libfontconfig-dev
     xvfb xauth xdotool imagemagick zip unzip appstream dpkg-dev
     fonts-dejavu-core
 "
