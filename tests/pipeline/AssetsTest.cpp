@@ -1,0 +1,42 @@
+// The built-in pictures as the program carries them: packed at build time, they must
+// unpack to exactly the committed files, and only names of those files are found.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Assets.h"
+
+namespace plimor {
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(BuiltinAssets, UnpackToTheCommittedFiles) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(PLIMOR_ASSET_DIR)) {
+        if (entry.path().extension() != ".bmp") {
+            continue;
+        }
+        ++files;
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        const std::vector<std::uint8_t> committed = readFile(entry.path());
+        ASSERT_FALSE(committed.empty());
+        EXPECT_EQ(builtinAsset(name), committed);
+    }
+    EXPECT_GT(files, 0) << "no pictures in " << PLIMOR_ASSET_DIR;
+}
+
+TEST(BuiltinAssets, OtherNamesFindNothing) {
+    for (const char* name : {"", "MAIN.BMP", "main", "main.bmp ", "missing.bmp"}) {
+        EXPECT_TRUE(builtinAsset(name).empty()) << '"' << name << '"';
+    }
+}
+
+}  // namespace
+}  // namespace plimor
