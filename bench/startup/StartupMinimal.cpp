@@ -1,11 +1,13 @@
 // The least a Qt Widgets program does to show a window: an empty window of the main
-// window's size, ending at its first activation. Built a second time with one line of
-// text in the window (PLIMOR_STARTUP_WITH_TEXT), which shows what loading the fonts alone
-// costs any window that shows text.
+// window's size, whose end point is its first activation. Built a second time with one
+// line of text in the window (PLIMOR_STARTUP_WITH_TEXT), sized to its text as a layout
+// does, which shows what loading the fonts alone costs any window that shows text.
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
+
+#include "Report.h"
 
 namespace {
 
@@ -13,11 +15,16 @@ class EmptyWindow : public QWidget {
   protected:
     bool event(QEvent* e) override {
         const bool result = QWidget::event(e);
-        if (e->type() == QEvent::WindowActivate) {
+        if (e->type() == QEvent::WindowActivate && !reported_) {
+            reported_ = true;
+            reportStartupEnd();
             QCoreApplication::exit(0);
         }
         return result;
     }
+
+  private:
+    bool reported_ = false;
 };
 
 }  // namespace
@@ -30,6 +37,7 @@ int main(int argc, char** argv) {
 #ifdef PLIMOR_STARTUP_WITH_TEXT
     auto* label = new QLabel(QStringLiteral("Plimor"), &window);
     label->move(24, 176);
+    label->resize(label->sizeHint());
 #endif
     window.show();
     window.activateWindow();

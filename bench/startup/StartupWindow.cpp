@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "FontWarmup.h"
 #include "MainWindow.h"
+#include "Report.h"
 
 namespace {
 
@@ -16,11 +17,16 @@ class TimedWindow : public TfrmMain {
   protected:
     bool event(QEvent* e) override {
         const bool result = TfrmMain::event(e);
-        if (e->type() == QEvent::WindowActivate && activated()) {
+        if (e->type() == QEvent::WindowActivate && activated() && !reported_) {
+            reported_ = true;
+            reportStartupEnd();
             QCoreApplication::exit(0);
         }
         return result;
     }
+
+  private:
+    bool reported_ = false;
 };
 
 }  // namespace
