@@ -75,8 +75,10 @@ SlotColor parseSlotColor(std::string_view text) {
         }
         const std::optional<int> value = parseChannel(rest.substr(0, comma));
         if (!value) {
-            return fail("\"" + std::string(rest.substr(0, comma)) +
-                        "\" is not a whole number from 0 to 255");
+            std::string message = "\"";
+            message += rest.substr(0, comma);
+            message += "\" is not a whole number from 0 to 255";
+            return fail(message);
         }
         channels[i] = *value;
         rest = i < 2 ? rest.substr(comma + 1) : std::string_view();
