@@ -77,6 +77,18 @@ PlayerPage::PlayerPage(const plimor::SkinImageSet& images, VisColorSource colors
     state_.visualisation = &vis_.raster;
     state_.visualisationOrigin = kVisOrigin;
 
+    clock_.setInterval(kClockMs);
+    frameTimer_.setInterval(kFrameMs);
+    connect(&clock_, &QTimer::timeout, this, &PlayerPage::clockTick);
+    connect(&frameTimer_, &QTimer::timeout, this, &PlayerPage::frameTick);
+}
+
+PlayerPage::~PlayerPage() = default;
+
+void PlayerPage::ensureControls() {
+    if (view_ != nullptr) {
+        return;
+    }
     auto* zoomLabel = new QLabel(QStringLiteral("Zoom"), this);
     cmbZoom = new QComboBox(this);
     cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
@@ -123,16 +135,16 @@ PlayerPage::PlayerPage(const plimor::SkinImageSet& images, VisColorSource colors
         state_.shade = on;
         redraw();
     });
-
-    clock_.setInterval(kClockMs);
-    frameTimer_.setInterval(kFrameMs);
-    connect(&clock_, &QTimer::timeout, this, &PlayerPage::clockTick);
-    connect(&frameTimer_, &QTimer::timeout, this, &PlayerPage::frameTick);
+    // Built while the page is already shown: the new controls show with it.
+    if (isVisible()) {
+        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            control->show();
+        }
+    }
 }
 
-PlayerPage::~PlayerPage() = default;
-
-QWidget* PlayerPage::view() const noexcept {
+QWidget* PlayerPage::view() {
+    ensureControls();
     return view_;
 }
 
@@ -167,6 +179,9 @@ void PlayerPage::redraw() {
     frame_ = plimor::renderPlayer(images_, state_);
     shown_ = toQImage(plimor::zoomNearest(frame_, zoom_));
     dirty_ = false;
+    if (view_ == nullptr) {
+        return;
+    }
     if (view_->size() != shown_.size()) {
         view_->setFixedSize(shown_.size());
     }
@@ -188,6 +203,7 @@ const plimor::Raster& PlayerPage::rendered() {
 }
 
 void PlayerPage::setZoom(int zoom) {
+    ensureControls();
     cmbZoom->setCurrentIndex(std::clamp(zoom, 1, kMaxZoom) - 1);
 }
 
@@ -198,6 +214,7 @@ void PlayerPage::setState(const plimor::PlayerState& state) {
 }
 
 void PlayerPage::syncToggles() {
+    ensureControls();
     const QSignalBlocker blockTitle(chkActiveTitle);
     const QSignalBlocker blockShade(chkShade);
     chkActiveTitle->setChecked(state_.titleActive);
@@ -209,6 +226,7 @@ void PlayerPage::syncToggles() {
 
 void PlayerPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    ensureControls();
     clock_.start();
     frameTimer_.start();
     if (dirty_) {

@@ -64,12 +64,13 @@ class PlayerPage : public QWidget {
     void frameTick();
     bool animating() const noexcept { return clock_.isActive(); }
 
-    // The controls of the page.
+    // The controls of the page, built when the page is first shown (or its view asked
+    // for): a page nobody opens costs nothing.
     QComboBox* cmbZoom = nullptr;
     QCheckBox* chkActiveTitle = nullptr;
     QCheckBox* chkShade = nullptr;
     QScrollArea* scrollPlayer = nullptr;
-    QWidget* view() const noexcept;
+    QWidget* view();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +82,7 @@ class PlayerPage : public QWidget {
     void mouseMoved(QPoint pos);
     void mouseReleased(QPoint pos);
     void playStateChanged(plimor::PlayState before);
+    void ensureControls();
     void syncToggles();
     void redraw();
     void drawVisualisation();
