@@ -113,6 +113,10 @@ void BM_StartupWindowWithText(benchmark::State& state) {
     measure(state, PLIMOR_STARTUP_TEXT);
 }
 
+void BM_StartupLayoutAlone(benchmark::State& state) {
+    measure(state, PLIMOR_STARTUP_LAYOUT);
+}
+
 // The main window and a reference program in turn, so that both see the same machine
 // load: the ratios of the main window's figures to the reference's, at the end point and
 // at the end of the process.
@@ -148,11 +152,19 @@ void BM_StartupRatioToText(benchmark::State& state) {
     ratio(state, PLIMOR_STARTUP_TEXT);
 }
 
+// Against the first page's controls alone: what the skin work, the settings and the
+// other pages cost.
+void BM_StartupRatioToLayout(benchmark::State& state) {
+    ratio(state, PLIMOR_STARTUP_LAYOUT);
+}
+
 BENCHMARK(BM_StartupMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupWindowWithText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupLayoutAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupRatio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupRatioToText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_StartupRatioToLayout)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
