@@ -5,6 +5,10 @@
 // PLIMOR_STARTUP_REPORT_FD. The program then ends as it always does.
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -37,3 +41,32 @@ inline void reportStartupEnd() {
         std::perror("start-up report");
     }
 }
+
+// The end point of a start-up program's window: reported once, at the first activation
+// of the window after which `reached` holds, and the event loop ends there.
+class EndPoint {
+  public:
+    void check(const QEvent* e, bool reached = true) {
+        if (e->type() == QEvent::WindowActivate && reached && !reported_) {
+            reported_ = true;
+            reportStartupEnd();
+            QCoreApplication::exit(0);
+        }
+    }
+
+  private:
+    bool reported_ = false;
+};
+
+// A plain window whose end point is its first activation.
+class EndPointWindow : public QWidget {
+  protected:
+    bool event(QEvent* e) override {
+        const bool result = QWidget::event(e);
+        endPoint_.check(e);
+        return result;
+    }
+
+  private:
+    EndPoint endPoint_;
+};

@@ -17,22 +17,6 @@
 
 namespace {
 
-class LayoutWindow : public QWidget {
-  protected:
-    bool event(QEvent* e) override {
-        const bool result = QWidget::event(e);
-        if (e->type() == QEvent::WindowActivate && !reported_) {
-            reported_ = true;
-            reportStartupEnd();
-            QCoreApplication::exit(0);
-        }
-        return result;
-    }
-
-  private:
-    bool reported_ = false;
-};
-
 QFont sansSerif(int pixels) {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -48,7 +32,7 @@ QString text(std::string_view s) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    LayoutWindow window;
+    EndPointWindow window;
     window.setWindowTitle(QStringLiteral("Plimor"));
     window.resize(536, 423);
     window.setFont(sansSerif(11));

@@ -9,29 +9,9 @@
 
 #include "Report.h"
 
-namespace {
-
-class EmptyWindow : public QWidget {
-  protected:
-    bool event(QEvent* e) override {
-        const bool result = QWidget::event(e);
-        if (e->type() == QEvent::WindowActivate && !reported_) {
-            reported_ = true;
-            reportStartupEnd();
-            QCoreApplication::exit(0);
-        }
-        return result;
-    }
-
-  private:
-    bool reported_ = false;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    EmptyWindow window;
+    EndPointWindow window;
     window.setWindowTitle(QStringLiteral("Plimor"));
     window.resize(536, 423);
 #ifdef PLIMOR_STARTUP_WITH_TEXT

@@ -17,16 +17,12 @@ class TimedWindow : public TfrmMain {
   protected:
     bool event(QEvent* e) override {
         const bool result = TfrmMain::event(e);
-        if (e->type() == QEvent::WindowActivate && activated() && !reported_) {
-            reported_ = true;
-            reportStartupEnd();
-            QCoreApplication::exit(0);
-        }
+        endPoint_.check(e, activated());
         return result;
     }
 
   private:
-    bool reported_ = false;
+    EndPoint endPoint_;
 };
 
 }  // namespace
