@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "Color.h"
+#include "skin/Color.h"
 
 class QWidget;
 

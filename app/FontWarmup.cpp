@@ -1,4 +1,4 @@
-#include "FontWarmup.h"
+#include "app/FontWarmup.h"
 
 #ifdef PLIMOR_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>

@@ -1,4 +1,4 @@
-#include "ImageView.h"
+#include "app/ImageView.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "ImageSet.h"
-#include "Raster.h"
+#include "skin/ImageSet.h"
+#include "skin/Raster.h"
 
 class QContextMenuEvent;
 class QMouseEvent;

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "app/MainWindow.h"
 
 #include <QAbstractSlider>
 #include <QAction>
@@ -24,16 +24,16 @@
 #include <exception>
 #include <vector>
 
-#include "Bmp.h"
-#include "Catalogue.h"
-#include "Dialogs.h"
-#include "Error.h"
-#include "FontWarmup.h"
-#include "Pipeline.h"
-#include "PlayerPage.h"
-#include "SettingsStore.h"
-#include "SkinFiles.h"
-#include "Slots.h"
+#include "app/Dialogs.h"
+#include "app/FontWarmup.h"
+#include "app/PlayerPage.h"
+#include "settings/Catalogue.h"
+#include "settings/SettingsStore.h"
+#include "skin/Bmp.h"
+#include "skin/Error.h"
+#include "skin/Pipeline.h"
+#include "skin/SkinFiles.h"
+#include "viscolor/Slots.h"
 
 #ifndef PLIMOR_RELEASE
 #define PLIMOR_RELEASE "0.3"

@@ -6,11 +6,11 @@
 #include <functional>
 #include <vector>
 
-#include "ColorBox.h"
-#include "Glyphs.h"
-#include "ImageSet.h"
-#include "ImageView.h"
-#include "Random.h"
+#include "app/ImageView.h"
+#include "controls/ColorBox.h"
+#include "skin/ImageSet.h"
+#include "viscolor/Glyphs.h"
+#include "viscolor/Random.h"
 
 class QAction;
 class QComboBox;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "CompleteSkin.h"
-#include "Dialogs.h"
-#include "MainWindow.h"
-#include "SkinArchive.h"
-#include "SkinBundle.h"
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "skin/CompleteSkin.h"
+#include "skin/SkinArchive.h"
+#include "viscolor/SkinBundle.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <array>
 #include <string>
 
-#include "ColorFile.h"
-#include "Dialogs.h"
-#include "Editor.h"
-#include "Glyphs.h"
-#include "MainWindow.h"
-#include "Picking.h"
-#include "Preview.h"
-#include "Slots.h"
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "viscolor/ColorFile.h"
+#include "viscolor/Editor.h"
+#include "viscolor/Glyphs.h"
+#include "viscolor/Picking.h"
+#include "viscolor/Preview.h"
+#include "viscolor/Slots.h"
 
 namespace {
 

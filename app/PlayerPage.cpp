@@ -1,4 +1,4 @@
-#include "PlayerPage.h"
+#include "app/PlayerPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ImageView.h"
-#include "Preview.h"
+#include "app/ImageView.h"
+#include "viscolor/Preview.h"
 
 // The drawn window: shows the page's picture unscaled and hands the mouse to the page in
 // the picture's pixels.

@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <functional>
 
-#include "Color.h"
-#include "ImageSet.h"
-#include "PlayerPreview.h"
-#include "Random.h"
-#include "Raster.h"
+#include "skin/Color.h"
+#include "skin/ImageSet.h"
+#include "skin/PlayerPreview.h"
+#include "skin/Raster.h"
+#include "viscolor/Random.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,9 +1,9 @@
 // Plimor: makes a classic Winamp skin out of one picture.
 #include <QApplication>
 
-#include "Dialogs.h"
-#include "FontWarmup.h"
-#include "MainWindow.h"
+#include "app/Dialogs.h"
+#include "app/FontWarmup.h"
+#include "app/MainWindow.h"
 
 int main(int argc, char** argv) {
     // First of all, so that the font configuration loads while the rest starts.

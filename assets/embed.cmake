@@ -2,7 +2,7 @@
 # pictures are mostly flat areas, so the program carries a twentieth of their size) and
 # the lookup function builtinAsset(), which inflates them. Run at build time by the
 # plimor_assets target.
-set(body "#include \"Assets.h\"\n\n#include <zlib.h>\n\nnamespace plimor {\nnamespace {\n")
+set(body "#include \"assets/Assets.h\"\n\n#include <zlib.h>\n\nnamespace plimor {\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(file IN LISTS INPUTS)

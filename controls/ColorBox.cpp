@@ -1,4 +1,4 @@
-#include "ColorBox.h"
+#include "controls/ColorBox.h"
 
 #include <QApplication>
 #include <QDrag>

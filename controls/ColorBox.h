@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "Color.h"
-#include "Raster.h"
+#include "skin/Color.h"
+#include "skin/Raster.h"
 
 class QDragEnterEvent;
 class QMimeData;

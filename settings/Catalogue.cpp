@@ -1,4 +1,4 @@
-#include "Catalogue.h"
+#include "settings/Catalogue.h"
 
 #include <span>
 #include <string>
@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "Bmp.h"
+#include "skin/Bmp.h"
 
 namespace plimor {
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "ImageSet.h"
-#include "SkinFiles.h"
+#include "skin/ImageSet.h"
+#include "skin/SkinFiles.h"
 
 namespace plimor {
 

@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <array>
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "Error.h"
+#include "skin/Error.h"
 
 namespace plimor {
 

@@ -1,12 +1,12 @@
-#include "Bmp.h"
+#include "skin/Bmp.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
 
-#include "Error.h"
-#include "FileIO.h"
+#include "skin/Error.h"
+#include "skin/FileIO.h"
 
 namespace plimor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Raster.h"
+#include "skin/Raster.h"
 
 namespace plimor {
 

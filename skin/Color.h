@@ -19,9 +19,15 @@ inline constexpr Color kWhite = 0xFFFFFFu;
 constexpr Color makeColor(int red, int green, int blue) noexcept {
     return Color(red & 0xFF) | Color(green & 0xFF) << 8 | Color(blue & 0xFF) << 16;
 }
-constexpr int redOf(Color c) noexcept { return int(c & 0xFF); }
-constexpr int greenOf(Color c) noexcept { return int(c >> 8 & 0xFF); }
-constexpr int blueOf(Color c) noexcept { return int(c >> 16 & 0xFF); }
+constexpr int redOf(Color c) noexcept {
+    return int(c & 0xFF);
+}
+constexpr int greenOf(Color c) noexcept {
+    return int(c >> 8 & 0xFF);
+}
+constexpr int blueOf(Color c) noexcept {
+    return int(c >> 16 & 0xFF);
+}
 
 struct Point {
     int x = 0;

@@ -1,9 +1,9 @@
-#include "CompleteSkin.h"
+#include "skin/CompleteSkin.h"
 
 #include <cstdio>
 
-#include "Bmp.h"
-#include "FileIO.h"
+#include "skin/Bmp.h"
+#include "skin/FileIO.h"
 
 namespace plimor {
 

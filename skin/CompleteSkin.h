@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Color.h"
-#include "ImageSet.h"
-#include "Pipeline.h"
-#include "SkinArchive.h"
+#include "skin/Color.h"
+#include "skin/ImageSet.h"
+#include "skin/Pipeline.h"
+#include "skin/SkinArchive.h"
 
 namespace plimor {
 

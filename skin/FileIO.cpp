@@ -1,4 +1,4 @@
-#include "FileIO.h"
+#include "skin/FileIO.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Error.h"
+#include "skin/Error.h"
 
 namespace plimor {
 

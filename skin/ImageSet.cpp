@@ -1,9 +1,9 @@
-#include "ImageSet.h"
+#include "skin/ImageSet.h"
 
 #include <string_view>
 
-#include "Assets.h"
-#include "Bmp.h"
+#include "assets/Assets.h"
+#include "skin/Bmp.h"
 
 namespace plimor {
 

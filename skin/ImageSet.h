@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Raster.h"
+#include "skin/Raster.h"
 
 namespace plimor {
 

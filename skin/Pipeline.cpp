@@ -1,4 +1,4 @@
-#include "Pipeline.h"
+#include "skin/Pipeline.h"
 
 #include <algorithm>
 #include <cstring>

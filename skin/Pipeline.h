@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ImageSet.h"
+#include "skin/ImageSet.h"
 
 namespace plimor {
 

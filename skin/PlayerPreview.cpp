@@ -1,4 +1,4 @@
-#include "PlayerPreview.h"
+#include "skin/PlayerPreview.h"
 
 #include <algorithm>
 #include <cmath>

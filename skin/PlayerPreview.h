@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "Color.h"
-#include "ImageSet.h"
-#include "Raster.h"
+#include "skin/Color.h"
+#include "skin/ImageSet.h"
+#include "skin/Raster.h"
 
 namespace plimor {
 

@@ -1,4 +1,4 @@
-#include "Raster.h"
+#include "skin/Raster.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Color.h"
+#include "skin/Color.h"
 
 namespace plimor {
 

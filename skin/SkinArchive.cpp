@@ -1,4 +1,4 @@
-#include "SkinArchive.h"
+#include "skin/SkinArchive.h"
 
 // minizip, zlib's zip writer (pkg-config module "minizip").
 #include <zip.h>
@@ -10,8 +10,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "Error.h"
-#include "FileIO.h"
+#include "skin/Error.h"
+#include "skin/FileIO.h"
 
 namespace plimor {
 

@@ -1,6 +1,6 @@
-#include "SkinFiles.h"
+#include "skin/SkinFiles.h"
 
-#include "Bmp.h"
+#include "skin/Bmp.h"
 
 namespace plimor {
 

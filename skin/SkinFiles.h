@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ImageSet.h"
+#include "skin/ImageSet.h"
 
 namespace plimor {
 

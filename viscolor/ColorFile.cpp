@@ -1,9 +1,9 @@
-#include "ColorFile.h"
+#include "viscolor/ColorFile.h"
 
 #include <cstdio>
 
-#include "Error.h"
-#include "Preview.h"
+#include "skin/Error.h"
+#include "viscolor/Preview.h"
 
 namespace plimor {
 

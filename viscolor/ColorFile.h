@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Color.h"
+#include "skin/Color.h"
 
 namespace plimor {
 

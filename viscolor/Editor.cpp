@@ -1,9 +1,9 @@
-#include "Editor.h"
+#include "viscolor/Editor.h"
 
-#include "Bmp.h"
-#include "ColorFile.h"
-#include "FileIO.h"
-#include "Preview.h"
+#include "skin/Bmp.h"
+#include "skin/FileIO.h"
+#include "viscolor/ColorFile.h"
+#include "viscolor/Preview.h"
 
 namespace plimor {
 

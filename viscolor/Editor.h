@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 
-#include "Color.h"
-#include "Glyphs.h"
-#include "ImageSet.h"
-#include "Random.h"
-#include "Slots.h"
+#include "skin/Color.h"
+#include "skin/ImageSet.h"
+#include "viscolor/Glyphs.h"
+#include "viscolor/Random.h"
+#include "viscolor/Slots.h"
 
 namespace plimor {
 

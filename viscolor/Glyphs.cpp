@@ -1,4 +1,4 @@
-#include "Glyphs.h"
+#include "viscolor/Glyphs.h"
 
 namespace plimor {
 

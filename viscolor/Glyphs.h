@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "Color.h"
-#include "ImageSet.h"
-#include "Raster.h"
-#include "Slots.h"
+#include "skin/Color.h"
+#include "skin/ImageSet.h"
+#include "skin/Raster.h"
+#include "viscolor/Slots.h"
 
 namespace plimor {
 

@@ -1,4 +1,4 @@
-#include "Picking.h"
+#include "viscolor/Picking.h"
 
 namespace plimor {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "Color.h"
-#include "Raster.h"
+#include "skin/Color.h"
+#include "skin/Raster.h"
 
 namespace plimor {
 

@@ -1,4 +1,4 @@
-#include "Preview.h"
+#include "viscolor/Preview.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Color.h"
-#include "ImageSet.h"
-#include "Random.h"
+#include "skin/Color.h"
+#include "skin/ImageSet.h"
+#include "viscolor/Random.h"
 
 namespace plimor {
 

@@ -1,12 +1,12 @@
-#include "SkinBundle.h"
+#include "viscolor/SkinBundle.h"
 
 #include <iterator>
 #include <string>
 
-#include "Bmp.h"
-#include "ColorFile.h"
-#include "CompleteSkin.h"
-#include "SkinFiles.h"
+#include "skin/Bmp.h"
+#include "skin/CompleteSkin.h"
+#include "skin/SkinFiles.h"
+#include "viscolor/ColorFile.h"
 
 namespace plimor {
 

@@ -1,4 +1,4 @@
-#include "Slots.h"
+#include "viscolor/Slots.h"
 
 namespace plimor {
 

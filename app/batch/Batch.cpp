@@ -1,4 +1,4 @@
-#include "Batch.h"
+#include "app/batch/Batch.h"
 
 #include <QFile>
 #include <QString>
@@ -9,15 +9,15 @@
 #include <ostream>
 #include <string_view>
 
-#include "Bmp.h"
-#include "Catalogue.h"
-#include "CompleteSkin.h"
-#include "Error.h"
-#include "Pipeline.h"
-#include "SettingsStore.h"
-#include "SkinBundle.h"
-#include "SkinFiles.h"
-#include "Slots.h"
+#include "settings/Catalogue.h"
+#include "settings/SettingsStore.h"
+#include "skin/Bmp.h"
+#include "skin/CompleteSkin.h"
+#include "skin/Error.h"
+#include "skin/Pipeline.h"
+#include "skin/SkinFiles.h"
+#include "viscolor/SkinBundle.h"
+#include "viscolor/Slots.h"
 
 #ifndef PLIMOR_VERSION
 #define PLIMOR_VERSION "unknown"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Color.h"
-#include "Editor.h"
-#include "ImageSet.h"
-#include "SkinArchive.h"
+#include "skin/Color.h"
+#include "skin/ImageSet.h"
+#include "skin/SkinArchive.h"
+#include "viscolor/Editor.h"
 
 namespace plimor::batch {
 

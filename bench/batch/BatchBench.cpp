@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "Batch.h"
-#include "Bmp.h"
-#include "Raster.h"
+#include "app/batch/Batch.h"
+#include "skin/Bmp.h"
+#include "skin/Raster.h"
 
 namespace {
 

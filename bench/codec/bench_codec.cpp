@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "Bmp.h"
+#include "skin/Bmp.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "Pipeline.h"
+#include "skin/Pipeline.h"
 
 namespace plimor {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "ImageSet.h"
-#include "PlayerPreview.h"
+#include "skin/ImageSet.h"
+#include "skin/PlayerPreview.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <QSlider>
 #include <QTabWidget>
 
-#include "Report.h"
-#include "Slots.h"
+#include "bench/startup/Report.h"
+#include "viscolor/Slots.h"
 
 namespace {
 

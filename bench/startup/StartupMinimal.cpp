@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "Report.h"
+#include "bench/startup/Report.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 
-#include "Dialogs.h"
-#include "FontWarmup.h"
-#include "MainWindow.h"
-#include "Report.h"
+#include "app/Dialogs.h"
+#include "app/FontWarmup.h"
+#include "app/MainWindow.h"
+#include "bench/startup/Report.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "Batch.h"
-#include "BatchTestSupport.h"
-#include "Error.h"
-#include "SkinArchive.h"
+#include "app/batch/Batch.h"
+#include "skin/Error.h"
+#include "skin/SkinArchive.h"
+#include "tests/batch/BatchTestSupport.h"
 
 namespace plimor::batch_test {
 namespace {

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <sstream>
 
-#include "Batch.h"
-#include "BatchTestSupport.h"
-#include "SettingsStore.h"
+#include "app/batch/Batch.h"
+#include "settings/SettingsStore.h"
+#include "tests/batch/BatchTestSupport.h"
 
 namespace plimor::batch_test {
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "Bmp.h"
-#include "Raster.h"
+#include "skin/Bmp.h"
+#include "skin/Raster.h"
 
 namespace plimor::batch_test {
 

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "Batch.h"
-#include "BatchTestSupport.h"
-#include "SkinBundle.h"
-#include "Slots.h"
+#include "app/batch/Batch.h"
+#include "tests/batch/BatchTestSupport.h"
+#include "viscolor/SkinBundle.h"
+#include "viscolor/Slots.h"
 
 namespace plimor::batch_test {
 namespace {

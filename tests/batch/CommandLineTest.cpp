@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "BatchTestSupport.h"
+#include "tests/batch/BatchTestSupport.h"
 
 namespace plimor::batch_test {
 namespace {

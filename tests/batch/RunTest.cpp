@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Batch.h"
-#include "BatchTestSupport.h"
-#include "Error.h"
+#include "app/batch/Batch.h"
+#include "skin/Error.h"
+#include "tests/batch/BatchTestSupport.h"
 
 namespace plimor::batch_test {
 namespace {

@@ -16,10 +16,10 @@
 #include <optional>
 #include <sstream>
 
-#include "Batch.h"
-#include "BatchTestSupport.h"
-#include "Dialogs.h"
-#include "MainWindow.h"
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "app/batch/Batch.h"
+#include "tests/batch/BatchTestSupport.h"
 
 namespace plimor::batch_test {
 namespace {

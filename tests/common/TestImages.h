@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "Raster.h"
+#include "skin/Raster.h"
 
 namespace plimor::test {
 

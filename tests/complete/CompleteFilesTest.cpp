@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "Bmp.h"
-#include "CompleteSkin.h"
-#include "CompleteTestImages.h"
-#include "Editor.h"
-#include "Error.h"
-#include "FileIO.h"
-#include "SkinBundle.h"
-#include "Slots.h"
+#include "skin/Bmp.h"
+#include "skin/CompleteSkin.h"
+#include "skin/Error.h"
+#include "skin/FileIO.h"
+#include "tests/complete/CompleteTestImages.h"
+#include "viscolor/Editor.h"
+#include "viscolor/SkinBundle.h"
+#include "viscolor/Slots.h"
 
 namespace plimor {
 namespace {

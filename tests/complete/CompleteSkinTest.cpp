@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "CompleteSkin.h"
-#include "CompleteTestImages.h"
+#include "skin/CompleteSkin.h"
+#include "tests/complete/CompleteTestImages.h"
 
 namespace plimor {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CompleteSkin.h"
-#include "Raster.h"
-#include "TestImages.h"
+#include "skin/CompleteSkin.h"
+#include "skin/Raster.h"
+#include "tests/common/TestImages.h"
 
 namespace plimor::test {
 

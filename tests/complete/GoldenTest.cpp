@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Bmp.h"
-#include "CompleteSkin.h"
-#include "CompleteTestImages.h"
+#include "skin/Bmp.h"
+#include "skin/CompleteSkin.h"
+#include "tests/complete/CompleteTestImages.h"
 
 namespace plimor {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "Bmp.h"
-#include "Error.h"
+#include "skin/Bmp.h"
+#include "skin/Error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     plimor::Raster image;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ColorFile.h"
-#include "Editor.h"
-#include "Error.h"
+#include "skin/Error.h"
+#include "viscolor/ColorFile.h"
+#include "viscolor/Editor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::pair<int, plimor::Color>> assigned;

@@ -17,10 +17,10 @@
 #include <memory>
 #include <string>
 
-#include "Bmp.h"
-#include "Dialogs.h"
-#include "MainWindow.h"
-#include "Raster.h"
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "skin/Bmp.h"
+#include "skin/Raster.h"
 
 namespace plimor_test {
 

@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <vector>
 
-#include "PlayerPage.h"
-#include "WindowTest.h"
+#include "app/PlayerPage.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "ColorBox.h"
+#include "controls/ColorBox.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "Bmp.h"
-#include "test_viscolor_fixture.h"
+#include "skin/Bmp.h"
+#include "tests/gui/test_viscolor_fixture.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "ColorBox.h"
-#include "MainWindow.h"
-#include "Preview.h"
-#include "Random.h"
-#include "WindowTest.h"
+#include "app/MainWindow.h"
+#include "controls/ColorBox.h"
+#include "tests/gui/WindowTest.h"
+#include "viscolor/Preview.h"
+#include "viscolor/Random.h"
 
 namespace viscolor_test {
 

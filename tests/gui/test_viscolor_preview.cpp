@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "test_viscolor_fixture.h"
+#include "tests/gui/test_viscolor_fixture.h"
 
 namespace {
 

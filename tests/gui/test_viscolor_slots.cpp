@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "test_viscolor_fixture.h"
+#include "tests/gui/test_viscolor_fixture.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <map>
 
-#include "Pipeline.h"
-#include "WindowTest.h"
+#include "skin/Pipeline.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "WindowTest.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "Error.h"
-#include "WindowTest.h"
+#include "skin/Error.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "Pipeline.h"
-#include "WindowTest.h"
+#include "skin/Pipeline.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

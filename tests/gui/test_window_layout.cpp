@@ -12,8 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "PlayerPage.h"
-#include "WindowTest.h"
+#include "app/PlayerPage.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

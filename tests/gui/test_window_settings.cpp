@@ -2,7 +2,7 @@
 // saving the seven values, loading sets by the user's choice.
 #include <QPushButton>
 
-#include "WindowTest.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QCursor>
 #include <QRadioButton>
 
-#include "Catalogue.h"
-#include "SettingsStore.h"
-#include "WindowTest.h"
+#include "settings/Catalogue.h"
+#include "settings/SettingsStore.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

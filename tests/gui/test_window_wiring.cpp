@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "WindowTest.h"
+#include "tests/gui/WindowTest.h"
 
 namespace {
 

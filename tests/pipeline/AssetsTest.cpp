@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "Assets.h"
+#include "assets/Assets.h"
 
 namespace plimor {
 namespace {

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Bmp.h"
-#include "Pipeline.h"
-#include "TestImages.h"
+#include "skin/Bmp.h"
+#include "skin/Pipeline.h"
+#include "tests/common/TestImages.h"
 
 namespace plimor {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Pipeline.h"
-#include "TestImages.h"
+#include "skin/Pipeline.h"
+#include "tests/common/TestImages.h"
 
 namespace plimor {
 namespace {

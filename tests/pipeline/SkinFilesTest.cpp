@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "Bmp.h"
-#include "Error.h"
-#include "SkinFiles.h"
-#include "TestImages.h"
+#include "skin/Bmp.h"
+#include "skin/Error.h"
+#include "skin/SkinFiles.h"
+#include "tests/common/TestImages.h"
 
 namespace plimor {
 namespace {

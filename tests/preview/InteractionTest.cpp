@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "PlayerPreview.h"
+#include "skin/PlayerPreview.h"
 
 namespace plimor {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "PlayerPreview.h"
-#include "PreviewTestImages.h"
+#include "skin/PlayerPreview.h"
+#include "tests/preview/PreviewTestImages.h"
 
 namespace plimor::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ImageSet.h"
-#include "Raster.h"
+#include "skin/ImageSet.h"
+#include "skin/Raster.h"
 
 namespace plimor::test {
 

@@ -10,10 +10,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "Catalogue.h"
-#include "Error.h"
-#include "ImageSet.h"
-#include "TestFolders.h"
+#include "settings/Catalogue.h"
+#include "skin/Error.h"
+#include "skin/ImageSet.h"
+#include "tests/settings/TestFolders.h"
 
 namespace plimor {
 namespace {

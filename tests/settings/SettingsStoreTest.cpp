@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
-#include "Error.h"
-#include "SettingsStore.h"
-#include "TestFolders.h"
+#include "settings/SettingsStore.h"
+#include "skin/Error.h"
+#include "tests/settings/TestFolders.h"
 
 namespace plimor {
 namespace {

@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QString>
 
-#include "Bmp.h"
-#include "Raster.h"
+#include "skin/Bmp.h"
+#include "skin/Raster.h"
 
 namespace plimor::test {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "Color.h"
+#include "skin/Color.h"
 
 namespace plimor::test {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "Bmp.h"
-#include "Error.h"
-#include "FileIO.h"
-#include "TestRasters.h"
+#include "skin/Bmp.h"
+#include "skin/Error.h"
+#include "skin/FileIO.h"
+#include "tests/skin/TestRasters.h"
 
 namespace plimor {
 namespace {

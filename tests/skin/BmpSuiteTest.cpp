@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "Bmp.h"
-#include "Error.h"
-#include "FileIO.h"
+#include "skin/Bmp.h"
+#include "skin/Error.h"
+#include "skin/FileIO.h"
 
 namespace plimor {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Bmp.h"
-#include "BmpBuilder.h"
-#include "Error.h"
-#include "TestRasters.h"
+#include "skin/Bmp.h"
+#include "skin/Error.h"
+#include "tests/skin/BmpBuilder.h"
+#include "tests/skin/TestRasters.h"
 
 namespace plimor {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Raster.h"
-#include "TestRasters.h"
+#include "skin/Raster.h"
+#include "tests/skin/TestRasters.h"
 
 namespace plimor {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "Raster.h"
+#include "skin/Raster.h"
 
 namespace plimor::test {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ColorFile.h"
-#include "Error.h"
-#include "Slots.h"
+#include "skin/Error.h"
+#include "viscolor/ColorFile.h"
+#include "viscolor/Slots.h"
 
 namespace plimor {
 namespace {

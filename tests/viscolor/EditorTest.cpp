@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "Bmp.h"
-#include "ColorFile.h"
-#include "Editor.h"
-#include "Error.h"
-#include "FileIO.h"
-#include "Preview.h"
-#include "TestSheets.h"
+#include "skin/Bmp.h"
+#include "skin/Error.h"
+#include "skin/FileIO.h"
+#include "tests/viscolor/TestSheets.h"
+#include "viscolor/ColorFile.h"
+#include "viscolor/Editor.h"
+#include "viscolor/Preview.h"
 
 namespace plimor {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Editor.h"
-#include "Glyphs.h"
-#include "TestSheets.h"
+#include "tests/viscolor/TestSheets.h"
+#include "viscolor/Editor.h"
+#include "viscolor/Glyphs.h"
 
 namespace plimor {
 namespace {

@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "Editor.h"
-#include "Preview.h"
-#include "Random.h"
-#include "TestSheets.h"
+#include "tests/viscolor/TestSheets.h"
+#include "viscolor/Editor.h"
+#include "viscolor/Preview.h"
+#include "viscolor/Random.h"
 
 namespace plimor {
 namespace {

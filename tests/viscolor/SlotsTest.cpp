@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Picking.h"
-#include "Slots.h"
-#include "TestSheets.h"
+#include "tests/viscolor/TestSheets.h"
+#include "viscolor/Picking.h"
+#include "viscolor/Slots.h"
 
 namespace plimor {
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "ImageSet.h"
-#include "Raster.h"
+#include "skin/ImageSet.h"
+#include "skin/Raster.h"
 
 namespace plimor::test {
 

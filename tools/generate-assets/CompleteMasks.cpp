@@ -10,9 +10,9 @@
 #include <string_view>
 #include <utility>
 
-#include "Fonts.h"
-#include "Images.h"
-#include "MaskParts.h"
+#include "tools/generate-assets/Fonts.h"
+#include "tools/generate-assets/Images.h"
+#include "tools/generate-assets/MaskParts.h"
 
 namespace gen {
 

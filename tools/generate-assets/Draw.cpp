@@ -1,4 +1,4 @@
-#include "Draw.h"
+#include "tools/generate-assets/Draw.h"
 
 #include <algorithm>
 #include <cmath>

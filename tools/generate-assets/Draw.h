@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Color.h"
-#include "Raster.h"
+#include "skin/Color.h"
+#include "skin/Raster.h"
 
 namespace gen {
 

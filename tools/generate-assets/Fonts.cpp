@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "tools/generate-assets/Fonts.h"
 
 namespace gen {
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "Draw.h"
+#include "tools/generate-assets/Draw.h"
 
 namespace gen {
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "Fonts.h"
-#include "Images.h"
+#include "tools/generate-assets/Fonts.h"
+#include "tools/generate-assets/Images.h"
 
 namespace gen {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Draw.h"
+#include "tools/generate-assets/Draw.h"
 
 namespace gen {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "Fonts.h"
-#include "Images.h"
+#include "tools/generate-assets/Fonts.h"
+#include "tools/generate-assets/Images.h"
 
 namespace gen {
 

@@ -3,7 +3,7 @@
 // Symbols and painting helpers shared by the masks of the main window (Masks.cpp) and of
 // the equaliser and playlist windows (CompleteMasks.cpp).
 
-#include "Images.h"
+#include "tools/generate-assets/Images.h"
 
 namespace gen {
 

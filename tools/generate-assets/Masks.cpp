@@ -3,9 +3,9 @@
 
 #include <stdexcept>
 
-#include "Fonts.h"
-#include "Images.h"
-#include "MaskParts.h"
+#include "tools/generate-assets/Fonts.h"
+#include "tools/generate-assets/Images.h"
+#include "tools/generate-assets/MaskParts.h"
 
 namespace gen {
 

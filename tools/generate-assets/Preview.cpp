@@ -1,11 +1,11 @@
 // A mock of the player's main window drawn from composed sheets, for looking at a skin
 // without a player.
 
-#include "Preview.h"
+#include "tools/generate-assets/Preview.h"
 
 #include <string_view>
 
-#include "Pipeline.h"
+#include "skin/Pipeline.h"
 
 namespace gen {
 

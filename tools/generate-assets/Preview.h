@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Draw.h"
+#include "tools/generate-assets/Draw.h"
 
 namespace gen {
 

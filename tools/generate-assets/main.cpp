@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Bmp.h"
-#include "Images.h"
-#include "Preview.h"
+#include "skin/Bmp.h"
+#include "tools/generate-assets/Images.h"
+#include "tools/generate-assets/Preview.h"
 
 namespace {
 
