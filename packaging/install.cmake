@@ -32,8 +32,10 @@ foreach(program plimor plimor-batch)
     add_custom_command(
         OUTPUT "${page}" "${page}.gz"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${PLIMOR_PACKAGING_BINARY_DIR}/man"
-        # The window's program makes its application object before it reads options.
-        COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${PLIMOR_HELP2MAN}"
+        # The window's program makes its application object before it reads options. In a
+        # sanitizer build, Qt's and fontconfig's allocations left at exit are no failure here.
+        COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+                "${PLIMOR_HELP2MAN}"
                 --no-info --section=1 "--include=${include}"
                 "--output=${page}" "$<TARGET_FILE:${program}>"
         COMMAND "${PLIMOR_GZIP}" -9nf -k "${page}"

@@ -48,7 +48,7 @@ endif()
 # Each manual page names every option its program's --help shows.
 foreach(program plimor plimor-batch)
     execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen
-                            "${PREFIX}/bin/${program}" --help
+                            ASAN_OPTIONS=detect_leaks=0 "${PREFIX}/bin/${program}" --help
                     RESULT_VARIABLE result OUTPUT_VARIABLE help ERROR_VARIABLE help)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "${program} --help failed: ${result} ${help}")
