@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "skin/CompleteSkin.h"
+#include "tests/common/SkipOutsideCi.h"
 #include "tests/complete/CompleteTestImages.h"
 
 namespace plimor {
@@ -294,7 +295,7 @@ int symbolPixels(const Raster& mask, int x, int y, int w, int h) {
 TEST(BuiltinCompleteMasks, HaveTheirSizesAndABlackKey) {
     const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     // The equaliser's mask is one row taller than its sheet, so that the key does not
     // sit on the preamp line in the sheet's last row.
@@ -319,7 +320,7 @@ TEST(BuiltinCompleteMasks, LoadOnlyIntoEmptyMasksAndWhenTheSkinIsMade) {
     EXPECT_TRUE(s.imgMaskPledit.empty());
     const SkinImageSet loaded = builtinWithMasks();
     if (!builtinPresent(loaded)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     const Raster own = filled(3, 3, [](int, int) { return kSentinel; });
     s.imgMaskEqEx.raster = own;
@@ -410,7 +411,7 @@ std::vector<Sprite> spritesWithSymbols() {
 TEST(BuiltinCompleteMasks, SymbolsLandOnThePlayersSpritePositions) {
     const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     for (const Sprite& sprite : spritesWithSymbols()) {
         EXPECT_GT(symbolPixels((s.*sprite.mask).raster, sprite.x, sprite.y, sprite.w, sprite.h), 0)
@@ -424,7 +425,7 @@ TEST(BuiltinCompleteMasks, SymbolsLandOnThePlayersSpritePositions) {
 TEST(BuiltinCompleteMasks, LeaveKnobsAndPlatesToThePicture) {
     const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     const Sprite untouched[] = {
         {"equaliser knob", kMaskEq, 0, 164, 11, 11},
@@ -451,7 +452,7 @@ TEST(BuiltinCompleteMasks, LeaveKnobsAndPlatesToThePicture) {
 TEST(BuiltinCompleteMasks, OverlayGivesTheMaskWhereItIsNotTheKeyAndThePictureElsewhere) {
     SkinImageSet withMasks = builtinWithMasks();
     if (!builtinPresent(withMasks)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     regenerate(withMasks);
     SkinImageSet withoutMasks = withMasks;

@@ -22,6 +22,7 @@
 #include "skin/Bmp.h"
 #include "skin/Error.h"
 #include "skin/FileIO.h"
+#include "tests/common/SkipOutsideCi.h"
 
 namespace plimor {
 namespace {
@@ -35,12 +36,13 @@ fs::path suiteDir() {
     return PLIMOR_BMPSUITE_DIR;
 }
 
-#define REQUIRE_SUITE()                                                                    \
-    do {                                                                                   \
-        if (!fs::is_directory(suiteDir() / "g")) {                                         \
-            GTEST_SKIP() << "BMP Suite not found at " << suiteDir()                        \
-                         << " (set PLIMOR_BMPSUITE_DIR to its folder to run these tests)"; \
-        }                                                                                  \
+#define REQUIRE_SUITE()                                                                          \
+    do {                                                                                         \
+        if (!fs::is_directory(suiteDir() / "g")) {                                               \
+            PLIMOR_SKIP_OUTSIDE_CI(                                                              \
+                "BMP Suite not found at "                                                        \
+                << suiteDir() << " (set PLIMOR_BMPSUITE_DIR to its folder to run these tests)"); \
+        }                                                                                        \
     } while (false)
 
 struct Ppm {
