@@ -22,7 +22,6 @@
 #include "skin/Bmp.h"
 #include "skin/Error.h"
 #include "skin/FileIO.h"
-#include "tests/common/SkipOutsideCi.h"
 
 namespace plimor {
 namespace {
@@ -36,13 +35,15 @@ fs::path suiteDir() {
     return PLIMOR_BMPSUITE_DIR;
 }
 
-#define REQUIRE_SUITE()                                                                          \
-    do {                                                                                         \
-        if (!fs::is_directory(suiteDir() / "g")) {                                               \
-            PLIMOR_SKIP_OUTSIDE_CI(                                                              \
-                "BMP Suite not found at "                                                        \
-                << suiteDir() << " (set PLIMOR_BMPSUITE_DIR to its folder to run these tests)"); \
-        }                                                                                        \
+// The public corpus lives outside the repository and is not on every machine, CI ones
+// included: without it these tests skip, also under CI. Everything else a test needs is
+// in the repository or installed by the install script.
+#define REQUIRE_SUITE()                                                                    \
+    do {                                                                                   \
+        if (!fs::is_directory(suiteDir() / "g")) {                                         \
+            GTEST_SKIP() << "BMP Suite not found at " << suiteDir()                        \
+                         << " (set PLIMOR_BMPSUITE_DIR to its folder to run these tests)"; \
+        }                                                                                  \
     } while (false)
 
 struct Ppm {
