@@ -113,6 +113,7 @@ class ColorEditorCore {
     void saveVisual(const std::string& folder) const;
 
     VisRandom& random() noexcept { return state_.random; }
+    const VisRandom& random() const noexcept { return state_.random; }
     const GlyphOriginals& originals() const noexcept { return state_.originals; }
 
   private:
