@@ -199,11 +199,16 @@ void TfrmMain::buildWindow() {
     mnuSave = pmnSave->addAction(QStringLiteral("Save as"));
     mnuSave->setObjectName(QStringLiteral("mnuSave"));
 
-    // The page "Player" comes after the others: the player's main window drawn from the
-    // images, its visualisation in the colour editor's slots.
+    // The page "Player" comes after the others: the player drawn from the images, its
+    // visualisation in the colour editor's slots, its playlist in the editor's text colours.
     tabPlayer = new PlayerPage(images, [this] {
-        return PlayerPage::VisColors{clr1->Color(), clr2->Color(), clr9->Color(), clr10->Color(),
-                                     TrbVisualisation->sliderPosition()};
+        return PlayerPage::VisColors{clr1->Color(),
+                                     clr2->Color(),
+                                     clr9->Color(),
+                                     clr10->Color(),
+                                     TrbVisualisation->sliderPosition(),
+                                     Clr4->Color(),
+                                     Clr3->Color()};
     });
     tabPlayer->setObjectName(QStringLiteral("tabPlayer"));
     PageControl1->addTab(tabPlayer, QStringLiteral("Player"));
