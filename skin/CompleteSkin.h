@@ -21,6 +21,7 @@
 #include "skin/Color.h"
 #include "skin/ImageSet.h"
 #include "skin/Pipeline.h"
+#include "skin/PlayerGeometry.h"
 #include "skin/SkinArchive.h"
 
 namespace plimor {
@@ -36,10 +37,14 @@ struct CompleteSheet {
 };
 
 inline constexpr std::array<CompleteSheet, 4> kCompleteSheets{{
-    {"eqmain.bmp", &SkinImageSet::eqmain, 275, 315, &SkinImageSet::imgMaskEqmain},
-    {"eq_ex.bmp", &SkinImageSet::eq_ex, 275, 56, &SkinImageSet::imgMaskEqEx},
-    {"pledit.bmp", &SkinImageSet::pledit, 280, 186, &SkinImageSet::imgMaskPledit},
-    {"balance.bmp", &SkinImageSet::balance, 68, 433, nullptr},
+    {"eqmain.bmp", &SkinImageSet::eqmain, geometry::eqmain::kWidth, geometry::eqmain::kHeight,
+     &SkinImageSet::imgMaskEqmain},
+    {"eq_ex.bmp", &SkinImageSet::eq_ex, geometry::eq_ex::kWidth, geometry::eq_ex::kHeight,
+     &SkinImageSet::imgMaskEqEx},
+    {"pledit.bmp", &SkinImageSet::pledit, geometry::pledit::kWidth, geometry::pledit::kHeight,
+     &SkinImageSet::imgMaskPledit},
+    {"balance.bmp", &SkinImageSet::balance, geometry::volume::kWidth, geometry::volume::kHeight,
+     nullptr},
 }};
 
 // The playlist's colours and font.
@@ -61,26 +66,29 @@ struct Piece {
 namespace layout {
 
 // Rectangles of the main picture, named after what the player shows on them.
-struct Rect {
-    int x, y, w, h;
-};
-inline constexpr Rect kWholeMain{0, 0, 275, 116};
-inline constexpr Rect kTitleStrip{0, 0, 275, 14};
-inline constexpr Rect kTitleBand{0, 0, 275, 20};  // the title strip and the rows below it
-inline constexpr Rect kCloseCell{264, 3, 9, 9};   // under the close button
-inline constexpr Rect kShadeCell{254, 3, 9, 9};   // under the shade button
-inline constexpr Rect kEqButton{219, 58, 23, 12};
-inline constexpr Rect kEqPlButtons{219, 58, 46, 12};
-inline constexpr Rect kTransportButton{16, 88, 23, 18};  // the "previous" button
-inline constexpr Rect kVisArea{24, 43, 76, 16};
+using Rect = geometry::Rect;
+inline constexpr Rect kWholeMain = geometry::mainwin::kWindow;
+inline constexpr Rect kTitleStrip = geometry::mainwin::kTitleBar;
+// the title strip and the rows below it, as tall as the playlist's top
+inline constexpr Rect kTitleBand{0, 0, geometry::mainwin::kWindow.width,
+                                 geometry::plwin::kTopHeight};
+inline constexpr Rect kCloseCell = geometry::mainwin::kClose;  // under the close button
+inline constexpr Rect kShadeCell = geometry::mainwin::kShade;  // under the shade button
+inline constexpr Rect kEqButton = geometry::mainwin::kEqualizer;
+inline constexpr Rect kEqPlButtons{
+    geometry::mainwin::kEqualizer.x, geometry::mainwin::kEqualizer.y,
+    geometry::mainwin::kPlaylist.right() - geometry::mainwin::kEqualizer.x,
+    geometry::mainwin::kEqualizer.height};
+inline constexpr Rect kTransportButton = geometry::mainwin::kPrevious;
+inline constexpr Rect kVisArea = geometry::mainwin::kVisualisation;
 // The bottom band: below the position bar's track and the buttons' tops, down to the
 // picture's lower edge.
 inline constexpr int kBottomBandY = 84;
-inline constexpr int kBottomBandHeight = 32;
+inline constexpr int kBottomBandHeight = geometry::mainwin::kWindow.height - kBottomBandY;
 
 // Slider knobs of the volume sheet.
-inline constexpr Rect kVolumeKnob{15, 422, 14, 11};
-inline constexpr Rect kVolumeKnobPressed{0, 422, 14, 11};
+inline constexpr Rect kVolumeKnob = geometry::volume::kKnob;
+inline constexpr Rect kVolumeKnobPressed = geometry::volume::kKnobPressed;
 
 }  // namespace layout
 
@@ -90,6 +98,9 @@ inline constexpr std::size_t kPieceCount = 85;
 
 consteval std::array<Piece, kPieceCount> makeCompletePieces() {
     using namespace layout;
+    namespace eqm = geometry::eqmain;
+    namespace eqx = geometry::eq_ex;
+    namespace ple = geometry::pledit;
     constexpr ImageMember main = &SkinImageSet::imgMain;
     constexpr ImageMember volume = &SkinImageSet::volume;
     constexpr ImageMember eq = &SkinImageSet::eqmain;
@@ -99,95 +110,95 @@ consteval std::array<Piece, kPieceCount> makeCompletePieces() {
 
     std::array<Piece, kPieceCount> p{};
     std::size_t n = 0;
-    auto put = [&](ImageMember sheet, int x, int y, int w, int h, ImageMember source, Rect r) {
+    auto put = [&](ImageMember sheet, Rect to, ImageMember source, Rect r) {
         // A fitted piece may at most double the source: there is no middle to repeat.
-        if (w > 2 * r.w || h > 2 * r.h || w <= 0 || h <= 0) {
+        if (to.width > 2 * r.width || to.height > 2 * r.height || to.width <= 0 || to.height <= 0) {
             throw "piece larger than twice its source";  // not a constant expression
         }
-        p[n++] = {sheet, x, y, w, h, source, r.x, r.y, r.w, r.h};
+        p[n++] = {sheet, to.x, to.y, to.width, to.height, source, r.x, r.y, r.width, r.height};
     };
+    const Rect cell{0, 0, geometry::kTitleButtonSize, geometry::kTitleButtonSize};
 
     // Equaliser: the whole picture as the window's background, the title strip as both
     // title bars, the close cell, the "on" and "auto" buttons (off, on, pressed, on and
     // pressed) from the equaliser button, "presets" from the equaliser and playlist
     // buttons made one, the response graph's background from the visualisation area.
-    put(eq, 0, 0, 275, 116, main, kWholeMain);
-    put(eq, 0, 134, 275, 14, main, kTitleStrip);
-    put(eq, 0, 149, 275, 14, main, kTitleStrip);
-    put(eq, 0, 116, 9, 9, main, kCloseCell);
-    put(eq, 0, 125, 9, 9, main, kCloseCell);
-    for (int x : {10, 69, 128, 187}) {
-        put(eq, x, 119, 26, 12, main, kEqButton);
+    put(eq, eqm::kBackground, main, kWholeMain);
+    put(eq, eqm::kTitleActive, main, kTitleStrip);
+    put(eq, eqm::kTitleInactive, main, kTitleStrip);
+    put(eq, eqm::kClose, main, kCloseCell);
+    put(eq, eqm::kClosePressed, main, kCloseCell);
+    for (int i = 0; i < 4; ++i) {
+        put(eq, eqm::kOn.at(eqm::kOn.x + eqm::kToggleStep * i, eqm::kOn.y), main, kEqButton);
     }
-    for (int x : {36, 95, 154, 213}) {
-        put(eq, x, 119, 32, 12, main, kEqButton);
+    for (int i = 0; i < 4; ++i) {
+        put(eq, eqm::kAuto.at(eqm::kAuto.x + eqm::kToggleStep * i, eqm::kAuto.y), main, kEqButton);
     }
-    put(eq, 224, 164, 44, 12, main, kEqPlButtons);
-    put(eq, 224, 176, 44, 12, main, kEqPlButtons);
-    put(eq, 0, 164, 11, 11, volume, kVolumeKnob);
-    put(eq, 0, 176, 11, 11, volume, kVolumeKnobPressed);
-    put(eq, 0, 294, 113, 19, main, kVisArea);
+    put(eq, eqm::kPresets, main, kEqPlButtons);
+    put(eq, eqm::kPresetsPressed, main, kEqPlButtons);
+    put(eq, eqm::kSliderKnob, volume, kVolumeKnob);
+    put(eq, eqm::kSliderKnobPressed, volume, kVolumeKnobPressed);
+    put(eq, eqm::kGraphBackground, main, kVisArea);
 
     // Shaded equaliser: the title strip as both bars, the shade and close cells at rest
     // and pressed.
-    put(ex, 0, 0, 275, 14, main, kTitleStrip);
-    put(ex, 0, 15, 275, 14, main, kTitleStrip);
-    put(ex, 1, 38, 9, 9, main, kShadeCell);
-    put(ex, 1, 47, 9, 9, main, kShadeCell);
-    put(ex, 11, 38, 9, 9, main, kCloseCell);
-    put(ex, 11, 47, 9, 9, main, kCloseCell);
+    put(ex, eqx::kTitleActive, main, kTitleStrip);
+    put(ex, eqx::kTitleInactive, main, kTitleStrip);
+    put(ex, cell.at(eqx::kShadePressed), main, kShadeCell);
+    put(ex, cell.at(eqx::kUnshadePressed), main, kShadeCell);
+    put(ex, cell.at(eqx::kClose), main, kCloseCell);
+    put(ex, cell.at(eqx::kClosePressed), main, kCloseCell);
 
     // Playlist, top (active at y = 0, inactive at y = 21): the corners from the ends of
     // the title band, so that the shade and close buttons fall on the picture's own
     // button cells; the title from its middle; the tile from just right of the corner.
-    for (int y : {0, 21}) {
-        put(pl, 0, y, 25, 20, main, {0, 0, 25, 20});
-        put(pl, 26, y, 100, 20, main, {87, 0, 100, 20});
-        put(pl, 127, y, 25, 20, main, {25, 0, 25, 20});
-        put(pl, 153, y, 25, 20, main, {250, 0, 25, 20});
+    for (int y : {ple::kActiveY, ple::kInactiveY}) {
+        put(pl, ple::kTopLeft.at(ple::kTopLeft.x, y), main, {0, 0, 25, 20});
+        put(pl, ple::kTopTitle.at(ple::kTopTitle.x, y), main, {87, 0, 100, 20});
+        put(pl, ple::kTopTile.at(ple::kTopTile.x, y), main, {25, 0, 25, 20});
+        put(pl, ple::kTopRight.at(ple::kTopRight.x, y), main, {250, 0, 25, 20});
     }
     // Sides: the picture's left and right edges beside the bottom band, where the main
     // window shows nothing.
-    put(pl, 0, 42, 12, 29, main, {0, kBottomBandY, 12, 29});
-    put(pl, 31, 42, 20, 29, main, {255, kBottomBandY, 20, 29});
+    put(pl, ple::kLeftTile, main, {0, kBottomBandY, 12, 29});
+    put(pl, ple::kRightTile, main, {255, kBottomBandY, 20, 29});
     // Scroll knob from the volume knobs; the pressed title buttons.
-    put(pl, 52, 53, 8, 18, volume, kVolumeKnob);
-    put(pl, 61, 53, 8, 18, volume, kVolumeKnobPressed);
-    put(pl, 52, 42, 9, 9, main, kCloseCell);
-    put(pl, 62, 42, 9, 9, main, kShadeCell);
-    put(pl, 150, 42, 9, 9, main, kShadeCell);
+    put(pl, ple::kScrollKnob, volume, kVolumeKnob);
+    put(pl, ple::kScrollKnobPressed, volume, kVolumeKnobPressed);
+    put(pl, ple::kClosePressed, main, kCloseCell);
+    put(pl, ple::kShadePressed, main, kShadeCell);
+    put(pl, ple::kUnshadePressed, main, kShadeCell);
     // Shaded playlist: the ends of the title strip.
-    put(pl, 72, 42, 25, 14, main, {0, 0, 25, 14});
-    put(pl, 72, 57, 25, 14, main, {25, 0, 25, 14});
-    put(pl, 99, 42, 50, 14, main, {225, 0, 50, 14});
-    put(pl, 99, 57, 50, 14, main, {225, 0, 50, 14});
+    put(pl, ple::kShadeLeft, main, {0, 0, 25, 14});
+    put(pl, ple::kShadeTile, main, {25, 0, 25, 14});
+    put(pl, ple::kShadeRightActive, main, {225, 0, 50, 14});
+    put(pl, ple::kShadeRight, main, {225, 0, 50, 14});
     // Bottom: the picture's bottom band, stretched to the bar's 38 rows.
-    put(pl, 0, 72, 125, 38, main, {0, kBottomBandY, 125, kBottomBandHeight});
-    put(pl, 126, 72, 150, 38, main, {125, kBottomBandY, 150, kBottomBandHeight});
-    put(pl, 179, 0, 25, 38, main, {100, kBottomBandY, 25, kBottomBandHeight});
-    put(pl, 205, 0, 75, 38, main, {125, kBottomBandY, 75, kBottomBandHeight});
+    put(pl, ple::kBottomLeft, main, {0, kBottomBandY, 125, kBottomBandHeight});
+    put(pl, ple::kBottomRight, main, {125, kBottomBandY, 150, kBottomBandHeight});
+    put(pl, ple::kBottomTile, main, {100, kBottomBandY, 25, kBottomBandHeight});
+    put(pl, ple::kVisBackground, main, {125, kBottomBandY, 75, kBottomBandHeight});
     // The buttons of the bottom bar (add, remove, select, misc; list) on plates of the
     // transport buttons.
-    for (int x : {12, 40, 68, 100, 126 + 104}) {
-        put(pl, x, 81, 25, 18, main, kTransportButton);
+    for (int x : {12, 40, 68, 100, ple::kBottomRight.x + 104}) {
+        put(pl, {x, ple::kBottomLeft.y + 9, 25, 18}, main, kTransportButton);
     }
     // The menus' buttons, at rest and pressed: add (3), remove (4), select (3), misc (3),
     // list (3).
-    struct Menu {
-        int x;
-        int count;
-    };
-    for (Menu m : {Menu{0, 3}, Menu{54, 4}, Menu{104, 3}, Menu{154, 3}, Menu{204, 3}}) {
+    for (const ple::Menu& m : ple::kMenus) {
         for (int i = 0; i < m.count; ++i) {
-            put(pl, m.x, 111 + 19 * i, 22, 18, main, kTransportButton);
-            put(pl, m.x + 23, 111 + 19 * i, 22, 18, main, kTransportButton);
+            const Rect button{m.x, ple::kMenuY + ple::kMenuStep * i, ple::kMenuButtonWidth,
+                              ple::kMenuButtonHeight};
+            put(pl, button, main, kTransportButton);
+            put(pl, button.at(button.x + ple::kMenuPressedDx, button.y), main, kTransportButton);
         }
     }
 
     // Balance: the volume sheet whole, so that its 28 backgrounds (the players take the
     // 38 columns from x = 9 of each) and its knobs make the balance slider match the
     // volume slider.
-    put(bal, 0, 0, 68, 433, volume, {0, 0, 68, 433});
+    put(bal, {0, 0, geometry::volume::kWidth, geometry::volume::kHeight}, volume,
+        {0, 0, geometry::volume::kWidth, geometry::volume::kHeight});
 
     if (n != p.size()) {
         throw "piece table size mismatch";  // not a constant expression: fails the build
