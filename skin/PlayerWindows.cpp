@@ -6,85 +6,97 @@ namespace plimor {
 
 namespace {
 
-constexpr int kTitleHeight = 14;
+namespace eqw = geometry::eqwin;
+namespace eqs = geometry::eqmain;
+namespace eqx = geometry::eq_ex;
+namespace plw = geometry::plwin;
+namespace pls = geometry::pledit;
+using geometry::Rect;
 
 // Copies a sprite of a sheet to (tx, ty), keeping only what lies inside clip and inside
 // the sheet; an empty sheet draws nothing.
-void blit(Raster& target, const PlayerRect& clip, int tx, int ty, const Raster& sheet, int sx,
-          int sy, int width, int height) noexcept {
+void blit(Raster& target, const Rect& clip, int tx, int ty, const Raster& sheet, int sx, int sy,
+          int width, int height) noexcept {
     if (sheet.empty()) {
         return;
     }
     const int x0 = std::max(tx, clip.x);
     const int y0 = std::max(ty, clip.y);
-    const int x1 = std::min(tx + width, clip.x + clip.width);
-    const int y1 = std::min(ty + height, clip.y + clip.height);
+    const int x1 = std::min(tx + width, clip.right());
+    const int y1 = std::min(ty + height, clip.bottom());
     if (x0 >= x1 || y0 >= y1) {
         return;
     }
     copyRect(target, x0, y0, sheet, sx + (x0 - tx), sy + (y0 - ty), x1 - x0, y1 - y0);
 }
 
-// A sprite exactly the size of its place.
-void blit(Raster& target, const PlayerRect& place, const Raster& sheet, int sx, int sy) noexcept {
+// A sprite of the sheet at (tx, ty), clipped.
+void blit(Raster& target, const Rect& clip, int tx, int ty, const Raster& sheet,
+          const Rect& sprite) noexcept {
+    blit(target, clip, tx, ty, sheet, sprite.x, sprite.y, sprite.width, sprite.height);
+}
+
+// A sprite exactly the size of its place, its top-left corner at (sx, sy) of the sheet.
+void blit(Raster& target, const Rect& place, const Raster& sheet, int sx, int sy) noexcept {
     blit(target, place, place.x, place.y, sheet, sx, sy, place.width, place.height);
 }
 
-// A sprite repeated from (x, y) to the right across clip.
-void tileAcross(Raster& target, const PlayerRect& clip, int y, const Raster& sheet, int sx, int sy,
-                int width, int height) noexcept {
-    for (int x = clip.x; x < clip.x + clip.width; x += width) {
-        blit(target, clip, x, y, sheet, sx, sy, width, height);
+// A sprite repeated from the clip's left edge to its right, at row y.
+void tileAcross(Raster& target, const Rect& clip, int y, const Raster& sheet,
+                const Rect& sprite) noexcept {
+    for (int x = clip.x; x < clip.right(); x += sprite.width) {
+        blit(target, clip, x, y, sheet, sprite);
     }
 }
 
-// A sprite repeated from (x, y) downwards across clip.
-void tileDown(Raster& target, const PlayerRect& clip, int x, const Raster& sheet, int sx, int sy,
-              int width, int height) noexcept {
-    for (int y = clip.y; y < clip.y + clip.height; y += height) {
-        blit(target, clip, x, y, sheet, sx, sy, width, height);
+// A sprite repeated from the clip's top edge down, at column x.
+void tileDown(Raster& target, const Rect& clip, int x, const Raster& sheet,
+              const Rect& sprite) noexcept {
+    for (int y = clip.y; y < clip.bottom(); y += sprite.height) {
+        blit(target, clip, x, y, sheet, sprite);
     }
+}
+
+// The sprite of the active or the inactive form.
+const Rect& focused(bool active, const Rect& activeForm, const Rect& inactiveForm) noexcept {
+    return active ? activeForm : inactiveForm;
 }
 
 // ---- equaliser ---------------------------------------------------------------------------
 
-constexpr PlayerRect kGraph{86, 17, 113, 19};
-constexpr int kGraphSx = 0, kGraphSy = 294;
-constexpr int kGraphColoursSx = 115;  // one column of line colours, one per row
-constexpr int kPreampLineSy = 314;
-constexpr int kSliderStripSx = 13, kSliderStripSy = 164;
-constexpr int kSliderFrameWidth = 15, kSliderFrameHeight = 65, kSliderFramesPerRow = 14;
-constexpr int kKnobSize = 11;
-
 Raster renderEqualizerShade(const Raster& eqEx, const PlayerState& player,
                             const EqualizerState& eq) {
-    Raster out(kPlayerWidth, kPlayerShadeHeight, 24);
-    blit(out, PlayerRect{0, 0, kPlayerWidth, kTitleHeight}, eqEx, 0, player.titleActive ? 0 : 15);
-    const bool closeDown = eq.pressed == EqElement::Close;
-    blit(out, eqElementRect(EqElement::Close, true), eqEx, 11, closeDown ? 47 : 38);
+    Raster out(eqw::kWindow.width, eqw::kShadeHeight, 24);
+    blit(out, eqw::kTitleBar, 0, 0, eqEx,
+         focused(player.titleActive, eqx::kTitleActive, eqx::kTitleInactive));
+    const Point close = eq.pressed == EqElement::Close ? eqx::kClosePressed : eqx::kClose;
+    blit(out, eqElementRect(EqElement::Close, true), eqEx, close.x, close.y);
     return out;
 }
 
 // The response curve: the ten bands spread over the graph's width, joined by straight
 // lines, each pixel in the colour of its row.
 void drawResponse(Raster& out, const Raster& eqmain, const EqualizerState& eq) {
-    const int last = kGraph.width - 1;
+    const Rect& graph = eqw::kGraph;
+    const int last = graph.width - 1;
+    const int gaps = eqw::kBands - 1;
     int previousRow = -1;
     for (int x = 0; x <= last; ++x) {
-        // Band k lies at x = k * last / 9; interpolate between the two bands around x.
-        const int scaled = x * (kEqSliders - 2);
-        const int k = std::min(scaled / last, kEqSliders - 3);
+        // Band k lies at x = k * last / gaps; interpolate between the two bands around x.
+        const int scaled = x * gaps;
+        const int k = std::min(scaled / last, gaps - 1);
         const int a = eq.sliders[std::size_t(1 + k)];
         const int b = eq.sliders[std::size_t(2 + k)];
         const int along = scaled - k * last;  // 0 to last
         const int value = a + ((b - a) * along * 2 + (b > a ? last : -last)) / (2 * last);
         const int row = eqGraphRow(value);
+        // Down to the row or up to it from the column before, so that the line is whole.
         const int from = previousRow < 0 ? row : std::min(row, previousRow + (row > previousRow));
         const int to = previousRow < 0 ? row : std::max(row, previousRow - (row < previousRow));
         for (int y = from; y <= to; ++y) {
-            const Color c = eqmain.pixel(kGraphColoursSx, kGraphSy + y);
+            const Color c = eqmain.pixel(eqs::kGraphColours.x, eqs::kGraphColours.y + y);
             if (c != kInvalidColor) {
-                out.setPixel(kGraph.x + x, kGraph.y + y, c);
+                out.setPixel(graph.x + x, graph.y + y, c);
             }
         }
         previousRow = row;
@@ -93,62 +105,62 @@ void drawResponse(Raster& out, const Raster& eqmain, const EqualizerState& eq) {
 
 Raster renderEqualizerMain(const Raster& eqmain, const PlayerState& player,
                            const EqualizerState& eq) {
-    Raster out(kPlayerWidth, kEqualizerHeight, 24);
-    blit(out, PlayerRect{0, 0, kPlayerWidth, kEqualizerHeight}, eqmain, 0, 0);
-    blit(out, PlayerRect{0, 0, kPlayerWidth, kTitleHeight}, eqmain, 0,
-         player.titleActive ? 134 : 149);
+    Raster out(eqw::kWindow.width, eqw::kWindow.height, 24);
+    blit(out, eqw::kWindow, eqmain, eqs::kBackground.x, eqs::kBackground.y);
+    blit(out, eqw::kTitleBar, 0, 0, eqmain,
+         focused(player.titleActive, eqs::kTitleActive, eqs::kTitleInactive));
     const auto down = [&](EqElement e) { return eq.pressed == e; };
-    blit(out, eqElementRect(EqElement::Close, false), eqmain, 0,
-         down(EqElement::Close) ? 125 : 116);
-    // "on" and "auto": off, lit, pressed, lit and pressed, 59 pixels apart.
-    blit(out, eqElementRect(EqElement::On, false), eqmain,
-         10 + (eq.on ? 59 : 0) + (down(EqElement::On) ? 118 : 0), 119);
+    const Rect& close = down(EqElement::Close) ? eqs::kClosePressed : eqs::kClose;
+    blit(out, eqElementRect(EqElement::Close, false), eqmain, close.x, close.y);
+    // "on" and "auto": off, on, pressed, on and pressed, one step apart.
+    const auto toggleX = [&](const Rect& sprite, bool lit, EqElement e) {
+        return sprite.x + eqs::kToggleStep * ((lit ? 1 : 0) + (down(e) ? 2 : 0));
+    };
+    blit(out, eqElementRect(EqElement::On, false), eqmain, toggleX(eqs::kOn, eq.on, EqElement::On),
+         eqs::kOn.y);
     blit(out, eqElementRect(EqElement::Auto, false), eqmain,
-         36 + (eq.autoOn ? 59 : 0) + (down(EqElement::Auto) ? 118 : 0), 119);
-    blit(out, eqElementRect(EqElement::Presets, false), eqmain, 224,
-         down(EqElement::Presets) ? 176 : 164);
+         toggleX(eqs::kAuto, eq.autoOn, EqElement::Auto), eqs::kAuto.y);
+    const Rect& presets = down(EqElement::Presets) ? eqs::kPresetsPressed : eqs::kPresets;
+    blit(out, eqElementRect(EqElement::Presets, false), eqmain, presets.x, presets.y);
 
     // The response graph: its background, the preamplifier's line, the curve.
-    blit(out, kGraph, eqmain, kGraphSx, kGraphSy);
-    blit(out, kGraph, kGraph.x, kGraph.y + eqGraphRow(eq.sliders[0]), eqmain, 0, kPreampLineSy,
-         kGraph.width, 1);
+    blit(out, eqw::kGraph, eqmain, eqs::kGraphBackground.x, eqs::kGraphBackground.y);
+    blit(out, eqw::kGraph, eqw::kGraph.x, eqw::kGraph.y + eqGraphRow(eq.sliders[0]), eqmain,
+         eqs::kPreampLine);
     drawResponse(out, eqmain, eq);
 
     for (int i = 0; i < kEqSliders; ++i) {
         const auto slider = static_cast<EqElement>(i);
-        const PlayerRect place = eqElementRect(slider, false);
+        const Rect place = eqElementRect(slider, false);
         const int value = eq.sliders[std::size_t(i)];
         const int frame = eqSliderFrame(value);
-        blit(out, place, eqmain, kSliderStripSx + kSliderFrameWidth * (frame % kSliderFramesPerRow),
-             kSliderStripSy + kSliderFrameHeight * (frame / kSliderFramesPerRow));
-        blit(out, place, place.x + 1, place.y + eqKnobTop(value), eqmain, 0,
-             down(slider) ? 176 : 164, kKnobSize, kKnobSize);
+        blit(out, place, eqmain,
+             eqs::kSliderFrames.x + eqs::kSliderFrameWidth * (frame % eqs::kSliderFramesPerRow),
+             eqs::kSliderFrames.y + eqs::kSliderFrameHeight * (frame / eqs::kSliderFramesPerRow));
+        blit(out, place, place.x + eqw::kKnobDx, place.y + eqKnobTop(value), eqmain,
+             down(slider) ? eqs::kSliderKnobPressed : eqs::kSliderKnob);
     }
     return out;
 }
 
 // ---- playlist ----------------------------------------------------------------------------
 
-constexpr int kCorner = 25;
-constexpr int kTopHeight = 20;
-constexpr int kTitleWidth = 100;
-constexpr int kLeftSide = 12;
-constexpr int kRightSide = 20;
-constexpr int kSideTile = 29;
-constexpr int kBottomHeight = 38;
-constexpr int kBottomLeft = 125;
-constexpr int kBottomRight = 150;
-constexpr int kTextPad = 2;  // between the text area's edges and the text
-
 Raster renderPlaylistShade(const Raster& pledit, const PlayerState& player) {
     const int w = kPlaylistWidth;
-    Raster out(w, kPlayerShadeHeight, 24);
-    const PlayerRect bar{0, 0, w, kPlayerShadeHeight};
-    tileAcross(out, PlayerRect{kCorner, 0, w - kCorner - 50, kPlayerShadeHeight}, 0, pledit, 72, 57,
-               kCorner, kPlayerShadeHeight);
-    blit(out, bar, 0, 0, pledit, 72, 42, kCorner, kPlayerShadeHeight);
-    blit(out, bar, w - 50, 0, pledit, 99, player.titleActive ? 42 : 57, 50, kPlayerShadeHeight);
+    Raster out(w, plw::kShadeHeight, 24);
+    const Rect bar{0, 0, w, plw::kShadeHeight};
+    const Rect& right = focused(player.titleActive, pls::kShadeRightActive, pls::kShadeRight);
+    tileAcross(out,
+               Rect{pls::kShadeLeft.width, 0, w - pls::kShadeLeft.width - right.width, bar.height},
+               0, pledit, pls::kShadeTile);
+    blit(out, bar, 0, 0, pledit, pls::kShadeLeft);
+    blit(out, bar, w - right.width, 0, pledit, right);
     return out;
+}
+
+// The top's sprites in the active or the inactive row.
+Rect topSprite(const Rect& sprite, bool active) noexcept {
+    return sprite.at(sprite.x, sprite.y + (active ? pls::kActiveY : pls::kInactiveY));
 }
 
 Raster renderPlaylistMain(const Raster& pledit, const PlayerState& player,
@@ -157,57 +169,61 @@ Raster renderPlaylistMain(const Raster& pledit, const PlayerState& player,
     const int w = kPlaylistWidth;
     const int h = kPlaylistHeight;
     Raster out(w, h, 24);
-    const PlayerRect window{0, 0, w, h};
+    const Rect window{0, 0, w, h};
 
     // Top: tiles, the title in the middle, the corners.
-    const int ty = player.titleActive ? 0 : 21;
-    tileAcross(out, PlayerRect{kCorner, 0, w - 2 * kCorner, kTopHeight}, 0, pledit, 127, ty,
-               kCorner, kTopHeight);
-    blit(out, window, (w - kTitleWidth) / 2, 0, pledit, 26, ty, kTitleWidth, kTopHeight);
-    blit(out, window, 0, 0, pledit, 0, ty, kCorner, kTopHeight);
-    blit(out, window, w - kCorner, 0, pledit, 153, ty, kCorner, kTopHeight);
+    const bool active = player.titleActive;
+    const Rect left = topSprite(pls::kTopLeft, active);
+    const Rect right = topSprite(pls::kTopRight, active);
+    tileAcross(out, Rect{left.width, 0, w - left.width - right.width, plw::kTopHeight}, 0, pledit,
+               topSprite(pls::kTopTile, active));
+    blit(out, window, plw::kTitleX, 0, pledit, topSprite(pls::kTopTitle, active));
+    blit(out, window, 0, 0, pledit, left);
+    blit(out, window, w - right.width, 0, pledit, right);
 
-    // Sides, between the top and the bottom.
-    const int middle = h - kTopHeight - kBottomHeight;
-    tileDown(out, PlayerRect{0, kTopHeight, kLeftSide, middle}, 0, pledit, 0, 42, kLeftSide,
-             kSideTile);
-    tileDown(out, PlayerRect{w - kRightSide, kTopHeight, kRightSide, middle}, w - kRightSide,
-             pledit, 31, 42, kRightSide, kSideTile);
-    blit(out, window, w - 15, kTopHeight, pledit, 52, 53, 8, 18);  // the scroll knob at the top
+    // Sides, between the top and the bottom, and the scroll knob at the top of the right.
+    const int middle = h - plw::kTopHeight - plw::kBottomHeight;
+    tileDown(out, Rect{0, plw::kTopHeight, plw::kLeftWidth, middle}, 0, pledit, pls::kLeftTile);
+    tileDown(out, Rect{w - plw::kRightWidth, plw::kTopHeight, plw::kRightWidth, middle},
+             w - plw::kRightWidth, pledit, pls::kRightTile);
+    blit(out, window, w - plw::kScrollKnobFromRight, plw::kTopHeight, pledit, pls::kScrollKnob);
 
     // Bottom: the tile between the corners (none at the narrowest width), the corners.
-    const int by = h - kBottomHeight;
-    tileAcross(out, PlayerRect{kBottomLeft, by, w - kBottomLeft - kBottomRight, kBottomHeight}, by,
-               pledit, 179, 0, kCorner, kBottomHeight);
-    blit(out, window, 0, by, pledit, 0, 72, kBottomLeft, kBottomHeight);
-    blit(out, window, w - kBottomRight, by, pledit, 126, 72, kBottomRight, kBottomHeight);
+    const int by = h - plw::kBottomHeight;
+    const int leftEnd = pls::kBottomLeft.width;
+    const int rightStart = w - pls::kBottomRight.width;
+    tileAcross(out, Rect{leftEnd, by, rightStart - leftEnd, plw::kBottomHeight}, by, pledit,
+               pls::kBottomTile);
+    blit(out, window, 0, by, pledit, pls::kBottomLeft);
+    blit(out, window, rightStart, by, pledit, pls::kBottomRight);
 
     // The entries.
-    const PlayerRect area{kLeftSide, kTopHeight, w - kLeftSide - kRightSide, middle};
-    fillRect(out, area.x, area.y, area.x + area.width, area.y + area.height, look.normalBackground);
+    const Rect area{plw::kLeftWidth, plw::kTopHeight, w - plw::kLeftWidth - plw::kRightWidth,
+                    middle};
+    const int rowHeight = plw::kRowHeight;
+    const int pad = plw::kTextPad;
+    fillRect(out, area.x, area.y, area.right(), area.bottom(), look.normalBackground);
     for (int i = 0; i < int(playlist.entries.size()); ++i) {
-        const int y = area.y + i * kPlaylistRowHeight;
-        if (y >= area.y + area.height) {
+        const int y = area.y + i * rowHeight;
+        if (y >= area.bottom()) {
             break;
         }
-        const PlayerRect row{area.x, y, area.width,
-                             std::min(kPlaylistRowHeight, area.y + area.height - y)};
+        const Rect row{area.x, y, area.width, std::min(rowHeight, area.bottom() - y)};
         if (i == playlist.selected) {
-            fillRect(out, row.x, row.y, row.x + row.width, row.y + row.height,
-                     look.selectedBackground);
+            fillRect(out, row.x, row.y, row.right(), row.bottom(), look.selectedBackground);
         }
         if (!text) {
             continue;
         }
+        // The time right-aligned, the title left of it; the title gives way.
         const Color ink = i == playlist.playing ? look.current : look.normal;
         const PlaylistEntry& entry = playlist.entries[std::size_t(i)];
         const TextMask time = text(playlistEntryTime(entry));
-        const int timeX = row.x + row.width - kTextPad - time.width;
+        const int timeX = row.right() - pad - time.width;
         const TextMask line = text(playlistEntryText(i + 1, entry));
-        const PlayerRect lineClip{row.x, row.y, std::max(0, timeX - row.x - kTextPad), row.height};
-        drawTextMask(out, lineClip, row.x + kTextPad, y + (kPlaylistRowHeight - line.height) / 2,
-                     line, ink);
-        drawTextMask(out, row, timeX, y + (kPlaylistRowHeight - time.height) / 2, time, ink);
+        const Rect lineClip{row.x, row.y, std::max(0, timeX - row.x - pad), row.height};
+        drawTextMask(out, lineClip, row.x + pad, y + (rowHeight - line.height) / 2, line, ink);
+        drawTextMask(out, row, timeX, y + (rowHeight - time.height) / 2, time, ink);
     }
     return out;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "skin/ImageSet.h"
+#include "skin/PlayerGeometry.h"
 #include "skin/PlayerPreview.h"
 #include "skin/PleditText.h"
 #include "skin/Raster.h"
@@ -43,9 +44,8 @@ enum class EqElement : int {
     Close,
 };
 
-inline constexpr int kEqSliders = 11;     // the preamplifier and ten bands
+inline constexpr int kEqSliders = 1 + geometry::eqwin::kBands;  // the preamp and the bands
 inline constexpr int kEqSliderTop = 100;  // a slider's value at the top (+12 dB); 0 at its foot
-inline constexpr int kEqKnobTravel = 51;  // the knob's top moves 0 to 51 pixels down the slider
 
 struct EqualizerState {
     bool on = true;
@@ -98,10 +98,9 @@ std::string playlistEntryTime(const PlaylistEntry& entry);
 
 enum class StackWindow { Main, Equalizer, Playlist, None };
 
-inline constexpr int kEqualizerHeight = 116;
-inline constexpr int kPlaylistWidth = 275;
-inline constexpr int kPlaylistHeight = 232;
-inline constexpr int kPlaylistRowHeight = 13;
+inline constexpr int kEqualizerHeight = geometry::eqwin::kWindow.height;
+inline constexpr int kPlaylistWidth = geometry::plwin::kWidth;
+inline constexpr int kPlaylistHeight = geometry::plwin::kOpenHeight;
 
 // The top of each window in the stack (0 for the main window), and the stack's height.
 int stackTop(StackWindow window, bool shade) noexcept;

@@ -7,15 +7,11 @@ namespace plimor {
 
 namespace {
 
-constexpr int kSliderWidth = 14;
-constexpr int kSliderHeight = 63;
-constexpr int kSliderTop = 38;
-constexpr int kPreampX = 21;
-constexpr int kFirstBandX = 78;
-constexpr int kBandStep = 18;
-constexpr int kKnobHeight = 11;
-constexpr int kFrames = 28;
-constexpr int kGraphRows = 19;
+namespace eqw = geometry::eqwin;
+
+constexpr int kKnobHeight = geometry::eqmain::kSliderKnob.height;
+constexpr int kFrames = geometry::eqmain::kSliderFrameCount;
+constexpr int kGraphRows = eqw::kGraph.height;
 
 int clampInt(int v, int lo, int hi) noexcept {
     return std::min(std::max(v, lo), hi);
@@ -34,8 +30,8 @@ bool isSlider(EqElement e) noexcept {
 
 int stackTop(StackWindow window, bool shade) noexcept {
     const int main = shade ? kPlayerShadeHeight : kPlayerHeight;
-    const int eq = shade ? kPlayerShadeHeight : kEqualizerHeight;
-    const int playlist = shade ? kPlayerShadeHeight : kPlaylistHeight;
+    const int eq = shade ? geometry::eqwin::kShadeHeight : kEqualizerHeight;
+    const int playlist = shade ? geometry::plwin::kShadeHeight : kPlaylistHeight;
     switch (window) {
         case StackWindow::Main:
             return 0;
@@ -66,7 +62,7 @@ StackWindow stackWindowAt(bool shade, int y) noexcept {
 
 PlayerRect eqElementRect(EqElement element, bool shade) noexcept {
     if (element == EqElement::Close) {
-        return {264, 3, 9, 9};
+        return eqw::kClose;
     }
     if (shade) {
         return {};
@@ -75,18 +71,17 @@ PlayerRect eqElementRect(EqElement element, bool shade) noexcept {
         case EqElement::None:
             return {};
         case EqElement::On:
-            return {14, 18, 26, 12};
+            return eqw::kOn;
         case EqElement::Auto:
-            return {40, 18, 32, 12};
+            return eqw::kAuto;
         case EqElement::Presets:
-            return {217, 18, 44, 12};
+            return eqw::kPresets;
         case EqElement::Preamp:
-            return {kPreampX, kSliderTop, kSliderWidth, kSliderHeight};
+            return eqw::kPreamp;
         default:
             break;
     }
-    const int band = int(element) - int(EqElement::Band1);
-    return {kFirstBandX + kBandStep * band, kSliderTop, kSliderWidth, kSliderHeight};
+    return eqw::band(int(element) - int(EqElement::Band1));
 }
 
 EqElement eqHitTest(bool shade, int x, int y) noexcept {
@@ -99,7 +94,7 @@ EqElement eqHitTest(bool shade, int x, int y) noexcept {
 }
 
 int eqKnobTop(int value) noexcept {
-    return roundDiv((kEqSliderTop - clampInt(value, 0, kEqSliderTop)) * kEqKnobTravel,
+    return roundDiv((kEqSliderTop - clampInt(value, 0, kEqSliderTop)) * eqw::kKnobTravel,
                     kEqSliderTop);
 }
 
@@ -134,9 +129,9 @@ void eqDragTo(EqualizerState& eq, int y) noexcept {
         return;
     }
     const PlayerRect r = eqElementRect(eq.pressed, false);
-    const int knob = clampInt(y - r.y - eq.grabOffset, 0, kEqKnobTravel);
+    const int knob = clampInt(y - r.y - eq.grabOffset, 0, eqw::kKnobTravel);
     eq.sliders[std::size_t(eq.pressed)] =
-        roundDiv((kEqKnobTravel - knob) * kEqSliderTop, kEqKnobTravel);
+        roundDiv((eqw::kKnobTravel - knob) * kEqSliderTop, eqw::kKnobTravel);
 }
 
 void eqReleaseAt(EqualizerState& eq, bool shade, int x, int y) noexcept {
