@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "skin/Pipeline.h"
 #include "skin/PlayerGeometry.h"
 #include "skin/SkinArchive.h"
+#include "skin/SkinFiles.h"
 
 namespace plimor {
 
@@ -47,20 +49,50 @@ inline constexpr std::array<CompleteSheet, 4> kCompleteSheets{{
      nullptr},
 }};
 
+// The masks a mask set may carry for these windows, under the file names of the sheets
+// they are laid over. They are optional: a set without them leaves the built-in ones
+// (loadCompleteSkinMasks), and only "cbuttons.bmp" marks a folder as a mask set.
+inline constexpr std::array<SkinFile, 3> kWindowMaskSetFiles{{
+    {"eqmain.bmp", &SkinImageSet::imgMaskEqmain},
+    {"eq_ex.bmp", &SkinImageSet::imgMaskEqEx},
+    {"pledit.bmp", &SkinImageSet::imgMaskPledit},
+}};
+
+// Finds a file of a set by name: its path, or an empty text when the set has no such
+// file.
+using SetFileLookup = std::function<std::string(std::string_view fileName)>;
+
+// Loads the window masks of a mask set (kWindowMaskSetFiles, in that order) through the
+// set's file lookup. A file the set lacks empties its mask, so that the built-in one is
+// used again rather than one left by an earlier set. A file that cannot be read raises
+// the load's error; the masks before it keep their new pictures.
+void loadOptionalWindowMasks(SkinImageSet& images, const SetFileLookup& find);
+
 // The playlist's colours and font.
 inline constexpr std::string_view kPleditTextFileName = "pledit.txt";
 
+// What a piece is cut from: the main picture; the main picture with its title strip
+// bare of the buttons that none of these windows has (options and minimise, see
+// bareTitlePicture); or the volume sheet.
+enum class PieceSource { Main, BareTitle, Volume };
+
 // One piece of a sheet: the w x h rectangle at (x, y) of the sheet receives the
-// sw x sh rectangle at (sx, sy) of the source image. Equal sizes give a plain copy.
+// sw x sh rectangle at (sx, sy) of the source. Equal sizes give a plain copy.
 // Otherwise the piece is fitted without scaling (fitRect): the left half of the target
 // comes from the source's left edge and the right half from its right edge, and the
 // same for the top and bottom halves, so the bevels and corners of a plate or a panel
 // stay whole while its middle gets shorter or longer.
+//
+// A piece with a seam offset (seamDx, seamDy) is a tile the player repeats: it is made to
+// join its own copies (seamlessTile) from the rectangle at (sx, sy) and its neighbour at
+// (sx + seamDx, sy + seamDy) in the source, one tile's width (height) away.
 struct Piece {
     ImageMember sheet;
     int x, y, w, h;
-    ImageMember source;
+    PieceSource source;
     int sx, sy, sw, sh;
+    int seamDx = 0;
+    int seamDy = 0;
 };
 
 namespace layout {
@@ -90,19 +122,25 @@ inline constexpr int kBottomBandHeight = geometry::mainwin::kWindow.height - kBo
 inline constexpr Rect kVolumeKnob = geometry::volume::kKnob;
 inline constexpr Rect kVolumeKnobPressed = geometry::volume::kKnobPressed;
 
+// The main window's title buttons that the equaliser and playlist windows lack: their
+// title bars show the picture's title strip without them.
+inline constexpr std::array<Rect, 2> kDeadTitleButtons{geometry::mainwin::kOptions,
+                                                       geometry::mainwin::kMinimize};
+
 }  // namespace layout
 
 namespace detail {
 
-inline constexpr std::size_t kPieceCount = 85;
+inline constexpr std::size_t kPieceCount = 114;
 
 consteval std::array<Piece, kPieceCount> makeCompletePieces() {
     using namespace layout;
     namespace eqm = geometry::eqmain;
     namespace eqx = geometry::eq_ex;
     namespace ple = geometry::pledit;
-    constexpr ImageMember main = &SkinImageSet::imgMain;
-    constexpr ImageMember volume = &SkinImageSet::volume;
+    constexpr PieceSource main = PieceSource::Main;
+    constexpr PieceSource title = PieceSource::BareTitle;
+    constexpr PieceSource volume = PieceSource::Volume;
     constexpr ImageMember eq = &SkinImageSet::eqmain;
     constexpr ImageMember ex = &SkinImageSet::eq_ex;
     constexpr ImageMember pl = &SkinImageSet::pledit;
@@ -110,22 +148,32 @@ consteval std::array<Piece, kPieceCount> makeCompletePieces() {
 
     std::array<Piece, kPieceCount> p{};
     std::size_t n = 0;
-    auto put = [&](ImageMember sheet, Rect to, ImageMember source, Rect r) {
+    auto put = [&](ImageMember sheet, Rect to, PieceSource source, Rect r, int seamDx = 0,
+                   int seamDy = 0) {
         // A fitted piece may at most double the source: there is no middle to repeat.
         if (to.width > 2 * r.width || to.height > 2 * r.height || to.width <= 0 || to.height <= 0) {
             throw "piece larger than twice its source";  // not a constant expression
         }
-        p[n++] = {sheet, to.x, to.y, to.width, to.height, source, r.x, r.y, r.width, r.height};
+        // A tile's neighbour lies one whole tile away, along the axis it repeats on.
+        if ((seamDx != 0 &&
+             (seamDy != 0 || (seamDx != r.width && seamDx != -r.width) || to.width != r.width)) ||
+            (seamDy != 0 &&
+             ((seamDy != r.height && seamDy != -r.height) || to.height != r.height))) {
+            throw "tile's neighbour not one tile away";  // not a constant expression
+        }
+        p[n++] = {sheet, to.x, to.y,    to.width, to.height, source,
+                  r.x,   r.y,  r.width, r.height, seamDx,    seamDy};
     };
     const Rect cell{0, 0, geometry::kTitleButtonSize, geometry::kTitleButtonSize};
 
-    // Equaliser: the whole picture as the window's background, the title strip as both
-    // title bars, the close cell, the "on" and "auto" buttons (off, on, pressed, on and
-    // pressed) from the equaliser button, "presets" from the equaliser and playlist
-    // buttons made one, the response graph's background from the visualisation area.
+    // Equaliser: the whole picture as the window's background, the bare title strip as
+    // both title bars (its shade and close cells stay under the window's own buttons), the
+    // close cell, the "on" and "auto" buttons (off, on, pressed, on and pressed) from the
+    // equaliser button, "presets" from the equaliser and playlist buttons made one, the
+    // response graph's background from the visualisation area.
     put(eq, eqm::kBackground, main, kWholeMain);
-    put(eq, eqm::kTitleActive, main, kTitleStrip);
-    put(eq, eqm::kTitleInactive, main, kTitleStrip);
+    put(eq, eqm::kTitleActive, title, kTitleStrip);
+    put(eq, eqm::kTitleInactive, title, kTitleStrip);
     put(eq, eqm::kClose, main, kCloseCell);
     put(eq, eqm::kClosePressed, main, kCloseCell);
     for (int i = 0; i < 4; ++i) {
@@ -140,43 +188,45 @@ consteval std::array<Piece, kPieceCount> makeCompletePieces() {
     put(eq, eqm::kSliderKnobPressed, volume, kVolumeKnobPressed);
     put(eq, eqm::kGraphBackground, main, kVisArea);
 
-    // Shaded equaliser: the title strip as both bars, the shade and close cells at rest
-    // and pressed.
-    put(ex, eqx::kTitleActive, main, kTitleStrip);
-    put(ex, eqx::kTitleInactive, main, kTitleStrip);
+    // Shaded equaliser: the bare title strip as both bars, the shade and close cells at
+    // rest and pressed.
+    put(ex, eqx::kTitleActive, title, kTitleStrip);
+    put(ex, eqx::kTitleInactive, title, kTitleStrip);
     put(ex, cell.at(eqx::kShadePressed), main, kShadeCell);
     put(ex, cell.at(eqx::kUnshadePressed), main, kShadeCell);
     put(ex, cell.at(eqx::kClose), main, kCloseCell);
     put(ex, cell.at(eqx::kClosePressed), main, kCloseCell);
 
-    // Playlist, top (active at y = 0, inactive at y = 21): the corners from the ends of
-    // the title band, so that the shade and close buttons fall on the picture's own
-    // button cells; the title from its middle; the tile from just right of the corner.
+    // Playlist, top (active at y = 0, inactive at y = 21), from the bare title band: the
+    // corners from its ends, so that the shade and close buttons fall on the picture's own
+    // button cells; the title from its middle; the tile from just right of the corner,
+    // joined to the band's next 25 columns.
     for (int y : {ple::kActiveY, ple::kInactiveY}) {
-        put(pl, ple::kTopLeft.at(ple::kTopLeft.x, y), main, {0, 0, 25, 20});
-        put(pl, ple::kTopTitle.at(ple::kTopTitle.x, y), main, {87, 0, 100, 20});
-        put(pl, ple::kTopTile.at(ple::kTopTile.x, y), main, {25, 0, 25, 20});
-        put(pl, ple::kTopRight.at(ple::kTopRight.x, y), main, {250, 0, 25, 20});
+        put(pl, ple::kTopLeft.at(ple::kTopLeft.x, y), title, {0, 0, 25, 20});
+        put(pl, ple::kTopTitle.at(ple::kTopTitle.x, y), title, {87, 0, 100, 20});
+        put(pl, ple::kTopTile.at(ple::kTopTile.x, y), title, {25, 0, 25, 20}, 25);
+        put(pl, ple::kTopRight.at(ple::kTopRight.x, y), title, {250, 0, 25, 20});
     }
     // Sides: the picture's left and right edges beside the bottom band, where the main
-    // window shows nothing.
-    put(pl, ple::kLeftTile, main, {0, kBottomBandY, 12, 29});
-    put(pl, ple::kRightTile, main, {255, kBottomBandY, 20, 29});
+    // window shows nothing, each joined to the 29 rows above it.
+    put(pl, ple::kLeftTile, main, {0, kBottomBandY, 12, 29}, 0, -29);
+    put(pl, ple::kRightTile, main, {255, kBottomBandY, 20, 29}, 0, -29);
     // Scroll knob from the volume knobs; the pressed title buttons.
     put(pl, ple::kScrollKnob, volume, kVolumeKnob);
     put(pl, ple::kScrollKnobPressed, volume, kVolumeKnobPressed);
     put(pl, ple::kClosePressed, main, kCloseCell);
     put(pl, ple::kShadePressed, main, kShadeCell);
     put(pl, ple::kUnshadePressed, main, kShadeCell);
-    // Shaded playlist: the ends of the title strip.
-    put(pl, ple::kShadeLeft, main, {0, 0, 25, 14});
-    put(pl, ple::kShadeTile, main, {25, 0, 25, 14});
-    put(pl, ple::kShadeRightActive, main, {225, 0, 50, 14});
-    put(pl, ple::kShadeRight, main, {225, 0, 50, 14});
-    // Bottom: the picture's bottom band, stretched to the bar's 38 rows.
+    // Shaded playlist: the ends of the bare title strip, and a tile between them.
+    put(pl, ple::kShadeLeft, title, {0, 0, 25, 14});
+    put(pl, ple::kShadeTile, title, {25, 0, 25, 14}, 25);
+    put(pl, ple::kShadeRightActive, title, {225, 0, 50, 14});
+    put(pl, ple::kShadeRight, title, {225, 0, 50, 14});
+    // Bottom: the picture's bottom band, stretched to the bar's 38 rows; the tile joined
+    // to the band's next 25 columns.
     put(pl, ple::kBottomLeft, main, {0, kBottomBandY, 125, kBottomBandHeight});
     put(pl, ple::kBottomRight, main, {125, kBottomBandY, 150, kBottomBandHeight});
-    put(pl, ple::kBottomTile, main, {100, kBottomBandY, 25, kBottomBandHeight});
+    put(pl, ple::kBottomTile, main, {100, kBottomBandY, 25, kBottomBandHeight}, 25);
     put(pl, ple::kVisBackground, main, {125, kBottomBandY, 75, kBottomBandHeight});
     // The buttons of the bottom bar (add, remove, select, misc; list) on plates of the
     // transport buttons.
@@ -194,11 +244,17 @@ consteval std::array<Piece, kPieceCount> makeCompletePieces() {
         }
     }
 
-    // Balance: the volume sheet whole, so that its 28 backgrounds (the players take the
-    // 38 columns from x = 9 of each) and its knobs make the balance slider match the
-    // volume slider.
-    put(bal, {0, 0, geometry::volume::kWidth, geometry::volume::kHeight}, volume,
-        {0, 0, geometry::volume::kWidth, geometry::volume::kHeight});
+    // Balance: the 28 backgrounds (the players take 38 x 13 from x = 9 of each) from the
+    // picture under the balance slider, as the volume sheet's from the picture under the
+    // volume slider; the knobs of the volume sheet.
+    namespace vol = geometry::volume;
+    const Rect underBalance{geometry::mainwin::kBalance.x, geometry::mainwin::kBalance.y,
+                            geometry::mainwin::kBalance.width, vol::kFrameHeight};
+    for (int i = 0; i < vol::kFrames; ++i) {
+        put(bal, underBalance.at(vol::kBalanceFrameX, vol::kFrameHeight * i), main, underBalance);
+    }
+    put(bal, vol::kKnob, volume, kVolumeKnob);
+    put(bal, vol::kKnobPressed, volume, kVolumeKnobPressed);
 
     if (n != p.size()) {
         throw "piece table size mismatch";  // not a constant expression: fails the build
@@ -219,6 +275,22 @@ inline constexpr std::array<Piece, detail::kPieceCount> kCompletePieces =
 // pixels whose source lies outside the source image keep their values.
 void fitRect(Raster& target, int x, int y, int w, int h, const Raster& source, int sx, int sy,
              int sw, int sh) noexcept;
+
+// The picture with its title strip bare of the buttons that the equaliser and playlist
+// windows lack (layout::kDeadTitleButtons): each of their cells is filled row by row with
+// a blend from the pixel left of the cell to the pixel right of it. Pixels outside the
+// picture are skipped; an empty picture gives an empty one.
+Raster bareTitlePicture(const Raster& picture);
+
+// A tile that joins its own copies: a blend of the w x h rectangle at (sx, sy) of source
+// with its neighbour one tile along, at (sx + dx, sy + dy) (dx = +-w or dy = +-h), fitted
+// into w x h as fitRect does, the weights running across the tile so that its far edge
+// meets its near one as the picture runs on. A plain gradient along the tile becomes
+// flat; a pattern keeps its detail near one edge and blends into its neighbour towards
+// the other. Written at (x, y) of target, clipped; source pixels outside the source read
+// as those fitRect leaves.
+void seamlessTile(Raster& target, int x, int y, int w, int h, const Raster& source, int sx, int sy,
+                  int sw, int sh, int dx, int dy);
 
 // Builds eqmain, eq_ex, pledit and balance from the current images: each becomes a new
 // white image of its player's size, receives its pieces and then its mask (an empty mask
