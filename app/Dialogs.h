@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "skin/Color.h"
+#include "skin/Fit.h"
+#include "skin/Raster.h"
 
 class QWidget;
 
@@ -39,6 +41,11 @@ class TDialogs {
 
     // The error box: an error icon, one OK button, the title and the message as given.
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
+
+    // "Fit picture": how a picture of another size than 275 x 116 becomes the main
+    // picture (TFitDialog). It opens on "Crop to fill" with the largest centred frame.
+    virtual std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
+                                                        const plimor::Raster& picture) = 0;
 };
 
 // The dialogs of the desktop: QFileDialog, QColorDialog and QMessageBox.
@@ -52,9 +59,12 @@ class TQtDialogs final : public TDialogs {
                                         const QString& initialFolder) override;
     std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
     void showError(QWidget* parent, const QString& title, const QString& message) override;
+    std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
+                                                const plimor::Raster& picture) override;
 };
 
-// "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it.
+// "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it. Several
+// entries alternate descriptions and patterns ("Pictures|*.png *.bmp|Bitmap|*.bmp").
 QString qtFileFilter(const QString& filter);
 
 // A folder path without a trailing separator, except for the root folder.
@@ -65,7 +75,7 @@ QString withoutTrailingSeparator(const QString& folder);
 // is recorded with its arguments.
 class TScriptedDialogs final : public TDialogs {
   public:
-    enum class Kind { Open, Save, Folder, Color, Error };
+    enum class Kind { Open, Save, Folder, Color, Error, Fit };
 
     struct Call {
         Kind kind;
@@ -76,12 +86,15 @@ class TScriptedDialogs final : public TDialogs {
         plimor::Color color{};  // Color: the initial colour
         QString title;          // Error
         QString message;        // Error
+        int pictureWidth = 0;   // Fit: the picture's size
+        int pictureHeight = 0;  // Fit
     };
 
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<plimor::Color>> colorAnswers;
+    std::deque<std::optional<plimor::FitChoice>> fitAnswers;
     std::vector<Call> calls;
 
     std::optional<QString> openFile(QWidget* parent, const QString& filter,
@@ -92,6 +105,8 @@ class TScriptedDialogs final : public TDialogs {
                                         const QString& initialFolder) override;
     std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
     void showError(QWidget* parent, const QString& title, const QString& message) override;
+    std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
+                                                const plimor::Raster& picture) override;
 
     // The recorded calls of one kind, in order.
     std::vector<Call> callsOf(Kind kind) const;

@@ -27,6 +27,7 @@
 #include "app/Dialogs.h"
 #include "app/FontWarmup.h"
 #include "app/PlayerPage.h"
+#include "app/picture/PictureReader.h"
 #include "settings/Catalogue.h"
 #include "settings/SettingsStore.h"
 #include "skin/Bmp.h"
@@ -129,6 +130,7 @@ QString errorBoxText(const QString& message) {
 TfrmMain::TfrmMain(TDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
     buildWindow();
     wireEvents();
+    setAcceptDrops(true);  // picture files and colour files dropped anywhere on the window
     run([this] { FormCreate(this); });
 }
 
@@ -570,6 +572,7 @@ bool TfrmMain::event(QEvent* event) {
         activated_ = true;
         const bool result = QWidget::event(event);
         run([this] { FormActivate(this); });
+        afterActivation();
         return result;
     }
     return QWidget::event(event);
@@ -753,18 +756,12 @@ std::string localPath(const QString& path) {
 }  // namespace
 
 void TfrmMain::btnLoadClick(QObject* Sender) {
-    const std::optional<QString> name = dialogs_.openFile(this, QString::fromLatin1(dlgOpenFilter),
-                                                          EditWorkingdir->text(), QString());
+    const std::optional<QString> name =
+        dialogs_.openFile(this, plimor::mainPictureFilter(), EditWorkingdir->text(), QString());
     if (!name) {
         return;
     }
-    // Read first: a file that cannot be read leaves the main image as it was.
-    plimor::Raster picture = plimor::loadPictureFile(localPath(*name));
-    images.imgMain.raster = std::move(picture);
-    CopyButtons();
-    btnMakeClick(Sender);
-    btnApplyMasksClick(Sender);
-    VisColorInit();
+    loadMainPicture(*name, Sender);
 }
 
 void TfrmMain::btnSaveClick(QObject*) {

@@ -235,5 +235,9 @@ void TfrmMain::btnLoadViscolorClick(QObject*) {
     if (!name) {
         return;
     }
-    plimor::loadVisColorFile(localPath(*name), assignThroughBoxes(*this));
+    loadVisColorFile(*name);
+}
+
+void TfrmMain::loadVisColorFile(const QString& path) {
+    plimor::loadVisColorFile(localPath(path), assignThroughBoxes(*this));
 }

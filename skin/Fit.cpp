@@ -1,0 +1,209 @@
+#include "skin/Fit.h"
+
+#include <stb_image_resize.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "skin/Error.h"
+
+namespace plimor {
+
+namespace {
+
+// sRGB decoding of every 8-bit value.
+const std::array<double, 256>& linearTable() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            t[std::size_t(i)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table;
+}
+
+int encodeSrgb(double linear) {
+    linear = std::clamp(linear, 0.0, 1.0);
+    const double c =
+        linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+    return int(std::lround(c * 255.0));
+}
+
+// The picture at 24 bits per pixel (itself when it already is).
+const Raster& at24Bits(const Raster& picture, Raster& copy) {
+    if (picture.depth() == 24) {
+        return picture;
+    }
+    copy = Raster::unfilled(picture.width(), picture.height(), 24);
+    for (int y = 0; y < picture.height(); ++y) {
+        std::uint8_t* out = copy.row(y);
+        for (int x = 0; x < picture.width(); ++x, out += 3) {
+            const Color c = picture.pixel(x, y);
+            out[0] = std::uint8_t(blueOf(c));
+            out[1] = std::uint8_t(greenOf(c));
+            out[2] = std::uint8_t(redOf(c));
+        }
+        std::fill(out, copy.row(y) + copy.stride(), std::uint8_t(0));
+    }
+    return copy;
+}
+
+constexpr double kAspect = double(kMainPictureWidth) / kMainPictureHeight;
+
+}  // namespace
+
+std::optional<FitMode> fitModeFromName(std::string_view name) noexcept {
+    for (const FitMode mode : {FitMode::Fill, FitMode::Inside, FitMode::Keep}) {
+        if (name == fitModeName(mode)) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view fitModeName(FitMode mode) noexcept {
+    switch (mode) {
+        case FitMode::Fill:
+            return "fill";
+        case FitMode::Inside:
+            return "inside";
+        case FitMode::Keep:
+            break;
+    }
+    return "keep";
+}
+
+bool needsFit(const Raster& picture) noexcept {
+    return !picture.empty() &&
+           (picture.width() != kMainPictureWidth || picture.height() != kMainPictureHeight);
+}
+
+bool cropInside(const CropRect& crop, int width, int height) noexcept {
+    return crop.width > 0 && crop.height > 0 && crop.x >= 0 && crop.y >= 0 &&
+           crop.width <= width - crop.x && crop.height <= height - crop.y;
+}
+
+int frameHeightFor(int width) noexcept {
+    return std::max(1, int(std::lround(width / kAspect)));
+}
+
+CropRect defaultCrop(int width, int height) noexcept {
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    int frameWidth = width;
+    int frameHeight = frameHeightFor(frameWidth);
+    if (frameHeight > height) {
+        frameHeight = height;
+        frameWidth = std::clamp(int(std::lround(height * kAspect)), 1, width);
+    }
+    return {(width - frameWidth) / 2, (height - frameHeight) / 2, frameWidth, frameHeight};
+}
+
+int minimumFrameWidth(int width, int height) noexcept {
+    return std::min(kMainPictureWidth / 10, defaultCrop(width, height).width);
+}
+
+CropRect frameAround(double centreX, double centreY, int frameWidth, int width,
+                     int height) noexcept {
+    const CropRect largest = defaultCrop(width, height);
+    if (largest.width <= 0) {
+        return {};
+    }
+    CropRect frame;
+    frame.width = std::clamp(frameWidth, minimumFrameWidth(width, height), largest.width);
+    frame.height = frame.width == largest.width
+                       ? largest.height
+                       : std::min(frameHeightFor(frame.width), largest.height);
+    frame.x = std::clamp(int(std::lround(centreX - frame.width / 2.0)), 0, width - frame.width);
+    frame.y = std::clamp(int(std::lround(centreY - frame.height / 2.0)), 0, height - frame.height);
+    return frame;
+}
+
+CropRect moveFrame(const CropRect& frame, int dx, int dy, int width, int height) noexcept {
+    CropRect moved = frame;
+    moved.x = std::clamp(frame.x + dx, 0, std::max(0, width - frame.width));
+    moved.y = std::clamp(frame.y + dy, 0, std::max(0, height - frame.height));
+    return moved;
+}
+
+CropRect scaleFrame(const CropRect& frame, double factor, int width, int height) noexcept {
+    const int wanted = int(std::lround(frame.width * factor));
+    // Each step changes the width by at least one pixel.
+    const int step = wanted == frame.width ? (factor > 1 ? 1 : factor < 1 ? -1 : 0) : 0;
+    return frameAround(frame.x + frame.width / 2.0, frame.y + frame.height / 2.0, wanted + step,
+                       width, height);
+}
+
+Color averageColor(const Raster& source) {
+    if (source.empty()) {
+        return kBlack;
+    }
+    Raster copy;
+    const Raster& picture = at24Bits(source, copy);
+    const std::array<double, 256>& linear = linearTable();
+    double sums[3] = {};
+    for (int y = 0; y < picture.height(); ++y) {
+        const std::uint8_t* p = picture.row(y);
+        double row[3] = {};
+        for (int x = 0; x < picture.width(); ++x, p += 3) {
+            row[0] += linear[p[0]];
+            row[1] += linear[p[1]];
+            row[2] += linear[p[2]];
+        }
+        for (int c = 0; c < 3; ++c) {
+            sums[c] += row[c];
+        }
+    }
+    const double count = double(picture.width()) * picture.height();
+    return makeColor(encodeSrgb(sums[2] / count), encodeSrgb(sums[1] / count),
+                     encodeSrgb(sums[0] / count));
+}
+
+Raster resizeRegion(const Raster& source, const CropRect& region, int width, int height) {
+    if (!cropInside(region, source.width(), source.height())) {
+        throw Error("The frame does not lie inside the picture");
+    }
+    Raster result(width, height, 24);
+    if (result.empty()) {
+        return result;
+    }
+    Raster copy;
+    const Raster& picture = at24Bits(source, copy);
+    // The three channels are filtered alike, so the order blue, green, red does not matter.
+    const std::uint8_t* input = picture.row(region.y) + std::size_t(region.x) * 3;
+    const int done = stbir_resize_uint8_srgb_edgemode(
+        input, region.width, region.height, int(picture.stride()), result.bits(), width, height,
+        int(result.stride()), 3, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP);
+    if (!done) {
+        throw std::bad_alloc();
+    }
+    return result;
+}
+
+Raster fitPicture(const Raster& picture, const FitChoice& choice) {
+    if (!needsFit(picture) || choice.mode == FitMode::Keep) {
+        return picture;
+    }
+    if (choice.mode == FitMode::Fill) {
+        return resizeRegion(picture, choice.crop, kMainPictureWidth, kMainPictureHeight);
+    }
+    // Inside: the larger side meets the main window's edge.
+    const double scale = std::min(double(kMainPictureWidth) / picture.width(),
+                                  double(kMainPictureHeight) / picture.height());
+    const int width = std::clamp(int(std::lround(picture.width() * scale)), 1, kMainPictureWidth);
+    const int height =
+        std::clamp(int(std::lround(picture.height() * scale)), 1, kMainPictureHeight);
+    const Raster scaled =
+        resizeRegion(picture, {0, 0, picture.width(), picture.height()}, width, height);
+    Raster result(kMainPictureWidth, kMainPictureHeight, 24);
+    fillRect(result, 0, 0, kMainPictureWidth, kMainPictureHeight, averageColor(picture));
+    copyRect(result, (kMainPictureWidth - width) / 2, (kMainPictureHeight - height) / 2, scaled, 0,
+             0, width, height);
+    return result;
+}
+
+}  // namespace plimor

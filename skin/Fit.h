@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "skin/Color.h"
+#include "skin/Raster.h"
+
+namespace plimor {
+
+// The size of the player's main window, which a main picture is fitted to.
+inline constexpr int kMainPictureWidth = 275;
+inline constexpr int kMainPictureHeight = 116;
+
+// How a picture of another size becomes the main picture.
+enum class FitMode {
+    Fill,    // the frame's contents scaled to 275 x 116
+    Inside,  // the whole picture scaled to fit, the rest in the picture's average colour
+    Keep,    // taken as it is, at its own size
+};
+
+// "fill", "inside" or "keep"; nothing for any other text.
+std::optional<FitMode> fitModeFromName(std::string_view name) noexcept;
+std::string_view fitModeName(FitMode mode) noexcept;
+
+// A rectangle of the picture: left, top, width, height in pixels.
+struct CropRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const CropRect&, const CropRect&) = default;
+};
+
+// What the user chose for a picture: the mode and, for Fill, the frame.
+struct FitChoice {
+    FitMode mode = FitMode::Fill;
+    CropRect crop;
+    friend bool operator==(const FitChoice&, const FitChoice&) = default;
+};
+
+// Whether a picture asks to be fitted: it holds pixels and is not 275 x 116.
+bool needsFit(const Raster& picture) noexcept;
+
+// Whether the rectangle holds pixels and lies inside a picture of that size.
+bool cropInside(const CropRect& crop, int width, int height) noexcept;
+
+// The frame's height for a width, in the main window's proportions (at least 1).
+int frameHeightFor(int width) noexcept;
+
+// The largest frame of the main window's proportions that the picture holds, centred.
+CropRect defaultCrop(int width, int height) noexcept;
+
+// The smallest frame width the user can make: a tenth of the main window's width, or the
+// largest frame when the picture is smaller still.
+int minimumFrameWidth(int width, int height) noexcept;
+
+// A frame of the given width (clamped between the smallest and the largest) in the main
+// window's proportions, centred on (centreX, centreY) as far as the picture allows.
+CropRect frameAround(double centreX, double centreY, int frameWidth, int width,
+                     int height) noexcept;
+
+// The frame moved by (dx, dy), kept inside the picture.
+CropRect moveFrame(const CropRect& frame, int dx, int dy, int width, int height) noexcept;
+
+// The frame scaled about its centre by `factor` (above 1 grows), kept inside the picture.
+CropRect scaleFrame(const CropRect& frame, double factor, int width, int height) noexcept;
+
+// The average colour of the picture, taken in linear light. Black for an empty picture.
+Color averageColor(const Raster& picture);
+
+// The rectangle of the picture scaled to width x height as a 24-bit image, with a
+// Mitchell filter in linear light (sRGB decoded before filtering, encoded after); pixels
+// beyond the rectangle's edges repeat its edge. The rectangle must lie inside the picture.
+Raster resizeRegion(const Raster& picture, const CropRect& region, int width, int height);
+
+// The main picture for a choice: Fill scales the frame's contents to 275 x 116 (the frame
+// must lie inside the picture); Inside scales the whole picture to fit 275 x 116, keeping
+// its proportions, centred on its average colour; Keep gives the picture unchanged. A
+// picture that is already 275 x 116, or empty, is always kept.
+Raster fitPicture(const Raster& picture, const FitChoice& choice);
+
+}  // namespace plimor
