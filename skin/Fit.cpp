@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "skin/Error.h"
 
@@ -52,6 +54,100 @@ const Raster& at24Bits(const Raster& picture, Raster& copy) {
 }
 
 constexpr double kAspect = double(kMainPictureWidth) / kMainPictureHeight;
+
+// sRGB decoding to 16-bit linear light, and the encoding of every 16-bit value back.
+const std::array<std::uint16_t, 256>& linear16Table() {
+    static const std::array<std::uint16_t, 256> table = [] {
+        std::array<std::uint16_t, 256> t{};
+        for (std::size_t i = 0; i < 256; ++i) {
+            t[i] = std::uint16_t(std::lround(linearTable()[i] * 65535.0));
+        }
+        return t;
+    }();
+    return table;
+}
+
+const std::vector<std::uint8_t>& srgbTable() {
+    static const std::vector<std::uint8_t> table = [] {
+        std::vector<std::uint8_t> t(65536);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            t[i] = std::uint8_t(encodeSrgb(double(i) / 65535.0));
+        }
+        return t;
+    }();
+    return table;
+}
+
+// An image in linear light, three 16-bit channels a pixel, rows without padding.
+struct LinearImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint16_t> pixels;
+};
+
+// The region decoded to linear light, each fx x fy block of pixels (1 or 2 each way)
+// averaged into one; an odd last column or row of a halved side is left out.
+LinearImage toLinear(const Raster& picture, const CropRect& region, int fx, int fy) {
+    const std::array<std::uint16_t, 256>& lin = linear16Table();
+    LinearImage out;
+    out.width = std::max(1, region.width / fx);
+    out.height = std::max(1, region.height / fy);
+    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height) * 3);
+    const int count = fx * fy;
+    for (int y = 0; y < out.height; ++y) {
+        std::uint16_t* o = out.pixels.data() + std::size_t(y) * std::size_t(out.width) * 3;
+        const int y0 = region.y + y * fy;
+        const int y1 = y0 + fy - 1;
+        const std::uint8_t* r0 = picture.row(y0) + std::size_t(region.x) * 3;
+        const std::uint8_t* r1 = picture.row(y1) + std::size_t(region.x) * 3;
+        if (count == 1) {
+            for (int i = 0; i < out.width * 3; ++i) {
+                o[i] = lin[r0[i]];
+            }
+            continue;
+        }
+        const std::uint32_t n = std::uint32_t(count);
+        for (int x = 0; x < out.width; ++x) {
+            const int a = (x * fx) * 3;
+            const int b = (x * fx + fx - 1) * 3;
+            for (int c = 0; c < 3; ++c) {
+                std::uint32_t sum = std::uint32_t(lin[r0[a + c]]) + (fx == 2 ? lin[r0[b + c]] : 0u);
+                if (fy == 2) {
+                    sum += std::uint32_t(lin[r1[a + c]]) + (fx == 2 ? lin[r1[b + c]] : 0u);
+                }
+                o[x * 3 + c] = std::uint16_t((sum + n / 2) / n);
+            }
+        }
+    }
+    return out;
+}
+
+// The image with each fx x fy block (1 or 2 each way) averaged into one.
+LinearImage halve(const LinearImage& in, int fx, int fy) {
+    LinearImage out;
+    out.width = std::max(1, in.width / fx);
+    out.height = std::max(1, in.height / fy);
+    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height) * 3);
+    const std::uint32_t n = std::uint32_t(fx * fy);
+    for (int y = 0; y < out.height; ++y) {
+        const std::uint16_t* r0 =
+            in.pixels.data() + std::size_t(y * fy) * std::size_t(in.width) * 3;
+        const std::uint16_t* r1 = r0 + (fy == 2 ? std::size_t(in.width) * 3 : 0);
+        std::uint16_t* o = out.pixels.data() + std::size_t(y) * std::size_t(out.width) * 3;
+        for (int x = 0; x < out.width; ++x) {
+            const int a = x * fx * 3;
+            const int b = (x * fx + fx - 1) * 3;
+            for (int c = 0; c < 3; ++c) {
+                std::uint32_t sum = std::uint32_t(r0[a + c]) + (fx == 2 ? r0[b + c] : 0u);
+                if (fy == 2) {
+                    sum += std::uint32_t(r1[a + c]) + (fx == 2 ? r1[b + c] : 0u);
+                }
+                o[x * 3 + c] = std::uint16_t((sum + n / 2) / n);
+            }
+        }
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -173,13 +269,34 @@ Raster resizeRegion(const Raster& source, const CropRect& region, int width, int
     }
     Raster copy;
     const Raster& picture = at24Bits(source, copy);
-    // The three channels are filtered alike, so the order blue, green, red does not matter.
-    const std::uint8_t* input = picture.row(region.y) + std::size_t(region.x) * 3;
-    const int done = stbir_resize_uint8_srgb_edgemode(
-        input, region.width, region.height, int(picture.stride()), result.bits(), width, height,
-        int(result.stride()), 3, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP);
+
+    // The region in linear light, halved by exact 2 x 2 (or 2 x 1) averages while it is at
+    // least four times the result's size, so that the filter's last step shrinks by less
+    // than four: the same light, with far less work for large pictures.
+    const int halveX = region.width >= 4 * width ? 2 : 1;
+    const int halveY = region.height >= 4 * height ? 2 : 1;
+    LinearImage linear = toLinear(picture, region, halveX, halveY);
+    while (linear.width >= 4 * width || linear.height >= 4 * height) {
+        linear =
+            halve(linear, linear.width >= 4 * width ? 2 : 1, linear.height >= 4 * height ? 2 : 1);
+    }
+
+    std::vector<std::uint16_t> scaled(std::size_t(width) * std::size_t(height) * 3);
+    const int done = stbir_resize_uint16_generic(
+        linear.pixels.data(), linear.width, linear.height, linear.width * 3 * 2, scaled.data(),
+        width, height, width * 3 * 2, 3, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
+        STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
     if (!done) {
         throw std::bad_alloc();
+    }
+    // The three channels are kept in the raster's order, blue, green, red.
+    const std::vector<std::uint8_t>& encode = srgbTable();
+    for (int y = 0; y < height; ++y) {
+        const std::uint16_t* in = scaled.data() + std::size_t(y) * std::size_t(width) * 3;
+        std::uint8_t* out = result.row(y);
+        for (int i = 0; i < width * 3; ++i) {
+            out[i] = encode[in[i]];
+        }
     }
     return result;
 }

@@ -69,9 +69,11 @@ CropRect scaleFrame(const CropRect& frame, double factor, int width, int height)
 // The average colour of the picture, taken in linear light. Black for an empty picture.
 Color averageColor(const Raster& picture);
 
-// The rectangle of the picture scaled to width x height as a 24-bit image, with a
-// Mitchell filter in linear light (sRGB decoded before filtering, encoded after); pixels
-// beyond the rectangle's edges repeat its edge. The rectangle must lie inside the picture.
+// The rectangle of the picture scaled to width x height as a 24-bit image, filtered in
+// linear light (sRGB decoded before, encoded after, at 16 bits a channel): exact 2 x 2
+// averages while the rectangle is at least four times the size, then stb_image_resize
+// (Mitchell down, Catmull-Rom up). Pixels beyond the rectangle's edges repeat its edge.
+// The rectangle must lie inside the picture.
 Raster resizeRegion(const Raster& picture, const CropRect& region, int width, int height);
 
 // The main picture for a choice: Fill scales the frame's contents to 275 x 116 (the frame

@@ -156,22 +156,32 @@ Raster readMainPicture(const std::string& path) {
 }
 
 Raster rasterFromImage(const QImage& source) {
-    const QImage image = source.convertToFormat(
-        source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const QImage image = source.convertToFormat(source.hasAlphaChannel()
+                                                    ? QImage::Format_ARGB32_Premultiplied
+                                                    : QImage::Format_RGB32);
     Raster raster = Raster::unfilled(image.width(), image.height(), 24);
-    const std::size_t used = std::size_t(image.width()) * 3;
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        // Both hold blue, green, red in this order (the 32-bit pixel on a little-endian
-        // machine); a premultiplied pixel is its colour laid over black.
-        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        // A 32-bit pixel holds blue, green, red and alpha in this byte order on a
+        // little-endian machine, and a premultiplied one is its colour laid over black:
+        // the first three bytes of each are the raster's pixel. Four pixels at a time.
+        const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         std::uint8_t* out = raster.row(y);
-        for (int x = 0; x < image.width(); ++x, out += 3) {
-            const QRgb p = in[x];
-            out[0] = std::uint8_t(qBlue(p));
-            out[1] = std::uint8_t(qGreen(p));
-            out[2] = std::uint8_t(qRed(p));
+        int x = 0;
+        for (; x + 4 <= width; x += 4, in += 4, out += 12) {
+            const std::uint32_t words[3] = {
+                (in[0] & 0xFFFFFFu) | (in[1] << 24),
+                ((in[1] >> 8) & 0xFFFFu) | (in[2] << 16),
+                ((in[2] >> 16) & 0xFFu) | (in[3] << 8),
+            };
+            std::memcpy(out, words, sizeof words);
         }
-        std::memset(raster.row(y) + used, 0, raster.stride() - used);
+        for (; x < width; ++x, ++in, out += 3) {
+            out[0] = std::uint8_t(*in);
+            out[1] = std::uint8_t(*in >> 8);
+            out[2] = std::uint8_t(*in >> 16);
+        }
+        std::memset(out, 0, raster.stride() - std::size_t(width) * 3);
     }
     return raster;
 }
