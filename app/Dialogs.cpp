@@ -86,7 +86,7 @@ void TQtDialogs::showError(QWidget* parent, const QString& title, const QString&
 }
 
 std::optional<plimor::FitChoice> TQtDialogs::fitPicture(QWidget* parent,
-                                                        const plimor::Raster& picture) {
+                                                        const plimor::PixelView& picture) {
     TFitDialog dialog(picture, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
@@ -140,8 +140,8 @@ void TScriptedDialogs::showError(QWidget*, const QString& title, const QString& 
 }
 
 std::optional<plimor::FitChoice> TScriptedDialogs::fitPicture(QWidget*,
-                                                              const plimor::Raster& picture) {
-    calls.push_back({Kind::Fit, {}, {}, {}, {}, {}, {}, {}, picture.width(), picture.height()});
+                                                              const plimor::PixelView& picture) {
+    calls.push_back({Kind::Fit, {}, {}, {}, {}, {}, {}, {}, picture.width, picture.height});
     return nextAnswer(fitAnswers);
 }
 

@@ -7,7 +7,6 @@
 
 #include "skin/Color.h"
 #include "skin/Fit.h"
-#include "skin/Raster.h"
 
 class QWidget;
 
@@ -45,7 +44,7 @@ class TDialogs {
     // "Fit picture": how a picture of another size than 275 x 116 becomes the main
     // picture (TFitDialog). It opens on "Crop to fill" with the largest centred frame.
     virtual std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
-                                                        const plimor::Raster& picture) = 0;
+                                                        const plimor::PixelView& picture) = 0;
 };
 
 // The dialogs of the desktop: QFileDialog, QColorDialog and QMessageBox.
@@ -60,7 +59,7 @@ class TQtDialogs final : public TDialogs {
     std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
     void showError(QWidget* parent, const QString& title, const QString& message) override;
     std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
-                                                const plimor::Raster& picture) override;
+                                                const plimor::PixelView& picture) override;
 };
 
 // "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it. Several
@@ -106,7 +105,7 @@ class TScriptedDialogs final : public TDialogs {
     std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
     void showError(QWidget* parent, const QString& title, const QString& message) override;
     std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
-                                                const plimor::Raster& picture) override;
+                                                const plimor::PixelView& picture) override;
 
     // The recorded calls of one kind, in order.
     std::vector<Call> callsOf(Kind kind) const;

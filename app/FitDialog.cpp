@@ -156,25 +156,25 @@ void TFitFrameView::resizeFrame(double factor) {
 
 // ---------------------------------------------------------------------------------------
 
-TFitDialog::TFitDialog(const plimor::Raster& picture, QWidget* parent)
+TFitDialog::TFitDialog(const plimor::PixelView& picture, QWidget* parent)
     : QDialog(parent), picture_(picture) {
     setObjectName(QStringLiteral("FitDialog"));
     setWindowTitle(QStringLiteral("Fit picture"));
 
     // The picture is shown whole, at most at the view's size.
     const double scale =
-        std::min(double(kViewWidth) / picture.width(), double(kViewHeight) / picture.height());
-    const int shownWidth = std::max(1, int(std::lround(picture.width() * scale)));
-    const int shownHeight = std::max(1, int(std::lround(picture.height() * scale)));
-    shown_ = plimor::resizeRegion(picture, {0, 0, picture.width(), picture.height()}, shownWidth,
+        std::min(double(kViewWidth) / picture.width, double(kViewHeight) / picture.height);
+    const int shownWidth = std::max(1, int(std::lround(picture.width * scale)));
+    const int shownHeight = std::max(1, int(std::lround(picture.height * scale)));
+    shown_ = plimor::resizeRegion(picture, {0, 0, picture.width, picture.height}, shownWidth,
                                   shownHeight);
-    view_ = new TFitFrameView(plimor::imageOfRaster(shown_), picture.width(), picture.height(),
-                              double(shownWidth) / picture.width(), this);
+    view_ = new TFitFrameView(plimor::imageOfRaster(shown_), picture.width, picture.height,
+                              double(shownWidth) / picture.width, this);
 
     auto* intro =
         new QLabel(QStringLiteral("The picture is %1 x %2 pixels; the main window is %3 x %4.")
-                       .arg(picture.width())
-                       .arg(picture.height())
+                       .arg(picture.width)
+                       .arg(picture.height)
                        .arg(plimor::kMainPictureWidth)
                        .arg(plimor::kMainPictureHeight),
                    this);
@@ -250,11 +250,13 @@ void TFitDialog::updateResult() {
     if (current.mode == plimor::FitMode::Keep) {
         result_ = plimor::Raster();
         // The part of the picture the player's regions are cut from.
+        const plimor::CropRect corner{0, 0, std::min(picture_.width, plimor::kMainPictureWidth),
+                                      std::min(picture_.height, plimor::kMainPictureHeight)};
         resultShown_ = plimor::Raster::blank(plimor::kMainPictureWidth, plimor::kMainPictureHeight);
-        plimor::copyRect(resultShown_, 0, 0, picture_, 0, 0, plimor::kMainPictureWidth,
-                         plimor::kMainPictureHeight);
+        plimor::copyRect(resultShown_, 0, 0, plimor::copyRegion(picture_, corner), 0, 0,
+                         corner.width, corner.height);
     } else {
-        result_ = plimor::fitPicture(picture_, current);
+        result_ = plimor::fitPixels(picture_, current);
         resultShown_ = result_;
     }
     resultLabel_->setPixmap(QPixmap::fromImage(plimor::imageOfRaster(resultShown_)));

@@ -65,8 +65,8 @@ class TFitDialog final : public QDialog {
     Q_OBJECT
 
   public:
-    // The picture must outlive the dialog.
-    explicit TFitDialog(const plimor::Raster& picture, QWidget* parent = nullptr);
+    // The picture's pixels must outlive the dialog.
+    explicit TFitDialog(const plimor::PixelView& picture, QWidget* parent = nullptr);
 
     plimor::FitChoice choice() const;
     // The result as it stands, 275 x 116 (empty for "Use as it is").
@@ -85,7 +85,7 @@ class TFitDialog final : public QDialog {
   private:
     void updateResult();
 
-    const plimor::Raster& picture_;
+    plimor::PixelView picture_;
     plimor::Raster shown_;  // the picture at the view's size
     plimor::Raster result_;
     plimor::Raster resultShown_;  // what the result label shows

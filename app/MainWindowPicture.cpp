@@ -41,16 +41,15 @@ std::optional<QString> droppedFile(const QList<QUrl>& urls) {
 }  // namespace
 
 void TfrmMain::loadMainPicture(const QString& path, QObject* Sender) {
-    // Read first: a file that cannot be read leaves the main image as it was.
-    plimor::Raster picture = plimor::readMainPicture(QFile::encodeName(path).toStdString());
-    if (plimor::needsFit(picture)) {
-        const std::optional<plimor::FitChoice> choice = dialogs_.fitPicture(this, picture);
-        if (!choice) {
-            return;
-        }
-        picture = plimor::fitPicture(picture, *choice);
+    // Read and fit first: a file that cannot be read, or a cancelled fit, leaves the main
+    // image as it was.
+    std::optional<plimor::Raster> picture = plimor::mainImageFrom(
+        plimor::readMainPicture(QFile::encodeName(path).toStdString()),
+        [this](const plimor::PixelView& pixels) { return dialogs_.fitPicture(this, pixels); });
+    if (!picture) {
+        return;
     }
-    images.imgMain.raster = std::move(picture);
+    images.imgMain.raster = std::move(*picture);
     CopyButtons();
     btnMakeClick(Sender);
     btnApplyMasksClick(Sender);

@@ -87,7 +87,7 @@ struct LinearImage {
 
 // The region decoded to linear light, each fx x fy block of pixels (1 or 2 each way)
 // averaged into one; an odd last column or row of a halved side is left out.
-LinearImage toLinear(const Raster& picture, const CropRect& region, int fx, int fy) {
+LinearImage toLinear(const PixelView& picture, const CropRect& region, int fx, int fy) {
     const std::array<std::uint16_t, 256>& lin = linear16Table();
     LinearImage out;
     out.width = std::max(1, region.width / fx);
@@ -98,18 +98,21 @@ LinearImage toLinear(const Raster& picture, const CropRect& region, int fx, int 
         std::uint16_t* o = out.pixels.data() + std::size_t(y) * std::size_t(out.width) * 3;
         const int y0 = region.y + y * fy;
         const int y1 = y0 + fy - 1;
-        const std::uint8_t* r0 = picture.row(y0) + std::size_t(region.x) * 3;
-        const std::uint8_t* r1 = picture.row(y1) + std::size_t(region.x) * 3;
+        const int step = picture.pixelBytes;
+        const std::uint8_t* r0 = picture.row(y0) + std::size_t(region.x) * std::size_t(step);
+        const std::uint8_t* r1 = picture.row(y1) + std::size_t(region.x) * std::size_t(step);
         if (count == 1) {
-            for (int i = 0; i < out.width * 3; ++i) {
-                o[i] = lin[r0[i]];
+            for (int x = 0; x < out.width; ++x, o += 3, r0 += step) {
+                o[0] = lin[r0[0]];
+                o[1] = lin[r0[1]];
+                o[2] = lin[r0[2]];
             }
             continue;
         }
         const std::uint32_t n = std::uint32_t(count);
         for (int x = 0; x < out.width; ++x) {
-            const int a = (x * fx) * 3;
-            const int b = (x * fx + fx - 1) * 3;
+            const int a = (x * fx) * step;
+            const int b = (x * fx + fx - 1) * step;
             for (int c = 0; c < 3; ++c) {
                 std::uint32_t sum = std::uint32_t(lin[r0[a + c]]) + (fx == 2 ? lin[r0[b + c]] : 0u);
                 if (fy == 2) {
@@ -172,9 +175,40 @@ std::string_view fitModeName(FitMode mode) noexcept {
     return "keep";
 }
 
+PixelView viewOf(const Raster& raster24) noexcept {
+    return {raster24.bits(), raster24.width(), raster24.height(), raster24.stride(), 3};
+}
+
+Raster with24Bits(const Raster& picture) {
+    Raster copy;
+    const Raster& result = at24Bits(picture, copy);
+    return &result == &picture ? picture : copy;
+}
+
+Raster copyRegion(const PixelView& picture, const CropRect& region) {
+    if (!cropInside(region, picture.width, picture.height)) {
+        throw Error("The frame does not lie inside the picture");
+    }
+    Raster result(region.width, region.height, 24);
+    for (int y = 0; y < region.height; ++y) {
+        const std::uint8_t* in =
+            picture.row(region.y + y) + std::size_t(region.x) * std::size_t(picture.pixelBytes);
+        std::uint8_t* out = result.row(y);
+        for (int x = 0; x < region.width; ++x, in += picture.pixelBytes, out += 3) {
+            out[0] = in[0];
+            out[1] = in[1];
+            out[2] = in[2];
+        }
+    }
+    return result;
+}
+
+bool needsFit(int width, int height) noexcept {
+    return width > 0 && height > 0 && (width != kMainPictureWidth || height != kMainPictureHeight);
+}
+
 bool needsFit(const Raster& picture) noexcept {
-    return !picture.empty() &&
-           (picture.width() != kMainPictureWidth || picture.height() != kMainPictureHeight);
+    return needsFit(picture.width(), picture.height());
 }
 
 bool cropInside(const CropRect& crop, int width, int height) noexcept {
@@ -235,17 +269,20 @@ CropRect scaleFrame(const CropRect& frame, double factor, int width, int height)
 }
 
 Color averageColor(const Raster& source) {
-    if (source.empty()) {
+    Raster copy;
+    return averageColor(viewOf(at24Bits(source, copy)));
+}
+
+Color averageColor(const PixelView& picture) {
+    if (picture.empty()) {
         return kBlack;
     }
-    Raster copy;
-    const Raster& picture = at24Bits(source, copy);
     const std::array<double, 256>& linear = linearTable();
     double sums[3] = {};
-    for (int y = 0; y < picture.height(); ++y) {
+    for (int y = 0; y < picture.height; ++y) {
         const std::uint8_t* p = picture.row(y);
         double row[3] = {};
-        for (int x = 0; x < picture.width(); ++x, p += 3) {
+        for (int x = 0; x < picture.width; ++x, p += picture.pixelBytes) {
             row[0] += linear[p[0]];
             row[1] += linear[p[1]];
             row[2] += linear[p[2]];
@@ -254,21 +291,24 @@ Color averageColor(const Raster& source) {
             sums[c] += row[c];
         }
     }
-    const double count = double(picture.width()) * picture.height();
+    const double count = double(picture.width) * picture.height;
     return makeColor(encodeSrgb(sums[2] / count), encodeSrgb(sums[1] / count),
                      encodeSrgb(sums[0] / count));
 }
 
 Raster resizeRegion(const Raster& source, const CropRect& region, int width, int height) {
-    if (!cropInside(region, source.width(), source.height())) {
+    Raster copy;
+    return resizeRegion(viewOf(at24Bits(source, copy)), region, width, height);
+}
+
+Raster resizeRegion(const PixelView& picture, const CropRect& region, int width, int height) {
+    if (!cropInside(region, picture.width, picture.height)) {
         throw Error("The frame does not lie inside the picture");
     }
     Raster result(width, height, 24);
     if (result.empty()) {
         return result;
     }
-    Raster copy;
-    const Raster& picture = at24Bits(source, copy);
 
     // The region in linear light, halved by exact 2 x 2 (or 2 x 1) averages while it is at
     // least four times the result's size, so that the filter's last step shrinks by less
@@ -301,21 +341,28 @@ Raster resizeRegion(const Raster& source, const CropRect& region, int width, int
     return result;
 }
 
-Raster fitPicture(const Raster& picture, const FitChoice& choice) {
-    if (!needsFit(picture) || choice.mode == FitMode::Keep) {
-        return picture;
+Raster fitPicture(const Raster& source, const FitChoice& choice) {
+    if (!needsFit(source) || choice.mode == FitMode::Keep) {
+        return source;
+    }
+    Raster copy;
+    return fitPixels(viewOf(at24Bits(source, copy)), choice);
+}
+
+Raster fitPixels(const PixelView& picture, const FitChoice& choice) {
+    if (choice.mode == FitMode::Keep) {
+        throw Error("A picture used as it is is not fitted");
     }
     if (choice.mode == FitMode::Fill) {
         return resizeRegion(picture, choice.crop, kMainPictureWidth, kMainPictureHeight);
     }
     // Inside: the larger side meets the main window's edge.
-    const double scale = std::min(double(kMainPictureWidth) / picture.width(),
-                                  double(kMainPictureHeight) / picture.height());
-    const int width = std::clamp(int(std::lround(picture.width() * scale)), 1, kMainPictureWidth);
-    const int height =
-        std::clamp(int(std::lround(picture.height() * scale)), 1, kMainPictureHeight);
+    const double scale = std::min(double(kMainPictureWidth) / picture.width,
+                                  double(kMainPictureHeight) / picture.height);
+    const int width = std::clamp(int(std::lround(picture.width * scale)), 1, kMainPictureWidth);
+    const int height = std::clamp(int(std::lround(picture.height * scale)), 1, kMainPictureHeight);
     const Raster scaled =
-        resizeRegion(picture, {0, 0, picture.width(), picture.height()}, width, height);
+        resizeRegion(picture, {0, 0, picture.width, picture.height}, width, height);
     Raster result(kMainPictureWidth, kMainPictureHeight, 24);
     fillRect(result, 0, 0, kMainPictureWidth, kMainPictureHeight, averageColor(picture));
     copyRect(result, (kMainPictureWidth - width) / 2, (kMainPictureHeight - height) / 2, scaled, 0,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -39,7 +41,31 @@ struct FitChoice {
     friend bool operator==(const FitChoice&, const FitChoice&) = default;
 };
 
-// Whether a picture asks to be fitted: it holds pixels and is not 275 x 116.
+// The pixels of a decoded picture, read only: rows top-down, `stride` bytes apart, each
+// pixel 3 bytes (blue, green, red) or 4 (blue, green, red and one byte not used), so that
+// a 24-bit raster and a decoder's 32-bit image are both fitted without a copy.
+struct PixelView {
+    const std::uint8_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;
+    int pixelBytes = 3;
+
+    bool empty() const noexcept { return width <= 0 || height <= 0; }
+    const std::uint8_t* row(int y) const noexcept { return bits + std::size_t(y) * stride; }
+};
+
+// The view of a 24-bit raster (valid while it lives unchanged).
+PixelView viewOf(const Raster& raster24) noexcept;
+
+// The picture at 24 bits per pixel, read through its depth.
+Raster with24Bits(const Raster& picture);
+
+// The rectangle of the pixels as a 24-bit image (it must lie inside the picture).
+Raster copyRegion(const PixelView& picture, const CropRect& region);
+
+// Whether a picture of that size asks to be fitted: it holds pixels and is not 275 x 116.
+bool needsFit(int width, int height) noexcept;
 bool needsFit(const Raster& picture) noexcept;
 
 // Whether the rectangle holds pixels and lies inside a picture of that size.
@@ -67,6 +93,7 @@ CropRect moveFrame(const CropRect& frame, int dx, int dy, int width, int height)
 CropRect scaleFrame(const CropRect& frame, double factor, int width, int height) noexcept;
 
 // The average colour of the picture, taken in linear light. Black for an empty picture.
+Color averageColor(const PixelView& picture);
 Color averageColor(const Raster& picture);
 
 // The rectangle of the picture scaled to width x height as a 24-bit image, filtered in
@@ -74,6 +101,7 @@ Color averageColor(const Raster& picture);
 // averages while the rectangle is at least four times the size, then stb_image_resize
 // (Mitchell down, Catmull-Rom up). Pixels beyond the rectangle's edges repeat its edge.
 // The rectangle must lie inside the picture.
+Raster resizeRegion(const PixelView& picture, const CropRect& region, int width, int height);
 Raster resizeRegion(const Raster& picture, const CropRect& region, int width, int height);
 
 // The main picture for a choice: Fill scales the frame's contents to 275 x 116 (the frame
@@ -81,5 +109,8 @@ Raster resizeRegion(const Raster& picture, const CropRect& region, int width, in
 // its proportions, centred on its average colour; Keep gives the picture unchanged. A
 // picture that is already 275 x 116, or empty, is always kept.
 Raster fitPicture(const Raster& picture, const FitChoice& choice);
+// Fill and Inside of a picture's pixels (Keep has nothing to make: it takes the picture
+// itself, which the caller holds).
+Raster fitPixels(const PixelView& picture, const FitChoice& choice);
 
 }  // namespace plimor

@@ -363,19 +363,19 @@ void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setN
 
 void BatchSkin::loadMain(const std::string& path, FitMode fit,
                          const std::optional<CropRect>& crop) {
-    Raster picture = readMainPicture(path);
-    if (needsFit(picture) && fit != FitMode::Keep) {
-        FitChoice choice{fit, crop.value_or(defaultCrop(picture.width(), picture.height()))};
-        if (fit == FitMode::Fill && !cropInside(choice.crop, picture.width(), picture.height())) {
+    // The options answer what the window asks in its fit dialog.
+    Raster picture = *mainImageFrom(readMainPicture(path), [&](const PixelView& pixels) {
+        const FitChoice choice{fit, crop.value_or(defaultCrop(pixels.width, pixels.height))};
+        if (fit == FitMode::Fill && !cropInside(choice.crop, pixels.width, pixels.height)) {
             const CropRect& c = choice.crop;
             throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
                         std::to_string(c.width) + "," + std::to_string(c.height) +
                         " does not lie inside the picture " + path + " of " +
-                        std::to_string(picture.width()) + " x " + std::to_string(picture.height()) +
+                        std::to_string(pixels.width) + " x " + std::to_string(pixels.height) +
                         " pixels");
         }
-        picture = fitPicture(picture, choice);
-    }
+        return std::optional<FitChoice>(choice);
+    });
     images_.imgMain.raster = std::move(picture);
     CopyButtons(images_);
     composeSheets(images_);

@@ -20,6 +20,9 @@
 
 namespace plimor {
 
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN,
+              "32-bit pixels are read as their blue, green and red bytes in this order");
+
 namespace {
 
 // The extensions read through Qt's image readers.
@@ -108,10 +111,57 @@ bool isMainPictureName(const QString& fileName) {
     return extension == "bmp" || readByQt(extension);
 }
 
-Raster readMainPicture(const std::string& path) {
+MainPicture::MainPicture(Raster raster) : raster_(std::move(raster)) {
+    if (raster_.depth() != 24) {
+        fit24_ = with24Bits(raster_);
+    }
+}
+
+MainPicture::MainPicture(const QImage& image)
+    : image_(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32)),
+      decoded_(true) {}
+
+int MainPicture::width() const noexcept {
+    return decoded_ ? image_.width() : raster_.width();
+}
+
+int MainPicture::height() const noexcept {
+    return decoded_ ? image_.height() : raster_.height();
+}
+
+PixelView MainPicture::pixels() const noexcept {
+    if (decoded_) {
+        // A 32-bit pixel holds blue, green, red and alpha in this byte order on a
+        // little-endian machine; a premultiplied one is its colour laid over black.
+        return {image_.constBits(), image_.width(), image_.height(),
+                std::size_t(image_.bytesPerLine()), 4};
+    }
+    return viewOf(raster_.depth() == 24 ? raster_ : fit24_);
+}
+
+Raster MainPicture::take() && {
+    return decoded_ ? rasterFromImage(image_) : std::move(raster_);
+}
+
+std::optional<Raster> mainImageFrom(MainPicture picture, const AskFit& ask) {
+    if (!needsFit(picture.width(), picture.height())) {
+        return std::move(picture).take();
+    }
+    const std::optional<FitChoice> choice = ask(picture.pixels());
+    if (!choice) {
+        return std::nullopt;
+    }
+    if (choice->mode == FitMode::Keep) {
+        return std::move(picture).take();
+    }
+    return fitPixels(picture.pixels(), *choice);
+}
+
+MainPicture readMainPicture(const std::string& path) {
     const std::string extension = lowerExtension(path);
     if (!readByQt(extension)) {
-        return loadPictureFile(path);
+        return MainPicture(loadPictureFile(path));
     }
     const std::vector<std::uint8_t> bytes = readWholeFile(path);
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
@@ -152,13 +202,12 @@ Raster readMainPicture(const std::string& path) {
     if (format == "gif" && (bytes.empty() || bytes.back() != 0x3B)) {
         refuse(path, QStringLiteral("the file ends before the picture does"));
     }
-    return rasterFromImage(image);
+    return MainPicture(image);
 }
 
 Raster rasterFromImage(const QImage& source) {
-    const QImage image = source.convertToFormat(source.hasAlphaChannel()
-                                                    ? QImage::Format_ARGB32_Premultiplied
-                                                    : QImage::Format_RGB32);
+    const QImage image = source.convertToFormat(
+        source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     Raster raster = Raster::unfilled(image.width(), image.height(), 24);
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {

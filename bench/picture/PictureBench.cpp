@@ -80,25 +80,26 @@ BENCHMARK(BM_LoadAndFitToRegeneratedSheets)->Unit(benchmark::kMillisecond)->UseR
 void BM_ReadMainPicture(benchmark::State& state) {
     const std::string& path = photo();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plimor::readMainPicture(path).bits());
+        benchmark::DoNotOptimize(plimor::readMainPicture(path).pixels().bits);
     }
 }
 BENCHMARK(BM_ReadMainPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FitFill(benchmark::State& state) {
-    const plimor::Raster picture = plimor::readMainPicture(photo());
+    const plimor::MainPicture picture = plimor::readMainPicture(photo());
     const plimor::FitChoice fill{plimor::FitMode::Fill,
                                  plimor::defaultCrop(picture.width(), picture.height())};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plimor::fitPicture(picture, fill).bits());
+        benchmark::DoNotOptimize(plimor::fitPixels(picture.pixels(), fill).bits());
     }
 }
 BENCHMARK(BM_FitFill)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FitInside(benchmark::State& state) {
-    const plimor::Raster picture = plimor::readMainPicture(photo());
+    const plimor::MainPicture picture = plimor::readMainPicture(photo());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(plimor::fitPicture(picture, {plimor::FitMode::Inside, {}}).bits());
+        benchmark::DoNotOptimize(
+            plimor::fitPixels(picture.pixels(), {plimor::FitMode::Inside, {}}).bits());
     }
 }
 BENCHMARK(BM_FitInside)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -43,7 +43,7 @@ void choose(QRadioButton* button) {
 
 TEST(FitDialog, OpensOnCropToFillWithTheLargestCentredFrame) {
     const plimor::Raster picture = pattern(1000, 600);
-    TFitDialog dialog(picture);
+    TFitDialog dialog(plimor::viewOf(picture));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fit picture"));
     EXPECT_TRUE(dialog.rabFill()->isChecked());
     EXPECT_EQ(dialog.rabFill()->text(), QStringLiteral("Crop to fill"));
@@ -58,7 +58,7 @@ TEST(FitDialog, OpensOnCropToFillWithTheLargestCentredFrame) {
 
 TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
     const plimor::Raster picture = pattern(2000, 1000);  // shown at about a quarter of its size
-    TFitDialog dialog(picture);
+    TFitDialog dialog(plimor::viewOf(picture));
     dialog.show();
     TFitFrameView* view = dialog.view();
     const double scale = view->width() / 2000.0;
@@ -99,7 +99,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
 
 TEST(FitDialog, TheThreeChoicesAndTheirResults) {
     const plimor::Raster picture = pattern(600, 300);
-    TFitDialog dialog(picture);
+    TFitDialog dialog(plimor::viewOf(picture));
     dialog.show();
     const plimor::CropRect frame = dialog.view()->frame();
     const struct {
@@ -139,7 +139,8 @@ TEST(FitDialog, OkGivesTheChoiceAndCancelNothing) {
                 ->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
                 ->click();
         });
-        const std::optional<plimor::FitChoice> choice = qt.fitPicture(nullptr, picture);
+        const std::optional<plimor::FitChoice> choice =
+            qt.fitPicture(nullptr, plimor::viewOf(picture));
         if (ok) {
             ASSERT_TRUE(choice.has_value());
             EXPECT_EQ(choice->mode, plimor::FitMode::Inside);
