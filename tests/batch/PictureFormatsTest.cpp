@@ -207,6 +207,20 @@ TEST_F(PictureFormats, ALargerPictureIsCroppedAndScaledInLinearLight) {
     }
 }
 
+TEST_F(PictureFormats, AFrameBeyondThePictureIsAnError) {
+    const fs::path file = folder.path() / "ramp.png";
+    writeFile(file, plimor_test::encodePicture(rampPicture(false), "png"));
+    std::ostringstream stdOut;
+    std::ostringstream stdErr;
+    EXPECT_EQ(batch::batchMain({"--out", folder / "out", "--main", file.string(), "--fit", "fill",
+                                "--crop", "0,200,550,232"},
+                               stdOut, stdErr),
+              1);
+    EXPECT_EQ(stdErr.str(), "The frame 0,200,550,232 does not lie inside the picture " +
+                                file.string() + " of 550 x 348 pixels.\n");
+    EXPECT_FALSE(fs::exists(folder.path() / "out" / "main.bmp"));
+}
+
 TEST_F(PictureFormats, DamagedPicturesAreRefusedAndChangeNothing) {
     const Raster blocks = blockPicture();
     const Raster before = window->images.imgMain.raster;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "skin/Fit.h"
 #include "skin/Raster.h"
@@ -30,10 +32,13 @@ TEST(Fit, TheDefaultFrameIsTheLargestCentredOneOfTheMainWindowsProportions) {
         int width, height;
         CropRect frame;
     } cases[] = {
-        {275, 116, {0, 0, 275, 116}},       {550, 348, {0, 58, 550, 232}},  // wider than tall
-                                                                            // enough: full width
+        {275, 116, {0, 0, 275, 116}},
+        {550, 348, {0, 58, 550, 232}},       // wider than tall
+                                             // enough: full width
         {4000, 1000, {814, 0, 2371, 1000}},  // a panorama: full height
-        {100, 1000, {0, 479, 100, 42}},     {1, 1, {0, 0, 1, 1}},          {0, 10, {}},
+        {100, 1000, {0, 479, 100, 42}},
+        {1, 1, {0, 0, 1, 1}},
+        {0, 10, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -107,6 +112,50 @@ TEST(Fit, FillScalesTheFramesContentsInLinearLight) {
     // A frame beyond the picture is an error, not a read outside it.
     EXPECT_THROW((void)fitPicture(stripes, FitChoice{FitMode::Fill, {100, 100, 550, 232}}),
                  std::exception);
+}
+
+// Pictures many times the result's size are halved by averages before the filter's last
+// step: the light stays, also for odd sizes and for the 32-bit pixels of a decoder.
+TEST(Fit, LargePicturesKeepTheirLightThroughTheHalvings) {
+    for (const auto& [width, height] : {std::pair{2200, 928}, {2203, 931}, {4000, 1687}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        // One-pixel columns of black and white, as four bytes a pixel.
+        std::vector<std::uint8_t> bytes(std::size_t(width) * std::size_t(height) * 4, 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 1; x < width; x += 2) {
+                std::uint8_t* p = bytes.data() + (std::size_t(y) * std::size_t(width) + x) * 4;
+                p[0] = p[1] = p[2] = 255;
+            }
+        }
+        const PixelView view{bytes.data(), width, height, std::size_t(width) * 4, 4};
+        const Raster fitted = fitPixels(view, FitChoice{FitMode::Fill, defaultCrop(width, height)});
+        ASSERT_EQ(fitted.width(), 275);
+        for (int y = 0; y < 116; y += 23) {
+            for (int x = 0; x < 275; x += 17) {
+                ASSERT_LE(channelDistance(fitted.pixel(x, y), makeColor(188, 188, 188)), 2)
+                    << x << "," << y;
+            }
+        }
+        // The same picture with a ramp of light from left to right keeps its ramp.
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const double light = double(x) / (width - 1);
+                const double c =
+                    light <= 0.0031308 ? light * 12.92 : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+                std::uint8_t* p = bytes.data() + (std::size_t(y) * std::size_t(width) + x) * 4;
+                p[0] = p[1] = p[2] = std::uint8_t(std::lround(c * 255));
+            }
+        }
+        const CropRect whole = defaultCrop(width, height);
+        const Raster ramp = fitPixels(view, FitChoice{FitMode::Fill, whole});
+        for (int x = 10; x < 265; x += 25) {
+            const double centre = whole.x + (x + 0.5) * whole.width / 275.0 - 0.5;
+            const double light = centre / (width - 1);
+            const double c =
+                light <= 0.0031308 ? light * 12.92 : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+            EXPECT_NEAR(redOf(ramp.pixel(x, 50)), c * 255, 2.0) << x;
+        }
+    }
 }
 
 TEST(Fit, InsideScalesTheWholePictureOntoItsAverageColour) {
