@@ -238,7 +238,7 @@ std::vector<std::uint8_t> makeSkinArchive(std::span<const SkinFileData> files,
 
 void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,
                      std::time_t modified) {
-    writeFileAtomic(path, makeSkinArchive(files, modified));
+    writeFileAtomic(path, concerningFile(path, [&] { return makeSkinArchive(files, modified); }));
 }
 
 }  // namespace plimor
