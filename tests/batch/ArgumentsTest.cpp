@@ -158,13 +158,15 @@ TEST(Arguments, ExitCodesAndMessagesOfTheProgram) {
          "information.\n"},
         {{"--out", folder / "o", "--main", folder / "missing.bmp"},
          1,
-         "Cannot open file " + (folder / "missing.bmp") + ".\n"},
+         "plimor-batch: " + (folder / "missing.bmp") + ": Cannot open file " +
+             (folder / "missing.bmp") + ".\n"},
         {{"--out", folder / "o", "--main", folder / "picture.png"},
          1,
-         "Unknown picture file extension (.png)\n"},
+         "plimor-batch: " + (folder / "picture.png") + ": Unknown picture file extension (.png)\n"},
         {{"--out", folder / "o", "--load-color", folder / "missing.txt"},
          1,
-         "Cannot open file " + (folder / "missing.txt") + ".\n"},
+         "plimor-batch: " + (folder / "missing.txt") + ": Cannot open file " +
+             (folder / "missing.txt") + ".\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
