@@ -22,9 +22,9 @@ void TfrmMain::btnSaveArchiveClick(QObject*) {
         return;
     }
     // All files are made before anything is written; the archive replaces the file of that
-    // name only once it is whole.
-    plimor::saveSkinArchive(plimor::completeSkinFileContents(document_.editor()), localPath(*name),
-                            std::time(nullptr));
+    // name only once it is whole. A name typed without an extension gets ".wsz".
+    plimor::saveSkinArchive(plimor::completeSkinFileContents(document_.editor()),
+                            plimor::withSkinArchiveExtension(localPath(*name)), std::time(nullptr));
 }
 
 void TfrmMain::btnSaveCompleteClick(QObject*) {

@@ -15,11 +15,16 @@ namespace {
 // Limits that keep a damaged or hostile file from making the reader allocate far more
 // than the file could describe. Uncompressed pixel data must be present in the file,
 // so its size bounds the image; run-length data can describe many pixels in few bytes,
-// so it gets a ratio as well.
-constexpr std::int64_t kMaxSide = 1 << 16;  // pixels per side
-constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
+// so it gets a ratio as well. A 2-byte run paints at most 255 pixels, so a stream that
+// paints every pixel needs at least one byte per 127.5 pixels: a file claiming more
+// pixels than 128 per byte of its stream must leave most of them to skips, which only a
+// crafted file does at that scale. Small images (up to 1024 x 1024) are always allowed,
+// whatever their stream: everything a skin holds is far smaller.
+constexpr std::int64_t kMaxSide = 1 << 16;        // pixels per side
 constexpr std::int64_t kRleFreePixels = 1 << 20;  // always allowed for RLE images
-constexpr std::int64_t kRlePixelsPerByte = 512;   // beyond that, per stream byte
+constexpr std::int64_t kRlePixelsPerByte = 128;   // beyond that, per stream byte
+static_assert(std::uint64_t(kMaxPicturePixels) * 4 + (1u << 20) <= kMaxInputFileBytes,
+              "the largest bitmap file must be readable whole");
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
@@ -125,7 +130,7 @@ Layout readLayout(std::span<const std::uint8_t> file) {
     if (l.width <= 0 || l.height <= 0) {
         fail("invalid image size " + sizeText(l.width, l.topDown ? -l.height : l.height));
     }
-    if (l.width > kMaxSide || l.height > kMaxSide || l.width * l.height > kMaxPixels) {
+    if (l.width > kMaxSide || l.height > kMaxSide || l.width * l.height > kMaxPicturePixels) {
         fail("the image size " + sizeText(l.width, l.height) + " is too large");
     }
 
@@ -495,11 +500,12 @@ std::vector<std::uint8_t> encodeBmp(const Raster& image) {
 }
 
 Raster loadBmpFile(const std::string& path) {
-    return decodeBmp(readWholeFile(path));
+    const std::vector<std::uint8_t> bytes = readWholeFile(path, kMaxInputFileBytes);
+    return concerningFile(path, [&] { return decodeBmp(bytes); });
 }
 
 void saveBmpFile(const Raster& image, const std::string& path) {
-    writeFileAtomic(path, encodeBmp(image));
+    writeFileAtomic(path, concerningFile(path, [&] { return encodeBmp(image); }));
 }
 
 Raster loadPictureFile(const std::string& path) {
@@ -518,10 +524,10 @@ Raster loadPictureFile(const std::string& path) {
         return loadBmpFile(path);
     }
     if (lower == "ico" || lower == "wmf" || lower == "emf") {
-        throw Error("Cannot use " + path +
-                    ": only a Windows bitmap (.bmp) can be the main picture");
+        throw Error("Cannot use " + path + ": only a Windows bitmap (.bmp) can be the main picture",
+                    path);
     }
-    throw Error("Unknown picture file extension (." + extension + ")");
+    throw Error("Unknown picture file extension (." + extension + ")", path);
 }
 
 }  // namespace plimor

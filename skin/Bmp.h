@@ -9,6 +9,12 @@
 
 namespace plimor {
 
+// The most pixels a picture may have: 16 megapixels, 4096 x 4096. The player shows 275 x
+// 116 pixels of the main picture, and this is over 500 times as many, enough for a
+// 12-megapixel photo at its camera's resolution; while one 24-bit copy of such a picture
+// takes 48 MB, and the making of a skin holds a few copies at once.
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 24;
+
 // Decodes a Windows BMP file held in memory: 1, 4, 8, 16, 24 and 32 bits per pixel,
 // RLE4 and RLE8, bit-field masks (also BI_ALPHABITFIELDS, alpha ignored), the 12-byte
 // core header, the 40/52/56/108/124-byte headers, the OS/2 2.x 16/64-byte headers
@@ -24,8 +30,10 @@ namespace plimor {
 // otherwise "Cannot read bitmap: " followed by what is wrong (the file ends inside a
 // header, cut-short pixel data, an unsupported header size, depth or compression such
 // as embedded JPEG/PNG, an impossible or absurdly large size). Images are limited to
-// 65536 pixels a side and 2^28 pixels, and run-length data must be long enough to be
-// plausible for the size it claims, so no input allocates far beyond its own size.
+// 65536 pixels a side and kMaxPicturePixels, and run-length data must be long enough to
+// paint the pixels it claims (128 pixels per byte, beyond 1024 x 1024 pixels that are
+// always allowed), so that no input costs more than its own size and its image, and no
+// image more than 48 MB at the 24 bits of a run-length one.
 Raster decodeBmp(std::span<const std::uint8_t> bytes);
 
 // Encodes an image as an uncompressed BMP at its own depth: the 14-byte file header, the
@@ -34,8 +42,9 @@ Raster decodeBmp(std::span<const std::uint8_t> bytes);
 // bytes. The empty image gives no bytes at all.
 std::vector<std::uint8_t> encodeBmp(const Raster& image);
 
-// Reads a BMP file. "Cannot open file %s" when it cannot be opened; a 0-byte file gives
-// the empty image.
+// Reads a BMP file: a regular file of at most kMaxInputFileBytes (FileIO.h). "Cannot open
+// file %s" when it cannot be opened; a 0-byte file gives the empty image. Every error
+// names the file (Error::file).
 Raster loadBmpFile(const std::string& path);
 
 // Writes a BMP file, replacing any file of that name only once the new one is complete

@@ -1,14 +1,18 @@
 #include "skin/FileIO.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "skin/Error.h"
 
@@ -45,6 +49,41 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What a file that is not a regular file is, for a message.
+const char* kindOf(mode_t mode) noexcept {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a named pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a file";
+}
+
+std::string notARegularFile(mode_t mode) {
+    return std::string(": it is ") + kindOf(mode) + ", not a regular file";
+}
+
+// A size for a message: whole megabytes where it is some, else bytes.
+std::string sizeText(std::uint64_t bytes) {
+    constexpr std::uint64_t kMegabyte = std::uint64_t(1) << 20;
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0) {
+        return std::to_string(bytes / kMegabyte) + " MB";
+    }
+    return std::to_string(bytes) + " bytes";
+}
+
 // A name for the temporary file that is unlikely to meet any other, so that the
 // exclusive create rarely has to retry.
 std::string temporaryName(const std::string& folder, unsigned attempt) {
@@ -56,13 +95,53 @@ std::string temporaryName(const std::string& folder, unsigned attempt) {
     return folder + name;
 }
 
+// Holds SIGPIPE back while it lives: a write into a pipe whose reader has gone then fails
+// with EPIPE, reported as a write error, instead of ending the program. A SIGPIPE raised
+// meanwhile is taken away unless one was already pending before.
+class PipeSignalBlock {
+  public:
+    PipeSignalBlock() noexcept {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t pending;
+        sigemptyset(&pending);
+        wasPending_ = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+        blocked_ = ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_) == 0;
+    }
+    PipeSignalBlock(const PipeSignalBlock&) = delete;
+    PipeSignalBlock& operator=(const PipeSignalBlock&) = delete;
+    ~PipeSignalBlock() {
+        if (!blocked_) {
+            return;
+        }
+        if (raised_ && !wasPending_) {
+            const timespec now{};
+            while (::sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+            }
+        }
+        ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+    }
+    void raised() noexcept { raised_ = true; }
+
+  private:
+    sigset_t pipe_;
+    sigset_t previous_;
+    bool wasPending_ = false;
+    bool blocked_ = false;
+    bool raised_ = false;
+};
+
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) noexcept {
+    PipeSignalBlock pipeSignal;
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
+            }
+            if (errno == EPIPE) {
+                pipeSignal.raised();
             }
             return false;
         }
@@ -74,49 +153,113 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) noexcept {
     return true;
 }
 
+bool sameIgnoringCase(const std::string& a, const std::string& b) noexcept {
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
+           });
+}
+
+// The entries of the path's folder whose names equal the path's name regardless of
+// letter case (A to Z), as paths in sorted order; none when the folder cannot be read.
+std::vector<std::string> caseVariants(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string name = nameOf(path);
+    std::vector<std::string> found;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
+                                                  ::closedir);
+    if (!dir) {
+        return found;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (sameIgnoringCase(entry->d_name, name)) {
+            found.push_back(folder + entry->d_name);
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The file a write to `requested` goes to: the file of that name when there is one,
+// else the first of its case variants, else the name itself.
+std::string existingTarget(const std::string& requested, const std::vector<std::string>& variants) {
+    struct stat info {};
+    if (::lstat(requested.c_str(), &info) == 0 || variants.empty()) {
+        return requested;
+    }
+    return variants.front();
+}
+
+// Streams the bytes into a named pipe or a character device, which stays what it is.
+void streamInto(const std::string& target, const std::string& requested,
+                std::span<const std::uint8_t> bytes) {
+    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat info {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0) {
+        throw Error("Cannot create file " + requested, requested);
+    }
+    if (!S_ISFIFO(info.st_mode) && !S_ISCHR(info.st_mode)) {
+        // It changed kind since it was looked at: leave it alone.
+        throw Error("Cannot create file " + requested + notARegularFile(info.st_mode), requested);
+    }
+    const bool written = writeAll(fd.get(), bytes);
+    if (!fd.close() || !written) {
+        throw Error("Stream write error", requested);
+    }
+}
+
+// Removes the case variants of a replaced file other than the one replaced: regular files
+// and symbolic links only; anything else stays.
+void removeOtherVariants(const std::vector<std::string>& variants, const std::string& replaced) {
+    for (const std::string& variant : variants) {
+        struct stat info {};
+        if (variant != replaced && ::lstat(variant.c_str(), &info) == 0 &&
+            (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) {
+            (void)::unlink(variant.c_str());
+        }
+    }
+}
+
 }  // namespace
 
-std::vector<std::uint8_t> readWholeFile(const std::string& path) {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::vector<std::uint8_t> readWholeFile(const std::string& path, std::uint64_t maxBytes) {
+    const std::string cannotOpen = "Cannot open file " + path;
+    // Look before opening, so that a device is not even opened (opening some has effects
+    // of its own); the opened descriptor is checked again below.
     struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+        throw Error(cannotOpen + notARegularFile(info.st_mode), path);
+    }
+    // Not blocking: a named pipe put there meanwhile would wait for a writer at open.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
-        throw Error("Cannot open file " + path);
+        throw Error(cannotOpen, path);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw Error(cannotOpen + notARegularFile(info.st_mode), path);
+    }
+    const std::string tooLarge = cannotOpen + ": it is larger than " + sizeText(maxBytes);
+    if (std::uint64_t(info.st_size) > maxBytes) {
+        throw Error(tooLarge, path);
     }
     std::vector<std::uint8_t> bytes;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) {
-        bytes.reserve(std::size_t(info.st_size));
-    }
-    // Read until the end rather than trusting the size, so that files that change
-    // while being read, and special files, still give what they hold.
+    bytes.reserve(std::size_t(info.st_size));
+    // Read until the end rather than trusting the size, so that a file that changes while
+    // being read still gives what it holds, up to the cap.
     std::uint8_t chunk[65536];
     for (;;) {
-        if (bytes.capacity() > bytes.size()) {
-            // Read straight into the reserved space.
-            const std::size_t old = bytes.size();
-            bytes.resize(bytes.capacity());
-            const ssize_t n = ::read(fd.get(), bytes.data() + old, bytes.size() - old);
-            if (n < 0) {
-                bytes.resize(old);
-                if (errno == EINTR) {
-                    continue;
-                }
-                throw Error("Stream read error");
-            }
-            bytes.resize(old + std::size_t(n));
-            if (n == 0) {
-                break;
-            }
-            continue;
-        }
         const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
         if (n < 0) {
-            if (errno == EINTR) {
+            if (errno == EINTR || errno == EAGAIN) {
                 continue;
             }
-            throw Error("Stream read error");
+            throw Error("Stream read error", path);
         }
         if (n == 0) {
             break;
+        }
+        if (std::uint64_t(n) > maxBytes - bytes.size()) {
+            throw Error(tooLarge, path);
         }
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
@@ -126,24 +269,35 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path) {
 void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t> bytes) {
     const std::string cannotCreate = "Cannot create file " + requested;
     if (requested.empty() || requested.back() == '/') {
-        throw Error(cannotCreate);
+        throw Error(cannotCreate, requested);
+    }
+    const std::vector<std::string> variants = caseVariants(requested);
+    const std::string existing = existingTarget(requested, variants);
+
+    // What the name leads to, through symbolic links.
+    struct stat target {};
+    if (::stat(existing.c_str(), &target) == 0) {
+        if (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode)) {
+            streamInto(existing, requested, bytes);
+            return;
+        }
+        if (S_ISDIR(target.st_mode)) {
+            throw Error(cannotCreate, requested);
+        }
+        if (!S_ISREG(target.st_mode)) {
+            throw Error(cannotCreate + notARegularFile(target.st_mode), requested);
+        }
     }
     // A symbolic link is written through: the file it names is the one replaced.
-    std::string path = requested;
+    std::string path = existing;
     struct stat link {};
-    if (::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        if (char* resolved = ::realpath(requested.c_str(), nullptr)) {
+    if (::lstat(existing.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(existing.c_str(), nullptr)) {
             path = resolved;
             std::free(resolved);
         }
     }
     const std::string folder = folderOf(path);
-    // The target must be a place a file can go: an existing folder there cannot be
-    // replaced by a file.
-    struct stat target {};
-    if (::stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode)) {
-        throw Error(cannotCreate);
-    }
 
     std::string temp;
     int raw = -1;
@@ -156,7 +310,7 @@ void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t>
     }
     FileDescriptor fd(raw);
     if (!fd.valid()) {
-        throw Error(cannotCreate);
+        throw Error(cannotCreate, requested);
     }
     // Keep the permissions of a file being replaced.
     if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
@@ -165,11 +319,18 @@ void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t>
     const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
     if (!fd.close() || !written) {
         ::unlink(temp.c_str());
-        throw Error("Stream write error");
+        throw Error("Stream write error", requested);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
-        throw Error(cannotCreate);
+        throw Error(cannotCreate, requested);
+    }
+    removeOtherVariants(variants, existing);
+}
+
+void writeStandardOutput(std::span<const std::uint8_t> bytes) {
+    if (!writeAll(STDOUT_FILENO, bytes)) {
+        throw Error("Stream write error", kStandardOutputName);
     }
 }
 

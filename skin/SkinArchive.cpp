@@ -236,9 +236,18 @@ std::vector<std::uint8_t> makeSkinArchive(std::span<const SkinFileData> files,
     return std::move(memory.bytes);
 }
 
+std::string withSkinArchiveExtension(std::string path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    if (nameStart < path.size() && path.find('.', nameStart + 1) == std::string::npos) {
+        path += kSkinArchiveExtension;
+    }
+    return path;
+}
+
 void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,
                      std::time_t modified) {
-    writeFileAtomic(path, makeSkinArchive(files, modified));
+    writeFileAtomic(path, concerningFile(path, [&] { return makeSkinArchive(files, modified); }));
 }
 
 }  // namespace plimor

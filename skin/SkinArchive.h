@@ -24,6 +24,14 @@ struct SkinFileData {
 std::vector<std::uint8_t> makeSkinArchive(std::span<const SkinFileData> files,
                                           std::time_t modified);
 
+// The extension of a skin archive.
+inline constexpr const char* kSkinArchiveExtension = ".wsz";
+
+// The path a skin archive is saved under when the user typed `path`: as typed, with
+// ".wsz" added when its file name (after the last "/") has no extension, that is no dot
+// after its first character ("skin" and ".skin" take it, "skin.zip" and "skin." do not).
+std::string withSkinArchiveExtension(std::string path);
+
 // Writes the archive of makeSkinArchive to path atomically: a complete archive replaces
 // any file of that name, or nothing changes ("Cannot create file %s" with the path,
 // "Stream write error").

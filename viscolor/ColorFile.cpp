@@ -16,7 +16,7 @@ void appendColor(std::string& text, Color c) {
 }
 
 [[noreturn]] void notAnInteger(std::string_view text) {
-    throw Error("'" + std::string(text) + "' is not a valid integer value");
+    throw Error("'" + quotedInput(text) + "' is not a valid integer value");
 }
 
 bool isDecimalDigit(char c) noexcept {

@@ -12,6 +12,10 @@ namespace plimor {
 
 inline constexpr int kColorFileLines = 23;
 
+// The largest colour file "Load color" reads: 23 short lines take under a kilobyte, and a
+// megabyte leaves room for any comments while a wrong file is refused at once.
+inline constexpr std::uint64_t kMaxColorFileBytes = std::uint64_t(1) << 20;
+
 // The text of VisColor.txt: 23 lines ended by CR LF, each "%d, %d, %d" of red, green and
 // blue. Line 0 is the background (" // 0 = black (background color #1)"), line 1 the grid
 // (" // 1 = grey (background color #2)"), line 2 the top colour (" // 2"), lines 3 to 17
@@ -31,7 +35,9 @@ const std::string& colorFileLine(const std::vector<std::string>& lines, int inde
 // digits within the signed 32-bit range, or a leading "$", "x" or "0x" (x in either case)
 // followed by hexadecimal digits of an unsigned 32-bit value (above 0x7FFFFFFF it wraps
 // to a negative integer). Nothing else is accepted: no blanks, no sign before a hex
-// prefix, no empty text. "'%s' is not a valid integer value" with the text otherwise.
+// prefix, no empty text. "'%s' is not a valid integer value" with the text otherwise,
+// quoted as quotedInput (skin/Error.h) gives it: at most 40 characters, control
+// characters escaped.
 int colorFileInteger(std::string_view text);
 
 // One colour line: the first field is the text before the first comma, the second the

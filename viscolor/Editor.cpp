@@ -1,6 +1,7 @@
 #include "viscolor/Editor.h"
 
 #include "skin/Bmp.h"
+#include "skin/Error.h"
 #include "skin/FileIO.h"
 #include "viscolor/ColorFile.h"
 #include "viscolor/Preview.h"
@@ -30,8 +31,8 @@ void applyVisColorText(std::span<const std::uint8_t> bytes, const SlotAssign& as
 }
 
 void loadVisColorFile(const std::string& path, const SlotAssign& assign) {
-    const std::vector<std::uint8_t> bytes = readWholeFile(path);
-    applyVisColorText(bytes, assign);
+    const std::vector<std::uint8_t> bytes = readWholeFile(path, kMaxColorFileBytes);
+    concerningFile(path, [&] { applyVisColorText(bytes, assign); });
 }
 
 void saveVisualFiles(const std::string& folder, Color clr1, Color clr2, Color clr9, Color clr10,

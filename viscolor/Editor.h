@@ -32,8 +32,9 @@ void VisColorInit(SkinImageSet& images, const SlotAssign& assign);
 // new colours.
 void applyVisColorText(std::span<const std::uint8_t> bytes, const SlotAssign& assign);
 
-// "Load color" once a file is chosen: reads it whole ("Cannot open file %s", and then no
-// slot changes) and applies it as above.
+// "Load color" once a file is chosen: reads it whole, a regular file of at most
+// kMaxColorFileBytes ("Cannot open file %s", and then no slot changes), and applies it as
+// above. Every error names the file (Error::file).
 void loadVisColorFile(const std::string& path, const SlotAssign& assign);
 
 // The names "Save visual" writes into the chosen folder, in the order it writes them.

@@ -10,6 +10,7 @@
 #include "skin/Catalogue.h"
 #include "skin/CompleteSkin.h"
 #include "skin/Error.h"
+#include "skin/FileIO.h"
 #include "skin/Paths.h"
 #include "skin/Pipeline.h"
 #include "skin/SkinFiles.h"
@@ -25,6 +26,8 @@ namespace plimor::batch {
 namespace {
 
 constexpr std::string_view kProgram = "plimor-batch";
+// The --wsz value that means standard output.
+constexpr std::string_view kStandardOutputArgument = "-";
 
 // A decimal number from 0 to 255, digits only.
 std::optional<int> parseChannel(std::string_view text) {
@@ -119,6 +122,29 @@ std::string resolveSet(const std::string& folder, const std::string& name, std::
         message += ")";
     }
     throw UsageError(message);
+}
+
+// The skin archive to its target: "-" is standard output, anything else a file, written
+// as every skin file is (a pipe or a device is written into, never replaced).
+void writeArchive(const std::vector<SkinFileData>& files, const std::string& target) {
+    if (target == kStandardOutputArgument) {
+        writeStandardOutput(makeSkinArchive(files, std::time(nullptr)));
+    } else {
+        saveSkinArchive(files, target, std::time(nullptr));
+    }
+}
+
+// An error as standard error shows it: the program, the file it concerns when there is
+// one, and the message as the window's error box shows it, with control characters
+// escaped so that no name or content steers the terminal.
+std::string errorLine(const std::exception& error) {
+    std::string line(kProgram);
+    line += ": ";
+    if (const auto* own = dynamic_cast<const Error*>(&error); own && !own->file().empty()) {
+        line += own->file() + ": ";
+    }
+    line += errorBoxMessage(error.what());
+    return escapeControlCharacters(line);
 }
 
 }  // namespace
@@ -312,7 +338,8 @@ std::string helpText() {
            "  --wsz FILE.wsz       also write the skin archive FILE.wsz: a zip file holding\n"
            "                       those sixteen files at its root, which the player\n"
            "                       installs as a skin. It replaces an earlier FILE.wsz only\n"
-           "                       when complete.\n"
+           "                       when complete. \"-\" writes it to standard output; a\n"
+           "                       named pipe or a device is written into, never replaced.\n"
            "  -h, --help           show this text and exit\n"
            "  --version            show the version and exit\n"
            "\n"
@@ -320,8 +347,9 @@ std::string helpText() {
            "The window's stored settings are neither read nor written.\n"
            "\n"
            "Exit status: 0 when every file is written; 1 after an error, whose message\n"
-           "(the one the window shows) goes to standard error: the steps after it do not\n"
-           "run and files written before it stay; 2 for a wrong option or value.\n";
+           "(the one the window shows, after the name of the file it concerns) goes to\n"
+           "standard error: the steps after it do not run and files written before it\n"
+           "stay; 2 for a wrong option or value.\n";
 }
 
 BatchSkin::BatchSkin() {
@@ -384,7 +412,7 @@ std::vector<SkinFileData> BatchSkin::files() const {
 }
 
 void BatchSkin::saveArchive(const std::string& path) const {
-    saveSkinArchive(files(), path, std::time(nullptr));
+    writeArchive(files(), path);
 }
 
 void runBatch(const BatchOptions& options) {
@@ -441,7 +469,7 @@ int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std:
     try {
         runBatch(command.options);
     } catch (const std::exception& e) {
-        err << errorBoxMessage(e.what()) << "\n";
+        err << errorLine(e) << "\n";
         return 1;
     }
     return 0;

@@ -105,6 +105,7 @@ class BatchSkin {
     void saveCompleteExtras(const std::string& folder) const;
     // Every file of the complete skin, and the skin archive that holds them.
     std::vector<SkinFileData> files() const;
+    // "-" writes the archive to standard output.
     void saveArchive(const std::string& path) const;
 
     const SkinImageSet& images() const noexcept { return document_.images(); }
@@ -123,7 +124,8 @@ void runBatch(const BatchOptions& options);
 
 // The program: parses, resolves and runs, writing the help or version to `out` and every
 // message to `err`. Returns the exit code: 0 done, 1 an error (its message as the window's
-// error box shows it), 2 a wrong option or value.
+// error box shows it, after "plimor-batch: " and the file it concerns, with control
+// characters escaped), 2 a wrong option or value.
 int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace plimor::batch

@@ -101,6 +101,23 @@ std::vector<CentralEntry> centralDirectory(const std::vector<std::uint8_t>& arch
     return entries;
 }
 
+TEST(SkinArchive, ANameTypedWithoutAnExtensionGetsWsz) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/u/My Skin", "/home/u/My Skin.wsz"},
+        {"skin", "skin.wsz"},
+        {"/home/u/skin.wsz", "/home/u/skin.wsz"},
+        {"/home/u/skin.WSZ", "/home/u/skin.WSZ"},
+        {"/home/u/skin.zip", "/home/u/skin.zip"},
+        {"/home/u/skin.", "/home/u/skin."},
+        {"/home/u/v1.2/skin", "/home/u/v1.2/skin.wsz"},
+        {"/home/u/.skin", "/home/u/.skin.wsz"},
+        {"/home/u/", "/home/u/"},
+    };
+    for (const auto& [typed, saved] : cases) {
+        EXPECT_EQ(withSkinArchiveExtension(typed), saved) << typed;
+    }
+}
+
 TEST(SkinArchive, UnzipFindsEveryFileUnchangedAtTheRootInOrder) {
     const std::vector<SkinFileData> files = defaultSkinFiles();
     ASSERT_EQ(files.size(), kSkinFileNames.size());

@@ -1,6 +1,7 @@
 // The command line: what each option asks for, and the clear refusal of everything else.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 
@@ -170,6 +171,9 @@ TEST(Arguments, SetNamesBecomeTheListEntryOrAreRefused) {
 
 TEST(Arguments, ExitCodesAndMessagesOfTheProgram) {
     TempFolder folder;
+    // Endless and blocking inputs: a device behind a picture's name, a pipe with no writer.
+    fs::create_symlink("/dev/zero", folder / "zero.bmp");
+    ASSERT_EQ(::mkfifo((folder / "pipe.txt").c_str(), 0600), 0);
     const struct {
         std::vector<std::string> arguments;
         int exitCode;
@@ -181,13 +185,27 @@ TEST(Arguments, ExitCodesAndMessagesOfTheProgram) {
          "information.\n"},
         {{"--out", folder / "o", "--main", folder / "missing.bmp"},
          1,
-         "Cannot open file " + (folder / "missing.bmp") + ".\n"},
+         "plimor-batch: " + (folder / "missing.bmp") + ": Cannot open file " +
+             (folder / "missing.bmp") + ".\n"},
         {{"--out", folder / "o", "--main", folder / "picture.xcf"},
          1,
-         "Unknown picture file extension (.xcf)\n"},
+         "plimor-batch: " + (folder / "picture.xcf") + ": Unknown picture file extension (.xcf)\n"},
         {{"--out", folder / "o", "--load-color", folder / "missing.txt"},
          1,
-         "Cannot open file " + (folder / "missing.txt") + ".\n"},
+         "plimor-batch: " + (folder / "missing.txt") + ": Cannot open file " +
+             (folder / "missing.txt") + ".\n"},
+        {{"--out", folder / "o", "--main", folder / "zero.bmp"},
+         1,
+         "plimor-batch: " + (folder / "zero.bmp") + ": Cannot open file " + (folder / "zero.bmp") +
+             ": it is a device, not a regular file.\n"},
+        {{"--out", folder / "o", "--load-color", "/dev/urandom"},
+         1,
+         "plimor-batch: /dev/urandom: Cannot open file /dev/urandom: it is a device, not a "
+         "regular file.\n"},
+        {{"--out", folder / "o", "--load-color", folder / "pipe.txt"},
+         1,
+         "plimor-batch: " + (folder / "pipe.txt") + ": Cannot open file " + (folder / "pipe.txt") +
+             ": it is a named pipe, not a regular file.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);

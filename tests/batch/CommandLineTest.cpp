@@ -3,8 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
+#include <thread>
+
+#include "tests/skin/BmpBuilder.h"
 
 #include "tests/batch/BatchTestSupport.h"
 
@@ -15,6 +27,42 @@ const QString kProgram = QStringLiteral(PLIMOR_BATCH_PROGRAM);
 
 ProcessResult batch(const QStringList& arguments) {
     return runProgram(kProgram, arguments);
+}
+
+// Runs the program with its output and errors thrown away and gives its exit code and the
+// most memory it held (resident, in bytes), as the system counted it.
+struct Measured {
+    int exitCode = -1;
+    long peakBytes = 0;
+};
+
+Measured measureBatch(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{PLIMOR_BATCH_PROGRAM};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    Measured result;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        ADD_FAILURE() << "could not run " << argv[0];
+        posix_spawn_file_actions_destroy(&actions);
+        return result;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+    }
+    result.peakBytes = usage.ru_maxrss * 1024L;
+    return result;
 }
 
 TEST(CommandLine, HelpDocumentsEveryOptionAndTheExitCodes) {
@@ -71,7 +119,7 @@ TEST(CommandLine, AnErrorKeepsTheFilesWrittenBeforeIt) {
     const ProcessResult unreadable =
         batch({"--out", qs(out.string()), "--main", qs(missing), "--color", "clr9=1,2,3"});
     EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_EQ(unreadable.err, "Cannot open file " + missing + ".\n");
+    EXPECT_EQ(unreadable.err, "plimor-batch: " + missing + ": Cannot open file " + missing + ".\n");
     EXPECT_EQ(folderFiles(out), earlier);
 
     // A file that cannot be written: "Save all" stops there; the six before it are
@@ -82,7 +130,8 @@ TEST(CommandLine, AnErrorKeepsTheFilesWrittenBeforeIt) {
     const ProcessResult blocked = batch({"--out", qs(out.string()), "--main",
                                          qs(folder / "pic.bmp"), "--wsz", qs(folder / "skin.wsz")});
     EXPECT_EQ(blocked.exitCode, 1);
-    EXPECT_EQ(blocked.err, "Cannot create file " + (out / "posbar.bmp").string() + ".\n");
+    const std::string posbar = (out / "posbar.bmp").string();
+    EXPECT_EQ(blocked.err, "plimor-batch: " + posbar + ": Cannot create file " + posbar + ".\n");
     const auto after = folderFiles(out);
     for (std::size_t i = 0; i < kSkinFileNames.size(); ++i) {
         const std::string& name = kSkinFileNames[i];
@@ -159,6 +208,117 @@ TEST(CommandLine, WritesTheArchiveBesideTheFilesWithTheSameContent) {
     ASSERT_EQ(unzip.exitCode, 0) << unzip.err;
     EXPECT_EQ(folderFiles(unpacked), folderFiles(out));
     EXPECT_EQ(folderFiles(out).size(), kSkinFileNames.size());
+}
+
+// Decompression bombs cost what reading their headers costs: the 17 KB file that
+// claims 65536 x 128 pixels and 525 KB one that claims 65536 x 4096 are refused, and the
+// largest picture a stream of nothing but an end of bitmap may give (1024 x 1024) makes a
+// skin well within the bound. The figures go to the test's output.
+TEST(CommandLine, DecompressionBombsStayWithinAHundredMegabytes) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        int exitCode;
+    } bombs[] = {
+        {"rle8-17k-65536x128.bmp", test::rleFile(65536, 128, 17 * 1024), 1},
+        {"rle4-17k-65536x128.bmp", test::rleFile(65536, 128, 17 * 1024, 4), 1},
+        {"rle8-525k-65536x4096.bmp", test::rleFile(65536, 4096, 525 * 1024), 1},
+        {"rle8-1024x1024-end.bmp", test::rleFile(1024, 1024, 2), 0},
+    };
+    constexpr long kBound = 100L << 20;
+    const Measured plain = measureBatch({"--out", folder / "plain"});
+    std::printf("plimor-batch with the built-in picture: peak %.1f MB\n",
+                plain.peakBytes / 1048576.0);
+    for (const auto& bomb : bombs) {
+        SCOPED_TRACE(bomb.name);
+        const std::string file = folder / bomb.name;
+        writeBytes(file, std::string(bomb.bytes.begin(), bomb.bytes.end()));
+        const Measured run = measureBatch({"--out", folder / "out", "--main", file});
+        std::printf("plimor-batch --main %s (%zu bytes): exit %d, peak %.1f MB\n", bomb.name,
+                    bomb.bytes.size(), run.exitCode, run.peakBytes / 1048576.0);
+        EXPECT_EQ(run.exitCode, bomb.exitCode);
+        EXPECT_GT(run.peakBytes, 0);
+        EXPECT_LT(run.peakBytes, kBound);
+    }
+}
+
+// Every message on standard error names the file it concerns, and what a file holds
+// reaches the terminal cut short and with its control characters escaped.
+TEST(CommandLine, MessagesNameTheirFileAndStayShortAndHarmless) {
+    TempFolder folder;
+    const fs::path sets = folder.path() / "sets";
+    fs::create_directories(sets / "dark");
+    saveBmpFile(testMainPicture(), (sets / "dark" / "volume.bmp").string());
+    writeBytes(sets / "dark" / "TitleBar.bmp", "XXXXXXXXXXXXXXXXXXXX");
+    const ProcessResult badTemplate =
+        batch({"--out", qs(folder / "o"), "--templates", qs(sets.string()), "--template", "dark"});
+    EXPECT_EQ(badTemplate.exitCode, 1);
+    EXPECT_EQ(badTemplate.err, "plimor-batch: " + (sets / "dark" / "TitleBar.bmp").string() +
+                                   ": Bitmap image is not valid.\n");
+
+    const std::string colours = folder / "colours.txt";
+    writeBytes(colours, "\x1b]0;owned\x07\x1b[2J, 0, 0\r\n");
+    const ProcessResult escaped = batch({"--out", qs(folder / "o"), "--load-color", qs(colours)});
+    EXPECT_EQ(escaped.exitCode, 1);
+    EXPECT_EQ(escaped.err, "plimor-batch: " + colours +
+                               ": '\\x1b]0;owned\\x07\\x1b[2J' is not a valid integer value.\n");
+
+    writeBytes(colours, std::string(10u << 20, '1') + ", 0, 0\r\n");
+    const ProcessResult huge = batch({"--out", qs(folder / "o"), "--load-color", qs(colours)});
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_EQ(huge.err, "plimor-batch: " + colours + ": Cannot open file " + colours +
+                            ": it is larger than 1 MB.\n");
+    writeBytes(colours, std::string(1000, '1') + ", 0, 0\r\n");
+    const ProcessResult long_ = batch({"--out", qs(folder / "o"), "--load-color", qs(colours)});
+    EXPECT_EQ(long_.err, "plimor-batch: " + colours + ": '" + std::string(40, '1') +
+                             "...' is not a valid integer value.\n");
+
+    // A file name with an escape in it is shown escaped as well.
+    const std::string strange = folder / "a\x1b[31m.bmp";
+    const ProcessResult named = batch({"--out", qs(folder / "o"), "--main", qs(strange)});
+    const std::string shown = (folder.path() / "a\\x1b[31m.bmp").string();
+    EXPECT_EQ(named.err, "plimor-batch: " + shown + ": Cannot open file " + shown + ".\n");
+}
+
+// "-" is standard output, and a named pipe is written into: the same archive either way,
+// and the pipe stays a pipe.
+TEST(CommandLine, WritesTheArchiveToStandardOutputOrIntoAPipe) {
+    TempFolder folder;
+    const ProcessResult piped = batch({"--out", qs(folder / "a"), "--wsz", "-"});
+    ASSERT_EQ(piped.exitCode, 0) << piped.err;
+    ASSERT_GT(piped.out.size(), 4u);
+    EXPECT_EQ(piped.out.substr(0, 4), std::string("PK\x03\x04"));
+    writeBytes(folder.path() / "stdout.wsz", piped.out);
+    const ProcessResult unzipped =
+        runProgram("unzip", {"-q", qs(folder / "stdout.wsz"), "-d", qs(folder / "from-stdout")});
+    ASSERT_EQ(unzipped.exitCode, 0) << unzipped.err;
+    EXPECT_EQ(folderFiles(folder.path() / "from-stdout"), folderFiles(folder.path() / "a"));
+
+    const std::string fifo = folder / "skin.wsz";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        const std::vector<std::uint8_t> bytes = readBytes(fifo);
+        received.assign(bytes.begin(), bytes.end());
+    });
+    const ProcessResult intoFifo = batch({"--out", qs(folder / "b"), "--wsz", qs(fifo)});
+    // Should the program have failed before the archive, the reader still waits for a
+    // writer: this one lets it finish.
+    if (const int unblock = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); unblock >= 0) {
+        ::close(unblock);
+    }
+    reader.join();
+    ASSERT_EQ(intoFifo.exitCode, 0) << intoFifo.err;
+    EXPECT_EQ(intoFifo.out, "");
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    writeBytes(folder.path() / "fifo.wsz", received);
+    const ProcessResult unzippedFifo =
+        runProgram("unzip", {"-q", qs(folder / "fifo.wsz"), "-d", qs(folder / "from-fifo")});
+    ASSERT_EQ(unzippedFifo.exitCode, 0) << unzippedFifo.err;
+    EXPECT_EQ(folderFiles(folder.path() / "from-fifo"), folderFiles(folder.path() / "b"));
 }
 
 }  // namespace

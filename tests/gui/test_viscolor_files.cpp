@@ -186,6 +186,39 @@ TEST_F(VisualFilesTest, AFailedLoadKeepsWhatWasAssignedBeforeIt) {
     }
 }
 
+// A huge field or one with escape sequences reaches the error box cut short and escaped,
+// so that the box shows at once; a file beyond a megabyte or an endless device is refused
+// before any slot changes.
+TEST_F(VisualFilesTest, ABadColourFileGivesAShortMessageAtOnce) {
+    const QString file = path(QStringLiteral("VisColor.txt"));
+    const struct {
+        QByteArray text;
+        QString message;
+    } cases[] = {
+        {QByteArray(1000000, '1') + ", 0, 0\r\n",
+         QStringLiteral("'") + QString(40, QLatin1Char('1')) +
+             QStringLiteral("...' is not a valid integer value")},
+        {"\x1b[2J\x1b]0;x\x07, 0, 0\r\n",
+         QStringLiteral("'\\x1b[2J\\x1b]0;x\\x07' is not a valid integer value")},
+        {QByteArray(1100000, ' '),
+         QStringLiteral("Cannot open file ") + file + QStringLiteral(": it is larger than 1 MB")},
+    };
+    for (const auto& c : cases) {
+        dialogs.calls.clear();
+        setFour(makeColor(99, 99, 99), makeColor(98, 98, 98), makeColor(97, 97, 97),
+                makeColor(96, 96, 96));
+        plimor_test::writeBytes(file, c.text);
+        load(file);
+        EXPECT_EQ(dialogs.errors(), shown({c.message}));
+        EXPECT_EQ(four()[0], makeColor(99, 99, 99));
+    }
+    dialogs.calls.clear();
+    load(QStringLiteral("/dev/zero"));
+    EXPECT_EQ(
+        dialogs.errors(),
+        shown({QStringLiteral("Cannot open file /dev/zero: it is a device, not a regular file")}));
+}
+
 TEST_F(VisualFilesTest, AMissingColourFileChangesNoSlot) {
     setFour(makeColor(99, 99, 99), makeColor(98, 98, 98), makeColor(97, 97, 97),
             makeColor(96, 96, 96));

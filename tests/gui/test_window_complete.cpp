@@ -184,6 +184,19 @@ TEST_F(CompleteSkinTest, SaveSkinWritesAnArchiveOfTheCompleteSkin) {
     }
 }
 
+// The name is ours, not the player's: typed without an extension, it gets ".wsz".
+TEST_F(CompleteSkinTest, SaveSkinAddsWszToANameTypedWithoutAnExtension) {
+    TfrmMain& w = start();
+    const QString out = path(QStringLiteral("out"));
+    QDir().mkpath(out);
+    saveArchive(w, out + QStringLiteral("/My Skin"));
+    saveArchive(w, out + QStringLiteral("/other.zip"));
+    EXPECT_TRUE(dialogs.errors().empty());
+    EXPECT_EQ(folderEntries(out),
+              (QStringList{QStringLiteral("My Skin.wsz"), QStringLiteral("other.zip")}));
+    EXPECT_EQ(unzip({QStringLiteral("-t"), out + QStringLiteral("/My Skin.wsz")}).exitCode, 0);
+}
+
 // The commands read the images; what the window shows and keeps stays as it was.
 TEST_F(CompleteSkinTest, SavingLeavesEveryImageOfTheWindowAsItWas) {
     TfrmMain& w = startWithSkin();

@@ -226,4 +226,27 @@ TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
                                                      impossible + QLatin1Char('.')});
 }
 
+// A folder holding some of the seven files under another letter case: each is replaced
+// (under the name it has), so that a player looking names up regardless of case cannot
+// find a stale one; files of other names stay.
+TEST_F(WindowTest, SaveAllReplacesFilesWhateverTheLetterCaseOfTheirNames) {
+    TfrmMain& w = start();
+    const QString folder = path(QStringLiteral("skin"));
+    QDir().mkpath(folder);
+    writeBytes(folder + QStringLiteral("/volume.bmp"), "stale");
+    writeBytes(folder + QStringLiteral("/CBUTTONS.BMP"), "stale");
+    writeBytes(folder + QStringLiteral("/Main.bmp.bak"), "other");
+    dialogs.folderAnswers.push_back(folder);
+    ui(w).btnSave->click();
+    EXPECT_TRUE(dialogs.errors().empty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"CBUTTONS.BMP", "Main.bmp.bak", "main.bmp", "monoster.bmp", "posbar.bmp",
+                           "shufrep.bmp", "titlebar.bmp", "volume.bmp"}));
+    EXPECT_EQ(plimor::loadBmpFile(local(folder + QStringLiteral("/volume.bmp"))),
+              imagesOf(w).volume.raster);
+    EXPECT_EQ(plimor::loadBmpFile(local(folder + QStringLiteral("/CBUTTONS.BMP"))),
+              imagesOf(w).CButtons.raster);
+    EXPECT_EQ(readBytes(folder + QStringLiteral("/Main.bmp.bak")), QByteArray("other"));
+}
+
 }  // namespace

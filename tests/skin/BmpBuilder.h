@@ -2,6 +2,7 @@
 
 // Builds BMP files field by field, so that a test can state exactly which field of an
 // otherwise sound file is odd or damaged.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -87,5 +88,26 @@ struct BmpBuilder {
         return out;
     }
 };
+
+// A run-length file (RLE8, or RLE4 with depth 4) that claims width x height pixels with a
+// stream of streamBytes bytes: runs of 255 pixels of colour 1, then the end of the bitmap.
+// A stream far too short for the size it claims is what a decompression bomb is made of.
+inline std::vector<std::uint8_t> rleFile(std::int32_t width, std::int32_t height,
+                                         std::size_t streamBytes, std::uint16_t depth = 8) {
+    BmpBuilder f;
+    f.width = width;
+    f.height = height;
+    f.depth = depth;
+    f.compression = depth == 4 ? 2 : 1;
+    f.palette = {makeColor(0, 0, 0), makeColor(200, 40, 90)};
+    f.colorsUsed = 2;
+    f.pixels.reserve(streamBytes);
+    while (f.pixels.size() + 4 <= streamBytes) {
+        f.pixels.insert(f.pixels.end(), {255, std::uint8_t(depth == 4 ? 0x11 : 1)});
+    }
+    f.pixels.insert(f.pixels.end(), {0, 1});
+    f.pixels.resize(std::max<std::size_t>(streamBytes, 2), 0);
+    return f.bytes();
+}
 
 }  // namespace plimor::test

@@ -1,8 +1,14 @@
 // Reading and writing BMP files on disk: messages, atomic replacement, the extension
 // rule of picture files, and the small corpus of odd files kept with the tests.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -10,6 +16,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "skin/Bmp.h"
@@ -192,10 +199,205 @@ TEST_F(BmpFiles, AtomicWriteOfAnyBytes) {
     EXPECT_EQ(entries(), std::set<std::string>{"t.txt"});
 }
 
+// Special files as targets: a named pipe and a character device are written into and
+// stay what they are; a socket is refused and left alone. No temporary file is left.
+class SpecialTargets : public BmpFiles {
+  protected:
+    // A descriptor closed at the end of the test.
+    struct Fd {
+        int fd = -1;
+        ~Fd() {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    };
+
+    // Reads what a pipe holds now.
+    static Bytes drain(int fd) {
+        Bytes bytes;
+        std::uint8_t chunk[4096];
+        ssize_t n = 0;
+        while ((n = ::read(fd, chunk, sizeof chunk)) > 0) {
+            bytes.insert(bytes.end(), chunk, chunk + n);
+        }
+        return bytes;
+    }
+
+    static mode_t kindOf(const std::string& file) {
+        struct stat info {};
+        return ::lstat(file.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+    }
+};
+
+TEST_F(SpecialTargets, NamedPipeIsWrittenIntoNotReplaced) {
+    ASSERT_EQ(::mkfifo(path("main.bmp").c_str(), 0600), 0);
+    fs::create_symlink("main.bmp", path("link.bmp"));
+    // A reader is there first, as a program reading the pipe would be.
+    Fd reader{::open(path("main.bmp").c_str(), O_RDONLY | O_NONBLOCK)};
+    ASSERT_GE(reader.fd, 0);
+    const Raster image = test::patterned(5, 3, 24);
+    saveBmpFile(image, path("main.bmp"));
+    EXPECT_EQ(drain(reader.fd), encodeBmp(image));
+    // Through a symbolic link, too.
+    saveBmpFile(image, path("link.bmp"));
+    EXPECT_EQ(drain(reader.fd), encodeBmp(image));
+    EXPECT_EQ(kindOf(path("main.bmp")), mode_t(S_IFIFO));
+    EXPECT_EQ(kindOf(path("link.bmp")), mode_t(S_IFLNK));
+    EXPECT_EQ(entries(), (std::set<std::string>{"link.bmp", "main.bmp"}));
+}
+
+// A reader that goes away half-way: the write fails with the write error and the program
+// goes on (no SIGPIPE ends it).
+TEST_F(SpecialTargets, PipeWhoseReaderGoesAwayIsAWriteError) {
+    ASSERT_EQ(::mkfifo(path("skin.wsz").c_str(), 0600), 0);
+    Fd reader{::open(path("skin.wsz").c_str(), O_RDONLY | O_NONBLOCK)};
+    ASSERT_GE(reader.fd, 0);
+    // Once the writer has filled the pipe, the reader closes it.
+    std::thread closer([&] {
+        pollfd ready{reader.fd, POLLIN, 0};
+        (void)::poll(&ready, 1, 10000);
+        ::close(reader.fd);
+        reader.fd = -1;
+    });
+    const Bytes big(4u << 20, 7);
+    const std::string message = errorOf([&] { writeFileAtomic(path("skin.wsz"), big); });
+    closer.join();
+    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(kindOf(path("skin.wsz")), mode_t(S_IFIFO));
+}
+
+// A private node with /dev/null's numbers: as root, replacing it would have put a file in
+// its place. Only root can make one.
+TEST_F(SpecialTargets, CharacterDeviceIsWrittenIntoNotReplaced) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "making a device node needs root";
+    }
+    struct stat null {};
+    ASSERT_EQ(::stat("/dev/null", &null), 0);
+    ASSERT_EQ(::mknod(path("null").c_str(), S_IFCHR | 0666, null.st_rdev), 0);
+    saveBmpFile(test::patterned(5, 3, 24), path("null"));
+    writeFileAtomic(path("null"), Bytes{1, 2, 3});
+    struct stat after {};
+    ASSERT_EQ(::lstat(path("null").c_str(), &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, null.st_rdev);
+    EXPECT_EQ(entries(), std::set<std::string>{"null"});
+}
+
+TEST_F(SpecialTargets, SocketIsRefusedAndLeftAlone) {
+    Fd listener{::socket(AF_UNIX, SOCK_STREAM, 0)};
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = path("skin.wsz");
+    if (socketPath.size() >= sizeof address.sun_path) {
+        GTEST_SKIP() << "temporary folder path too long for a socket";
+    }
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener.fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(errorOf([&] { writeFileAtomic(socketPath, Bytes{1}); }),
+              "Cannot create file " + socketPath + ": it is a socket, not a regular file");
+    EXPECT_EQ(kindOf(socketPath), mode_t(S_IFSOCK));
+    EXPECT_EQ(entries(), std::set<std::string>{"skin.wsz"});
+}
+
+// Only regular files are read: a pipe without a writer, an endless device and a socket
+// are refused at once with a message that says what they are; a folder keeps the plain
+// message. Errors name their file.
+TEST_F(SpecialTargets, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(path("pipe.bmp").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", path("zero.bmp"));
+    struct Case {
+        std::string file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {path("pipe.bmp"),
+         "Cannot open file " + path("pipe.bmp") + ": it is a named pipe, not a regular file"},
+        {"/dev/zero", "Cannot open file /dev/zero: it is a device, not a regular file"},
+        {"/dev/urandom", "Cannot open file /dev/urandom: it is a device, not a regular file"},
+        {path("zero.bmp"),
+         "Cannot open file " + path("zero.bmp") + ": it is a device, not a regular file"},
+        {dir_.string(), "Cannot open file " + dir_.string()},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)loadBmpFile(c.file);
+            ADD_FAILURE() << c.file << " was read";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.file(), c.file);
+        }
+    }
+}
+
+TEST_F(BmpFiles, EachReaderHasASizeCap) {
+    writeRaw("a.txt", Bytes(1000, 'x'));
+    EXPECT_EQ(readWholeFile(path("a.txt"), 1000).size(), 1000u);
+    EXPECT_EQ(errorOf([&] { (void)readWholeFile(path("a.txt"), 999); }),
+              "Cannot open file " + path("a.txt") + ": it is larger than 999 bytes");
+    EXPECT_EQ(errorOf([&] { (void)readWholeFile(path("a.txt"), 0); }),
+              "Cannot open file " + path("a.txt") + ": it is larger than 0 bytes");
+    // A bitmap file beyond the largest picture's is refused without being read.
+    fs::resize_file(path("a.txt"), kMaxInputFileBytes + 1);
+    EXPECT_EQ(errorOf([&] { (void)loadBmpFile(path("a.txt")); }),
+              "Cannot open file " + path("a.txt") + ": it is larger than 65 MB");
+}
+
+// Errors of reading and writing name the file they concern, also those of the codec.
+TEST_F(BmpFiles, ErrorsNameTheirFile) {
+    writeRaw("bad.bmp", {'X', 'X', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    fs::create_directory(path("folder.bmp"));
+    const auto fileOf = [](auto&& f) {
+        try {
+            f();
+        } catch (const Error& e) {
+            return e.file();
+        }
+        return std::string("(no error)");
+    };
+    EXPECT_EQ(fileOf([&] { (void)loadBmpFile(path("bad.bmp")); }), path("bad.bmp"));
+    EXPECT_EQ(fileOf([&] { (void)loadBmpFile(path("none.bmp")); }), path("none.bmp"));
+    EXPECT_EQ(fileOf([&] { saveBmpFile(test::patterned(2, 2, 24), path("folder.bmp")); }),
+              path("folder.bmp"));
+    EXPECT_EQ(fileOf([&] { (void)loadPictureFile(path("x.png")); }), path("x.png"));
+    EXPECT_EQ(fileOf([&] { (void)decodeBmp(Bytes{'X', 'X'}); }), "");
+}
+
+// As on the file systems skins come from, a name matches its other letter cases: the file
+// already there is replaced (under its own name), in one step, and other spellings of it
+// go, so that a player looking names up regardless of case finds only the new file.
+TEST_F(BmpFiles, AFileOfTheSameNameInAnotherLetterCaseIsReplaced) {
+    const Raster old = test::patterned(3, 3, 24);
+    saveBmpFile(old, path("volume.bmp"));
+    ASSERT_EQ(::chmod(path("volume.bmp").c_str(), 0640), 0);
+    const Raster fresh = test::patterned(4, 2, 8);
+    saveBmpFile(fresh, path("Volume.bmp"));
+    EXPECT_EQ(entries(), std::set<std::string>{"volume.bmp"});
+    EXPECT_EQ(loadBmpFile(path("volume.bmp")), fresh);
+    EXPECT_EQ(fs::status(path("volume.bmp")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    // Several spellings (possible only where case counts): the exact one is replaced and
+    // the others removed; a folder of such a name stays.
+    saveBmpFile(old, path("CBUTTONS.BMP"));
+    writeRaw("cButtons.bmp", {1});
+    writeRaw("cbuttons.bmp", {2});
+    fs::create_directory(path("CButtons.bmp"));
+    saveBmpFile(fresh, path("cButtons.bmp"));
+    EXPECT_EQ(entries(), (std::set<std::string>{"CButtons.bmp", "cButtons.bmp", "volume.bmp"}));
+    EXPECT_EQ(loadBmpFile(path("cButtons.bmp")), fresh);
+    // Only the letters A to Z fold; the name must otherwise be the same.
+    saveBmpFile(old, path("main.bmp.bak"));
+    saveBmpFile(fresh, path("MAIN.bmp"));
+    EXPECT_EQ(loadBmpFile(path("main.bmp.bak")), old);
+}
+
 TEST_F(BmpFiles, PictureExtensionDecidesHowAFileIsRead) {
     const Raster image = test::patterned(6, 2, 24);
-    saveBmpFile(image, path("pic.BmP"));
-    saveBmpFile(image, path("pic.bmp"));
+    // Two files whose names differ only in letter case (the skin writer would make one).
+    writeRaw("pic.BmP", encodeBmp(image));
+    writeRaw("pic.bmp", encodeBmp(image));
     EXPECT_EQ(loadPictureFile(path("pic.BmP")), image);
     EXPECT_EQ(loadPictureFile(path("pic.bmp")), image);
 
@@ -258,6 +460,24 @@ TEST(BmpCorpus, EveryFileDecodesOrFailsCleanly) {
         }
     }
     EXPECT_GT(files, 0);
+}
+
+// The crafted bombs of the corpus are refused from their headers.
+TEST(BmpCorpus, BombsAreRefused) {
+    const fs::path corpus = PLIMOR_BMP_CORPUS_DIR;
+    if (!fs::is_directory(corpus)) {
+        GTEST_SKIP() << "no corpus folder at " << corpus;
+    }
+    int bombs = 0;
+    for (const auto& entry : fs::directory_iterator(corpus)) {
+        if (entry.path().filename().string().rfind("bomb-", 0) == 0) {
+            ++bombs;
+            const std::string message = errorOf([&] { (void)loadBmpFile(entry.path().string()); });
+            EXPECT_NE(message.find("Cannot read bitmap: "), std::string::npos)
+                << entry.path().filename() << ": " << message;
+        }
+    }
+    EXPECT_GT(bombs, 0);
 }
 
 }  // namespace

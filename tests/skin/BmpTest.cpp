@@ -456,6 +456,53 @@ TEST(BmpRle, DataPastTheImageOrTheStreamEndsTheImage) {
 }
 
 // ---------------------------------------------------------------------------------
+// Limits: what a picture may cost
+
+// A picture above 16 megapixels is refused whatever its kind, and run-length data must
+// be able to paint what it claims (128 pixels a byte) once the image is larger than
+// 1024 x 1024; the bombs (17 KB for 65536 x 128, 525 KB for 65536 x 4096) are
+// refused from their headers, before any pixel is allocated.
+TEST(BmpLimits, PixelLimitAndRunLengthExpansion) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::string expected;  // part of the message, or "" when it decodes
+    };
+    BmpBuilder over;
+    over.width = 4097;
+    over.height = 4096;
+    BmpBuilder side;
+    side.width = 65537;
+    const Case cases[] = {
+        {"17 KB claiming 65536 x 128", test::rleFile(65536, 128, 17 * 1024),
+         "far too short for a 65536 x 128 image"},
+        {"RLE4, 17 KB claiming 65536 x 128", test::rleFile(65536, 128, 17 * 1024, 4),
+         "far too short"},
+        {"525 KB claiming 65536 x 4096", test::rleFile(65536, 4096, 525 * 1024),
+         "size 65536 x 4096 is too large"},
+        {"uncompressed header above the limit", over.bytes(), "size 4097 x 4096 is too large"},
+        {"a side above 65536", side.bytes(), "size 65537 x 1 is too large"},
+        {"one byte short of 128 pixels a byte", test::rleFile(4096, 2048, 65535), "far too short"},
+        {"1025 x 1024 from an end of bitmap", test::rleFile(1025, 1024, 2), "far too short"},
+        {"1024 x 1024 from an end of bitmap", test::rleFile(1024, 1024, 2), ""},
+        {"128 pixels a byte", test::rleFile(4096, 2048, 65536), ""},
+        {"RLE4 at 128 pixels a byte", test::rleFile(4096, 2048, 65536, 4), ""},
+    };
+    for (const Case& c : cases) {
+        const std::string message = decodeError(c.bytes);
+        if (c.expected.empty()) {
+            EXPECT_EQ(message, "") << c.what;
+        } else {
+            EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
+        }
+    }
+    // The largest picture there may be: 4096 x 4096, here from a stream that paints it.
+    const Raster largest = decodeBmp(test::rleFile(4096, 4096, 4096 * 4096 / 128));
+    EXPECT_EQ(largest.width() * std::int64_t(largest.height()), kMaxPicturePixels);
+    EXPECT_EQ(largest.pixel(0, 4095), makeColor(200, 40, 90));
+}
+
+// ---------------------------------------------------------------------------------
 // Damaged files
 
 TEST(BmpMessages, FileHeaderProblemsUseTheStandardMessages) {
@@ -573,13 +620,13 @@ TEST(BmpMessages, DamageIsNamed) {
         {"no pixels", [](BmpBuilder& f) { f.pixels.clear(); }, "pixel data is cut short"},
         {"RLE far too short",
          [](BmpBuilder& f) {
-             f.width = 16000;
-             f.height = 16000;
+             f.width = 4000;
+             f.height = 4000;
              f.depth = 8;
              f.compression = 1;
              f.pixels = {0, 1};
          },
-         "far too short for a 16000 x 16000 image"},
+         "far too short for a 4000 x 4000 image"},
     };
     for (const Case& c : cases) {
         BmpBuilder f;

@@ -58,6 +58,37 @@ TEST(ParseColorLine, ReadsGoodLines) {
     }
 }
 
+// A message quotes at most 40 characters of the file, and shows its control characters
+// escaped, so that neither a huge field nor an escape sequence reaches the error box or a
+// terminal.
+TEST(ParseColorLine, QuotesABadFieldCutShortAndEscaped) {
+    const std::string forty(40, '7');
+    struct Case {
+        std::string line;
+        std::string quoted;
+    };
+    const Case cases[] = {
+        {forty + ", 0, 0", forty},
+        {forty + "x, 0, 0", forty + "..."},
+        {std::string(10u << 20, 'a') + ", 0, 0", std::string(40, 'a') + "..."},
+        {"\x1b[31mred\x1b[0m, 0, 0", "\\x1b[31mred\\x1b[0m"},
+        {"bell\a\x7f, 0, 0", "bell\\x07\\x7f"},
+        // Letters of other languages stay; a UTF-8 sequence is never cut; C1 controls and
+        // stray bytes are escaped.
+        {"gr\xc3\xbcn, 0, 0", "gr\xc3\xbcn"},
+        {std::string(39, 'z') + "\xc3\xbc\xc3\xbc, 0, 0", std::string(39, 'z') + "\xc3\xbc..."},
+        {"\xc2\x9b"
+         "31m, 0, 0",
+         "\\xc2\\x9b31m"},
+        {"\xff\xc3, 0, 0", "\\xff\\xc3"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = errorOf([&] { (void)ParseColorLine(c.line); });
+        EXPECT_EQ(message, "'" + c.quoted + "' is not a valid integer value")
+            << c.line.substr(0, 60);
+    }
+}
+
 TEST(ParseColorLine, FailsOnTheFirstBadFieldWithItsText) {
     struct Case {
         const char* line;
@@ -72,9 +103,9 @@ TEST(ParseColorLine, FailsOnTheFirstBadFieldWithItsText) {
         {"1, 2, ", "'' is not a valid integer value"},
         {"1, 2, $10", "'' is not a valid integer value"},
         {"a, b, 3", "'a' is not a valid integer value"},
-        {"1 a, 2, 3", "'1a' is not a valid integer value"},   // blanks are gone from the text
-        {"1, 2\t, 3", "'2\t' is not a valid integer value"},  // tabs stay
-        {"\t1, 2, 3", "'\t1' is not a valid integer value"},
+        {"1 a, 2, 3", "'1a' is not a valid integer value"},      // blanks are gone from the text
+        {"1, 2\t, 3", "'2\\x09' is not a valid integer value"},  // tabs stay, shown escaped
+        {"\t1, 2, 3", "'\\x091' is not a valid integer value"},
         {"1.5, 2, 3", "'1.5' is not a valid integer value"},
         {"2147483648, 0, 0", "'2147483648' is not a valid integer value"},
         {"-2147483649, 0, 0", "'-2147483649' is not a valid integer value"},

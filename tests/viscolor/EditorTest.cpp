@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -186,6 +187,52 @@ TEST_F(Editor, LoadFailuresKeepWhatWasAssignedBefore) {
     const std::string missing = dir.file("missing.txt");
     EXPECT_EQ(errorOf([&] { loadVisColorFile(missing, logged()); }), "Cannot open file " + missing);
     EXPECT_TRUE(log.empty());
+}
+
+// Only a regular file of at most a megabyte is read as a colour file: an endless device,
+// a pipe without a writer and a huge file are refused at once, before any slot changes.
+// Errors name the file, also those of its content.
+TEST_F(Editor, LoadReadsOnlyARegularFileOfAtMostAMegabyte) {
+    test::TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.txt").c_str(), 0600), 0);
+    std::string big = "1, 1, 1 //";
+    big.resize(kMaxColorFileBytes + 1, ' ');
+    writeText(dir.file("big.txt"), big);
+    struct Case {
+        std::string file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "Cannot open file /dev/zero: it is a device, not a regular file"},
+        {"/dev/urandom", "Cannot open file /dev/urandom: it is a device, not a regular file"},
+        {dir.file("pipe.txt"),
+         "Cannot open file " + dir.file("pipe.txt") + ": it is a named pipe, not a regular file"},
+        {dir.file("big.txt"),
+         "Cannot open file " + dir.file("big.txt") + ": it is larger than 1 MB"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        try {
+            loadVisColorFile(c.file, logged());
+            ADD_FAILURE() << c.file << " was read";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.file(), c.file);
+        }
+        EXPECT_TRUE(log.empty()) << c.file;
+    }
+    // A file of exactly a megabyte is read; its bad field is quoted short and the error
+    // names the file.
+    const std::string huge = std::string(kMaxColorFileBytes - 6, '9') + ", 0, 0";
+    writeText(dir.file("huge.txt"), huge);
+    try {
+        loadVisColorFile(dir.file("huge.txt"), logged());
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + std::string(40, '9') + "...' is not a valid integer value");
+        EXPECT_EQ(e.file(), dir.file("huge.txt"));
+    }
 }
 
 TEST_F(Editor, SaveThenLoadGivesBackTheFourColours) {

@@ -68,3 +68,24 @@ with open("short-13.bmp", "wb") as f:
     f.write(b"BM" + bytes(11))
 with open("empty.bmp", "wb") as f:
     pass
+
+
+# Decompression bombs: run-length files whose stream is far too short to paint the size
+# they claim (runs of 255 pixels, then the end of the bitmap), and a header past the pixel
+# limit. Each is refused from its headers; the last two mark the edges of what passes.
+def runs(stream_bytes, index):
+    count = (stream_bytes - 2) // 2
+    return bytes([255, index]) * count + bytes([0, 1])
+
+
+bmp("bomb-rle8-65536x128.bmp", width=65536, height=128, depth=8, compression=1, used=2,
+    palette=[GREY, RED], pixels=runs(4000, 1))
+bmp("bomb-rle4-65536x128.bmp", width=65536, height=128, depth=4, compression=2, used=2,
+    palette=[GREY, RED], pixels=runs(4000, 0x11))
+bmp("bomb-rle8-65536x4096.bmp", width=65536, height=4096, depth=8, compression=1, used=2,
+    palette=[GREY, RED], pixels=runs(2000, 1))
+bmp("bomb-rle8-1025x1024-end.bmp", width=1025, height=1024, depth=8, compression=1, used=2,
+    palette=[GREY, RED], pixels=bytes([0, 1]))
+bmp("bomb-24bit-4097x4096-header.bmp", width=4097, height=4096, pixels=bytes(12))
+bmp("limit-rle8-1024x1024-end.bmp", width=1024, height=1024, depth=8, compression=1, used=2,
+    palette=[GREY, RED], pixels=bytes([0, 1]))
