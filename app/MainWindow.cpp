@@ -207,6 +207,8 @@ void TfrmMain::buildWindow() {
     });
     tabPlayer->setObjectName(QStringLiteral("tabPlayer"));
     PageControl1->addTab(tabPlayer, QStringLiteral("Player"));
+
+    buildColorTools();
 }
 
 void TfrmMain::buildVisColorPage() {
@@ -504,6 +506,8 @@ void TfrmMain::wireEvents() {
             [this] { run([this] { Button1Click(Button1); }); });
     connect(btnSaveSettings, &QPushButton::clicked, this,
             [this] { run([this] { btnSaveSettingsClick(btnSaveSettings); }); });
+
+    wireColorTools();
 }
 
 // ---------------------------------------------------------------------------------------

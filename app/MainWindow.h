@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "skin/ImageSet.h"
 #include "viscolor/Glyphs.h"
 #include "viscolor/Random.h"
+#include "viscolor/Slots.h"
 
 class QAction;
 class QComboBox;
@@ -95,6 +97,10 @@ class TfrmMain : public QWidget {
     QPushButton* btnLoad = nullptr;
     QPushButton* btnLoadViscolor = nullptr;
     QPushButton* btnSaveVisual = nullptr;
+    QPushButton* btnSuggestColors = nullptr;  // in the free space of the button row
+    // The warning marks beside the text, numbers and play pairs (in the order of the
+    // glyph sheets): shown while the pair's contrast is too low to read.
+    std::array<QLabel*, 3> contrastMarks{};
 
     // ---- Page "Main image" (no tab) ----
     QGroupBox* boxMain = nullptr;
@@ -221,6 +227,21 @@ class TfrmMain : public QWidget {
     void btnSaveVisualClick(QObject* Sender);
     void btnLoadViscolorClick(QObject* Sender);
 
+    // ---- Exact colours, keys and suggestions (MainWindowColorTools.cpp) ----
+    // Every colour the user gives to slots (a palette pick, the dialog, a drop, a paste,
+    // the suggestion) goes through here, one user action at a time.
+    void assignSlotColors(const std::vector<plimor::SlotColor>& colors);
+    // The same for one box: a slot goes through assignSlotColors; any other box is simply
+    // assigned.
+    void assignBoxColor(TColorBox* box, plimor::Color color);
+    TColorBox* slotBox(int slot) const;      // slot 1 to 10
+    int slotOf(const TColorBox* box) const;  // 0 for a box that is no slot
+    void clrCopy(QObject* Sender);
+    void clrPaste(QObject* Sender);
+    void btnSuggestColorsClick(QObject* Sender);
+    // Shows or hides each glyph pair's warning mark for the slots' colours now.
+    void UpdateContrastMarks();
+
     // ---- The event boundary ----
     // Runs one event's handler. At the event boundary a failure (plimor::Error or any
     // other exception) stops the handler where it failed, keeps what it had done, and
@@ -262,6 +283,9 @@ class TfrmMain : public QWidget {
     void buildMaskPage();
     void buildSettingsPage();
     void wireEvents();
+    // The colour tools of the "VisColor" page and the window's place on the desktop.
+    void buildColorTools();
+    void wireColorTools();
 
     TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
 

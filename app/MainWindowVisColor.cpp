@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QSlider>
-#include <array>
 #include <string>
 
 #include "app/Dialogs.h"
@@ -21,17 +20,9 @@
 
 namespace {
 
-// The colour box of slot 1 to 10.
-TColorBox* slotBox(TfrmMain& window, int slot) {
-    static constexpr std::array<TColorBox * TfrmMain::*, plimor::kSlotCount> kBoxes{
-        &TfrmMain::clr1, &TfrmMain::clr2, &TfrmMain::Clr3, &TfrmMain::Clr4, &TfrmMain::clr5,
-        &TfrmMain::clr6, &TfrmMain::Clr7, &TfrmMain::Clr8, &TfrmMain::clr9, &TfrmMain::clr10};
-    return window.*kBoxes.at(std::size_t(slot - 1));
-}
-
 // Assigns a slot's colour through its box, so that the slot's change handler runs.
 plimor::SlotAssign assignThroughBoxes(TfrmMain& window) {
-    return [&window](int slot, plimor::Color color) { slotBox(window, slot)->setColor(color); };
+    return [&window](int slot, plimor::Color color) { window.slotBox(slot)->setColor(color); };
 }
 
 std::string localPath(const QString& path) {
@@ -116,7 +107,7 @@ void TfrmMain::imgVisColorMainMouseMove(QObject*, Qt::MouseButtons, Qt::Keyboard
 
 void TfrmMain::imgVisColorMainClick(QObject*) {
     if (SelectedColorBox != nullptr) {
-        SelectedColorBox->setColor(clrCurrent->Color());
+        assignBoxColor(SelectedColorBox, clrCurrent->Color());
     }
 }
 
@@ -131,7 +122,7 @@ void TfrmMain::ColorDblClick(QObject* Sender) {
         return;
     }
     ColorDialogColor = *chosen;
-    box->setColor(*chosen);
+    assignBoxColor(box, *chosen);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -156,7 +147,7 @@ void TfrmMain::clrDragDrop(QObject* Sender, QObject* Source, int, int) {
     auto* target = qobject_cast<TColorBox*>(Sender);
     const auto* source = qobject_cast<TColorBox*>(Source);
     if (target != nullptr && source != nullptr) {
-        target->setColor(source->Color());
+        assignBoxColor(target, source->Color());
     }
 }
 
@@ -187,8 +178,8 @@ namespace {
 void rebuildSheet(TfrmMain& window, plimor::SlotHandler handler) {
     const plimor::GlyphSheet* sheet = plimor::glyphSheetFor(handler);
     plimor::rebuildGlyphSheet(window.images, window.originals, *sheet,
-                              slotBox(window, sheet->slot1)->Color(),
-                              slotBox(window, sheet->slot2)->Color());
+                              window.slotBox(sheet->slot1)->Color(),
+                              window.slotBox(sheet->slot2)->Color());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Plimor: makes a classic Winamp skin out of one picture.
 #include <QApplication>
 
+#include "app/Desktop.h"
 #include "app/Dialogs.h"
 #include "app/FontWarmup.h"
 #include "app/MainWindow.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     // First of all, so that the font configuration loads while the rest starts.
     const FontWarmup fonts;
     QApplication app(argc, argv);
+    setUpDesktopIdentity();
     TQtDialogs dialogs;
     TfrmMain frmMain(dialogs);
     frmMain.show();

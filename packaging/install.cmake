@@ -1,9 +1,9 @@
 # Installation: the two programs and the shipped template and mask sets in the program's
 # folder (<prefix>/lib/plimor, where the programs look for the sets), links to the
 # programs in <prefix>/bin, the desktop entry, the AppStream metadata and the icon, all
-# under the one id below. Then the Debian package (packaging/cpack.cmake).
+# under the one id PLIMOR_APP_ID (set by the top-level CMakeLists.txt). Then the Debian
+# package (packaging/cpack.cmake).
 
-set(PLIMOR_APP_ID "io.github.quenlad.Plimor")
 set(PLIMOR_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 set(PLIMOR_PACKAGING_BINARY_DIR "${PROJECT_BINARY_DIR}/packaging")
 
