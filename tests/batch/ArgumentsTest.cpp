@@ -26,13 +26,30 @@ TEST(Arguments, ReadEveryOptionInBothForms) {
     full.masksDir = "/M";
     full.maskName = "neon";
     full.loadColor = "v.txt";
+    full.suggestColors = true;
     full.colors = {{3, makeColor(1, 2, 3)}, {10, makeColor(255, 0, 0)}, {3, kBlack}};
     full.wsz = "s.wsz";
 
-    const Command command = parseArguments(
-        {"--out=out/", "--main", "pic.bmp", "--templates", "T//", "--template", "Dark",
-         "--masks=/M/", "--mask", "neon", "--load-color", "v.txt", "--color", "CLR3=1,2,3",
-         "--color=clr10=255,0,0", "--color", "Clr3=0,0,0", "--wsz", "s.wsz"});
+    const Command command = parseArguments({"--out=out/",
+                                            "--main",
+                                            "pic.bmp",
+                                            "--templates",
+                                            "T//",
+                                            "--template",
+                                            "Dark",
+                                            "--masks=/M/",
+                                            "--mask",
+                                            "neon",
+                                            "--load-color",
+                                            "v.txt",
+                                            "--suggest-colors",
+                                            "--color",
+                                            "CLR3=1,2,3",
+                                            "--color=clr10=255,0,0",
+                                            "--color",
+                                            "Clr3=0,0,0",
+                                            "--wsz",
+                                            "s.wsz"});
     EXPECT_EQ(command.kind, Command::Kind::Run);
     EXPECT_EQ(command.options, full);
 
@@ -81,6 +98,10 @@ TEST(Arguments, RefuseWrongOptionsAndValuesWithAClearMessage) {
         {{"--out", "d", "--color", "clr1=1,,0"}, "\"\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=0x10,0,0"}, "\"0x10\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=0001,0,0"}, "\"0001\" is not a whole number"},
+        {{"--out", "d", "--suggest-colors=yes"}, "--suggest-colors takes no value"},
+        {{"--out", "d", "--suggest-colors", "--suggest-colors"},
+         "--suggest-colors is given more than once"},
+        {{"--out", "d", "--suggest-colors", "yes"}, "unexpected argument \"yes\""},
     };
     for (const auto& c : cases) {
         std::string line;

@@ -35,6 +35,7 @@ struct Steps {
     bool mainPicture = false;
     bool colorFile = false;
     std::vector<std::pair<int, Color>> colors;  // slot, colour
+    bool suggestColors = false;                 // after the main picture, before the colour file
 };
 
 const Steps kSteps[] = {
@@ -52,6 +53,13 @@ const Steps kSteps[] = {
      false,
      {{7, makeColor(0, 0, 0)}, {3, makeColor(8, 8, 168)}, {6, makeColor(255, 0, 255)}}},
     {"picture and colour file", {}, {}, true, true, {}},
+    {"suggested colours, then the colour file and a colour",
+     {},
+     {},
+     true,
+     true,
+     {{8, makeColor(90, 10, 200)}},
+     true},
 };
 
 // The names an archive holds, in its order; the archive must pass unzip's own test.
@@ -130,6 +138,9 @@ class WindowMatch : public ::testing::Test {
             dialogs.openAnswers.push_back(qs(inputs / "picture.bmp"));
             w.btnLoad->click();
         }
+        if (steps.suggestColors) {
+            w.btnSuggestColors->click();
+        }
         if (steps.colorFile) {
             dialogs.openAnswers.push_back(qs(inputs / "VisColor.txt"));
             w.btnLoadViscolor->click();
@@ -171,6 +182,9 @@ class WindowMatch : public ::testing::Test {
         }
         if (steps.mainPicture) {
             arguments.insert(arguments.end(), {"--main", inputs / "picture.bmp"});
+        }
+        if (steps.suggestColors) {
+            arguments.push_back("--suggest-colors");
         }
         if (steps.colorFile) {
             arguments.insert(arguments.end(), {"--load-color", inputs / "VisColor.txt"});
