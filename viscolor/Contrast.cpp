@@ -38,8 +38,8 @@ std::optional<std::string> contrastWarning(std::string_view pairName, Color back
     }
     const int tenths = int(std::floor(ratio * 10.0));
     const std::string shown = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-    return std::string(pairName) + ": the foreground is hard to read on the background " +
-           "(contrast " + shown + ":1; 3:1 or more is legible)";
+    return std::string(pairName) + ": hard to read on its background, contrast " + shown +
+           ":1 (3:1 or more is legible)";
 }
 
 }  // namespace plimor
