@@ -21,9 +21,10 @@ TEST(CommandLine, HelpDocumentsEveryOptionAndTheExitCodes) {
     const ProcessResult help = batch({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* text : {"--out DIR", "--main FILE.bmp", "--templates DIR", "--template NAME",
-                             "--masks DIR", "--mask NAME", "--load-color", "--color SLOT=R,G,B",
-                             "--wsz FILE.wsz", "clr10", "Exit status", "settings"}) {
+    for (const char* text :
+         {"--out DIR", "--main FILE.bmp", "--templates DIR", "--template NAME", "--masks DIR",
+          "--mask NAME", "--load-color", "--color SLOT=R,G,B", "--wsz FILE.wsz", "--suggest-colors",
+          "clr10", "Exit status", "settings"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
     for (const std::string& name : kSkinFileNames) {
