@@ -372,11 +372,24 @@ TEST_F(WindowTest, TheWindowCarriesTheIconAndNeverGetsSmallerThanItsLayout) {
     QTest::qWait(10);
     EXPECT_GE(w.width(), 536);
     EXPECT_GE(w.height(), 423);
-    // At the smallest size every control of the colour page is whole inside the window.
+    // At the smallest size every control of every page with a tab is whole inside the
+    // window.
     const QRect inside = w.rect();
-    for (QWidget* control : w.tabVisColor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect placed(control->mapTo(&w, QPoint(0, 0)), control->size());
-        EXPECT_TRUE(inside.contains(placed)) << control->objectName().toStdString();
+    for (int index = 0; index < w.PageControl1->count(); ++index) {
+        if (!w.PageControl1->isTabVisible(index)) {
+            continue;
+        }
+        QWidget* page = w.PageControl1->widget(index);
+        w.PageControl1->setCurrentWidget(page);
+        QTest::qWait(10);
+        for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden()) {
+                continue;
+            }
+            const QRect placed(control->mapTo(&w, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(inside.contains(placed))
+                << page->objectName().toStdString() << " " << control->objectName().toStdString();
+        }
     }
 }
 
