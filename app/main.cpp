@@ -1,5 +1,6 @@
 // Plimor: makes a classic Winamp skin out of one picture.
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app/Desktop.h"
 #include "app/Dialogs.h"
@@ -11,6 +12,13 @@ int main(int argc, char** argv) {
     const FontWarmup fonts;
     QApplication app(argc, argv);
     setUpDesktopIdentity();
+    QApplication::setApplicationVersion(QStringLiteral(PLIMOR_VERSION));
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Makes a classic Winamp skin out of one picture, in a window."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.process(app);
     TQtDialogs dialogs;
     TfrmMain frmMain(dialogs);
     frmMain.show();

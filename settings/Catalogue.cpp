@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "skin/Bmp.h"
+#include "skin/CompleteSkin.h"
 
 namespace plimor {
 
@@ -130,6 +131,12 @@ void loadTemplateSet(SkinImageSet& images, const QString& folder, const QString&
 
 void loadMaskSet(SkinImageSet& images, const QString& folder, const QString& setName) {
     loadSet(images, folder, setName, kMaskSetFiles);
+    loadOptionalWindowMasks(images, [&](std::string_view name) {
+        return QFile::encodeName(
+                   setFilePath(folder, setName,
+                               QString::fromUtf8(name.data(), qsizetype(name.size()))))
+            .toStdString();
+    });
 }
 
 }  // namespace plimor

@@ -55,7 +55,8 @@ int findEntryIgnoringCase(const QStringList& entries, const QString& name);
 // its image's whole picture in the file's own size and depth; a missing file is skipped
 // silently. A file that exists but cannot be read throws the codec's plimor::Error; the
 // files after it are not loaded and the images loaded before it keep their new pictures.
-// Nothing is regenerated here: the caller runs composeSheets and applyMasks.
+// Nothing is regenerated here: the caller runs composeSheets and applyMasks. A mask set
+// then loads its optional masks of the other windows (loadOptionalWindowMasks).
 void loadTemplateSet(SkinImageSet& images, const QString& folder, const QString& setName);
 void loadMaskSet(SkinImageSet& images, const QString& folder, const QString& setName);
 

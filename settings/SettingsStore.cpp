@@ -14,6 +14,7 @@
 #include <QVariant>
 
 #include "skin/Error.h"
+#include "skin/SetsFolder.h"
 
 namespace plimor {
 
@@ -140,12 +141,21 @@ QString programFolder() {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(self.string()))).absolutePath();
 }
 
+namespace {
+
+QString setsFolder(const QString& programFolder) {
+    return QFile::decodeName(QByteArray::fromStdString(
+        shippedSetsFolder(QFile::encodeName(programFolder).toStdString())));
+}
+
+}  // namespace
+
 QString defaultTemplatesFolder(const QString& programFolder) {
-    return programFolder + QStringLiteral("/Templates");
+    return setsFolder(programFolder) + QStringLiteral("/Templates");
 }
 
 QString defaultMasksFolder(const QString& programFolder) {
-    return programFolder + QStringLiteral("/Masks");
+    return setsFolder(programFolder) + QStringLiteral("/Masks");
 }
 
 }  // namespace plimor

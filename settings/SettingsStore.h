@@ -74,8 +74,10 @@ class SettingsStore {
 // folder ("/" on POSIX, "C:/" on Windows).
 QString programFolder();
 
-// The default folders of the template and mask sets: the program folder followed by
-// "/Templates" and "/Masks", joined plainly (the root folder "/" gives "//Templates").
+// The default folders of the template and mask sets: the folder of the shipped sets
+// (shippedSetsFolder: <prefix>/share/plimor for an installed program, else the program
+// folder) followed by "/Templates" and "/Masks", joined plainly (the root folder "/"
+// gives "//Templates").
 QString defaultTemplatesFolder(const QString& programFolder);
 QString defaultMasksFolder(const QString& programFolder);
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,7 +22,9 @@
 #include "skin/Color.h"
 #include "skin/ImageSet.h"
 #include "skin/Pipeline.h"
+#include "skin/PlayerGeometry.h"
 #include "skin/SkinArchive.h"
+#include "skin/SkinFiles.h"
 
 namespace plimor {
 
@@ -36,62 +39,108 @@ struct CompleteSheet {
 };
 
 inline constexpr std::array<CompleteSheet, 4> kCompleteSheets{{
-    {"eqmain.bmp", &SkinImageSet::eqmain, 275, 315, &SkinImageSet::imgMaskEqmain},
-    {"eq_ex.bmp", &SkinImageSet::eq_ex, 275, 56, &SkinImageSet::imgMaskEqEx},
-    {"pledit.bmp", &SkinImageSet::pledit, 280, 186, &SkinImageSet::imgMaskPledit},
-    {"balance.bmp", &SkinImageSet::balance, 68, 433, nullptr},
+    {"eqmain.bmp", &SkinImageSet::eqmain, geometry::eqmain::kWidth, geometry::eqmain::kHeight,
+     &SkinImageSet::imgMaskEqmain},
+    {"eq_ex.bmp", &SkinImageSet::eq_ex, geometry::eq_ex::kWidth, geometry::eq_ex::kHeight,
+     &SkinImageSet::imgMaskEqEx},
+    {"pledit.bmp", &SkinImageSet::pledit, geometry::pledit::kWidth, geometry::pledit::kHeight,
+     &SkinImageSet::imgMaskPledit},
+    {"balance.bmp", &SkinImageSet::balance, geometry::volume::kWidth, geometry::volume::kHeight,
+     nullptr},
 }};
+
+// The masks a mask set may carry for these windows, under the file names of the sheets
+// they are laid over. They are optional: a set without them leaves the built-in ones
+// (loadCompleteSkinMasks), and only "cbuttons.bmp" marks a folder as a mask set.
+inline constexpr std::array<SkinFile, 3> kWindowMaskSetFiles{{
+    {"eqmain.bmp", &SkinImageSet::imgMaskEqmain},
+    {"eq_ex.bmp", &SkinImageSet::imgMaskEqEx},
+    {"pledit.bmp", &SkinImageSet::imgMaskPledit},
+}};
+
+// Finds a file of a set by name: its path, or an empty text when the set has no such
+// file.
+using SetFileLookup = std::function<std::string(std::string_view fileName)>;
+
+// Loads the window masks of a mask set (kWindowMaskSetFiles, in that order) through the
+// set's file lookup. A file the set lacks empties its mask, so that the built-in one is
+// used again rather than one left by an earlier set. A file that cannot be read raises
+// the load's error; the masks before it keep their new pictures.
+void loadOptionalWindowMasks(SkinImageSet& images, const SetFileLookup& find);
 
 // The playlist's colours and font.
 inline constexpr std::string_view kPleditTextFileName = "pledit.txt";
 
+// What a piece is cut from: the main picture; the main picture with its title strip
+// bare of the buttons that none of these windows has (options and minimise, see
+// bareTitlePicture); or the volume sheet.
+enum class PieceSource { Main, BareTitle, Volume };
+
 // One piece of a sheet: the w x h rectangle at (x, y) of the sheet receives the
-// sw x sh rectangle at (sx, sy) of the source image. Equal sizes give a plain copy.
+// sw x sh rectangle at (sx, sy) of the source. Equal sizes give a plain copy.
 // Otherwise the piece is fitted without scaling (fitRect): the left half of the target
 // comes from the source's left edge and the right half from its right edge, and the
 // same for the top and bottom halves, so the bevels and corners of a plate or a panel
 // stay whole while its middle gets shorter or longer.
+//
+// A piece with a seam offset (seamDx, seamDy) is a tile the player repeats: it is made to
+// join its own copies (seamlessTile) from the rectangle at (sx, sy) and its neighbour at
+// (sx + seamDx, sy + seamDy) in the source, one tile's width (height) away.
 struct Piece {
     ImageMember sheet;
     int x, y, w, h;
-    ImageMember source;
+    PieceSource source;
     int sx, sy, sw, sh;
+    int seamDx = 0;
+    int seamDy = 0;
 };
 
 namespace layout {
 
 // Rectangles of the main picture, named after what the player shows on them.
-struct Rect {
-    int x, y, w, h;
-};
-inline constexpr Rect kWholeMain{0, 0, 275, 116};
-inline constexpr Rect kTitleStrip{0, 0, 275, 14};
-inline constexpr Rect kTitleBand{0, 0, 275, 20};  // the title strip and the rows below it
-inline constexpr Rect kCloseCell{264, 3, 9, 9};   // under the close button
-inline constexpr Rect kShadeCell{254, 3, 9, 9};   // under the shade button
-inline constexpr Rect kEqButton{219, 58, 23, 12};
-inline constexpr Rect kEqPlButtons{219, 58, 46, 12};
-inline constexpr Rect kTransportButton{16, 88, 23, 18};  // the "previous" button
-inline constexpr Rect kVisArea{24, 43, 76, 16};
+using Rect = geometry::Rect;
+inline constexpr Rect kWholeMain = geometry::mainwin::kWindow;
+inline constexpr Rect kTitleStrip = geometry::mainwin::kTitleBar;
+// the title strip and the rows below it, as tall as the playlist's top
+inline constexpr Rect kTitleBand{0, 0, geometry::mainwin::kWindow.width,
+                                 geometry::plwin::kTopHeight};
+inline constexpr Rect kCloseCell = geometry::mainwin::kClose;  // under the close button
+inline constexpr Rect kShadeCell = geometry::mainwin::kShade;  // under the shade button
+inline constexpr Rect kEqButton = geometry::mainwin::kEqualizer;
+inline constexpr Rect kEqPlButtons{
+    geometry::mainwin::kEqualizer.x, geometry::mainwin::kEqualizer.y,
+    geometry::mainwin::kPlaylist.right() - geometry::mainwin::kEqualizer.x,
+    geometry::mainwin::kEqualizer.height};
+inline constexpr Rect kTransportButton = geometry::mainwin::kPrevious;
+inline constexpr Rect kVisArea = geometry::mainwin::kVisualisation;
 // The bottom band: below the position bar's track and the buttons' tops, down to the
 // picture's lower edge.
 inline constexpr int kBottomBandY = 84;
-inline constexpr int kBottomBandHeight = 32;
+inline constexpr int kBottomBandHeight = geometry::mainwin::kWindow.height - kBottomBandY;
 
 // Slider knobs of the volume sheet.
-inline constexpr Rect kVolumeKnob{15, 422, 14, 11};
-inline constexpr Rect kVolumeKnobPressed{0, 422, 14, 11};
+inline constexpr Rect kVolumeKnob = geometry::volume::kKnob;
+inline constexpr Rect kVolumeKnobPressed = geometry::volume::kKnobPressed;
+
+// The main window's title buttons that the equaliser and playlist windows lack: their
+// title bars show the picture's title strip without them.
+inline constexpr std::array<Rect, 2> kDeadTitleButtons{geometry::mainwin::kOptions,
+                                                       geometry::mainwin::kMinimize};
 
 }  // namespace layout
 
 namespace detail {
 
-inline constexpr std::size_t kPieceCount = 85;
+inline constexpr std::size_t kPieceCount = 114;
 
 consteval std::array<Piece, kPieceCount> makeCompletePieces() {
     using namespace layout;
-    constexpr ImageMember main = &SkinImageSet::imgMain;
-    constexpr ImageMember volume = &SkinImageSet::volume;
+    namespace eqm = geometry::eqmain;
+    namespace eqx = geometry::eq_ex;
+    namespace ple = geometry::pledit;
+    constexpr PieceSource main = PieceSource::Main;
+    constexpr PieceSource title = PieceSource::BareTitle;
+    constexpr PieceSource volume = PieceSource::Volume;
     constexpr ImageMember eq = &SkinImageSet::eqmain;
     constexpr ImageMember ex = &SkinImageSet::eq_ex;
     constexpr ImageMember pl = &SkinImageSet::pledit;
@@ -99,95 +148,113 @@ consteval std::array<Piece, kPieceCount> makeCompletePieces() {
 
     std::array<Piece, kPieceCount> p{};
     std::size_t n = 0;
-    auto put = [&](ImageMember sheet, int x, int y, int w, int h, ImageMember source, Rect r) {
+    auto put = [&](ImageMember sheet, Rect to, PieceSource source, Rect r, int seamDx = 0,
+                   int seamDy = 0) {
         // A fitted piece may at most double the source: there is no middle to repeat.
-        if (w > 2 * r.w || h > 2 * r.h || w <= 0 || h <= 0) {
+        if (to.width > 2 * r.width || to.height > 2 * r.height || to.width <= 0 || to.height <= 0) {
             throw "piece larger than twice its source";  // not a constant expression
         }
-        p[n++] = {sheet, x, y, w, h, source, r.x, r.y, r.w, r.h};
+        // A tile's neighbour lies one whole tile away, along the axis it repeats on.
+        if ((seamDx != 0 &&
+             (seamDy != 0 || (seamDx != r.width && seamDx != -r.width) || to.width != r.width)) ||
+            (seamDy != 0 &&
+             ((seamDy != r.height && seamDy != -r.height) || to.height != r.height))) {
+            throw "tile's neighbour not one tile away";  // not a constant expression
+        }
+        p[n++] = {sheet, to.x, to.y,    to.width, to.height, source,
+                  r.x,   r.y,  r.width, r.height, seamDx,    seamDy};
     };
+    const Rect cell{0, 0, geometry::kTitleButtonSize, geometry::kTitleButtonSize};
 
-    // Equaliser: the whole picture as the window's background, the title strip as both
-    // title bars, the close cell, the "on" and "auto" buttons (off, on, pressed, on and
-    // pressed) from the equaliser button, "presets" from the equaliser and playlist
-    // buttons made one, the response graph's background from the visualisation area.
-    put(eq, 0, 0, 275, 116, main, kWholeMain);
-    put(eq, 0, 134, 275, 14, main, kTitleStrip);
-    put(eq, 0, 149, 275, 14, main, kTitleStrip);
-    put(eq, 0, 116, 9, 9, main, kCloseCell);
-    put(eq, 0, 125, 9, 9, main, kCloseCell);
-    for (int x : {10, 69, 128, 187}) {
-        put(eq, x, 119, 26, 12, main, kEqButton);
+    // Equaliser: the whole picture as the window's background, the bare title strip as
+    // both title bars (its shade and close cells stay under the window's own buttons), the
+    // close cell, the "on" and "auto" buttons (off, on, pressed, on and pressed) from the
+    // equaliser button, "presets" from the equaliser and playlist buttons made one, the
+    // response graph's background from the visualisation area.
+    put(eq, eqm::kBackground, main, kWholeMain);
+    put(eq, eqm::kTitleActive, title, kTitleStrip);
+    put(eq, eqm::kTitleInactive, title, kTitleStrip);
+    put(eq, eqm::kClose, main, kCloseCell);
+    put(eq, eqm::kClosePressed, main, kCloseCell);
+    for (int i = 0; i < 4; ++i) {
+        put(eq, eqm::kOn.at(eqm::kOn.x + eqm::kToggleStep * i, eqm::kOn.y), main, kEqButton);
     }
-    for (int x : {36, 95, 154, 213}) {
-        put(eq, x, 119, 32, 12, main, kEqButton);
+    for (int i = 0; i < 4; ++i) {
+        put(eq, eqm::kAuto.at(eqm::kAuto.x + eqm::kToggleStep * i, eqm::kAuto.y), main, kEqButton);
     }
-    put(eq, 224, 164, 44, 12, main, kEqPlButtons);
-    put(eq, 224, 176, 44, 12, main, kEqPlButtons);
-    put(eq, 0, 164, 11, 11, volume, kVolumeKnob);
-    put(eq, 0, 176, 11, 11, volume, kVolumeKnobPressed);
-    put(eq, 0, 294, 113, 19, main, kVisArea);
+    put(eq, eqm::kPresets, main, kEqPlButtons);
+    put(eq, eqm::kPresetsPressed, main, kEqPlButtons);
+    put(eq, eqm::kSliderKnob, volume, kVolumeKnob);
+    put(eq, eqm::kSliderKnobPressed, volume, kVolumeKnobPressed);
+    put(eq, eqm::kGraphBackground, main, kVisArea);
 
-    // Shaded equaliser: the title strip as both bars, the shade and close cells at rest
-    // and pressed.
-    put(ex, 0, 0, 275, 14, main, kTitleStrip);
-    put(ex, 0, 15, 275, 14, main, kTitleStrip);
-    put(ex, 1, 38, 9, 9, main, kShadeCell);
-    put(ex, 1, 47, 9, 9, main, kShadeCell);
-    put(ex, 11, 38, 9, 9, main, kCloseCell);
-    put(ex, 11, 47, 9, 9, main, kCloseCell);
+    // Shaded equaliser: the bare title strip as both bars, the shade and close cells at
+    // rest and pressed.
+    put(ex, eqx::kTitleActive, title, kTitleStrip);
+    put(ex, eqx::kTitleInactive, title, kTitleStrip);
+    put(ex, cell.at(eqx::kShadePressed), main, kShadeCell);
+    put(ex, cell.at(eqx::kUnshadePressed), main, kShadeCell);
+    put(ex, cell.at(eqx::kClose), main, kCloseCell);
+    put(ex, cell.at(eqx::kClosePressed), main, kCloseCell);
 
-    // Playlist, top (active at y = 0, inactive at y = 21): the corners from the ends of
-    // the title band, so that the shade and close buttons fall on the picture's own
-    // button cells; the title from its middle; the tile from just right of the corner.
-    for (int y : {0, 21}) {
-        put(pl, 0, y, 25, 20, main, {0, 0, 25, 20});
-        put(pl, 26, y, 100, 20, main, {87, 0, 100, 20});
-        put(pl, 127, y, 25, 20, main, {25, 0, 25, 20});
-        put(pl, 153, y, 25, 20, main, {250, 0, 25, 20});
+    // Playlist, top (active at y = 0, inactive at y = 21), from the bare title band: the
+    // corners from its ends, so that the shade and close buttons fall on the picture's own
+    // button cells; the title from its middle; the tile from just right of the corner,
+    // joined to the band's next 25 columns.
+    for (int y : {ple::kActiveY, ple::kInactiveY}) {
+        put(pl, ple::kTopLeft.at(ple::kTopLeft.x, y), title, {0, 0, 25, 20});
+        put(pl, ple::kTopTitle.at(ple::kTopTitle.x, y), title, {87, 0, 100, 20});
+        put(pl, ple::kTopTile.at(ple::kTopTile.x, y), title, {25, 0, 25, 20}, 25);
+        put(pl, ple::kTopRight.at(ple::kTopRight.x, y), title, {250, 0, 25, 20});
     }
     // Sides: the picture's left and right edges beside the bottom band, where the main
-    // window shows nothing.
-    put(pl, 0, 42, 12, 29, main, {0, kBottomBandY, 12, 29});
-    put(pl, 31, 42, 20, 29, main, {255, kBottomBandY, 20, 29});
+    // window shows nothing, each joined to the 29 rows above it.
+    put(pl, ple::kLeftTile, main, {0, kBottomBandY, 12, 29}, 0, -29);
+    put(pl, ple::kRightTile, main, {255, kBottomBandY, 20, 29}, 0, -29);
     // Scroll knob from the volume knobs; the pressed title buttons.
-    put(pl, 52, 53, 8, 18, volume, kVolumeKnob);
-    put(pl, 61, 53, 8, 18, volume, kVolumeKnobPressed);
-    put(pl, 52, 42, 9, 9, main, kCloseCell);
-    put(pl, 62, 42, 9, 9, main, kShadeCell);
-    put(pl, 150, 42, 9, 9, main, kShadeCell);
-    // Shaded playlist: the ends of the title strip.
-    put(pl, 72, 42, 25, 14, main, {0, 0, 25, 14});
-    put(pl, 72, 57, 25, 14, main, {25, 0, 25, 14});
-    put(pl, 99, 42, 50, 14, main, {225, 0, 50, 14});
-    put(pl, 99, 57, 50, 14, main, {225, 0, 50, 14});
-    // Bottom: the picture's bottom band, stretched to the bar's 38 rows.
-    put(pl, 0, 72, 125, 38, main, {0, kBottomBandY, 125, kBottomBandHeight});
-    put(pl, 126, 72, 150, 38, main, {125, kBottomBandY, 150, kBottomBandHeight});
-    put(pl, 179, 0, 25, 38, main, {100, kBottomBandY, 25, kBottomBandHeight});
-    put(pl, 205, 0, 75, 38, main, {125, kBottomBandY, 75, kBottomBandHeight});
+    put(pl, ple::kScrollKnob, volume, kVolumeKnob);
+    put(pl, ple::kScrollKnobPressed, volume, kVolumeKnobPressed);
+    put(pl, ple::kClosePressed, main, kCloseCell);
+    put(pl, ple::kShadePressed, main, kShadeCell);
+    put(pl, ple::kUnshadePressed, main, kShadeCell);
+    // Shaded playlist: the ends of the bare title strip, and a tile between them.
+    put(pl, ple::kShadeLeft, title, {0, 0, 25, 14});
+    put(pl, ple::kShadeTile, title, {25, 0, 25, 14}, 25);
+    put(pl, ple::kShadeRightActive, title, {225, 0, 50, 14});
+    put(pl, ple::kShadeRight, title, {225, 0, 50, 14});
+    // Bottom: the picture's bottom band, stretched to the bar's 38 rows; the tile joined
+    // to the band's next 25 columns.
+    put(pl, ple::kBottomLeft, main, {0, kBottomBandY, 125, kBottomBandHeight});
+    put(pl, ple::kBottomRight, main, {125, kBottomBandY, 150, kBottomBandHeight});
+    put(pl, ple::kBottomTile, main, {100, kBottomBandY, 25, kBottomBandHeight}, 25);
+    put(pl, ple::kVisBackground, main, {125, kBottomBandY, 75, kBottomBandHeight});
     // The buttons of the bottom bar (add, remove, select, misc; list) on plates of the
     // transport buttons.
-    for (int x : {12, 40, 68, 100, 126 + 104}) {
-        put(pl, x, 81, 25, 18, main, kTransportButton);
+    for (int x : {12, 40, 68, 100, ple::kBottomRight.x + 104}) {
+        put(pl, {x, ple::kBottomLeft.y + 9, 25, 18}, main, kTransportButton);
     }
     // The menus' buttons, at rest and pressed: add (3), remove (4), select (3), misc (3),
     // list (3).
-    struct Menu {
-        int x;
-        int count;
-    };
-    for (Menu m : {Menu{0, 3}, Menu{54, 4}, Menu{104, 3}, Menu{154, 3}, Menu{204, 3}}) {
+    for (const ple::Menu& m : ple::kMenus) {
         for (int i = 0; i < m.count; ++i) {
-            put(pl, m.x, 111 + 19 * i, 22, 18, main, kTransportButton);
-            put(pl, m.x + 23, 111 + 19 * i, 22, 18, main, kTransportButton);
+            const Rect button{m.x, ple::kMenuY + ple::kMenuStep * i, ple::kMenuButtonWidth,
+                              ple::kMenuButtonHeight};
+            put(pl, button, main, kTransportButton);
+            put(pl, button.at(button.x + ple::kMenuPressedDx, button.y), main, kTransportButton);
         }
     }
 
-    // Balance: the volume sheet whole, so that its 28 backgrounds (the players take the
-    // 38 columns from x = 9 of each) and its knobs make the balance slider match the
-    // volume slider.
-    put(bal, 0, 0, 68, 433, volume, {0, 0, 68, 433});
+    // Balance: the 28 backgrounds (the players take 38 x 13 from x = 9 of each) from the
+    // picture under the balance slider, as the volume sheet's from the picture under the
+    // volume slider; the knobs of the volume sheet.
+    namespace vol = geometry::volume;
+    const Rect underBalance{geometry::mainwin::kBalance.x, geometry::mainwin::kBalance.y,
+                            geometry::mainwin::kBalance.width, vol::kFrameHeight};
+    for (int i = 0; i < vol::kFrames; ++i) {
+        put(bal, underBalance.at(vol::kBalanceFrameX, vol::kFrameHeight * i), main, underBalance);
+    }
+    put(bal, vol::kKnob, volume, kVolumeKnob);
+    put(bal, vol::kKnobPressed, volume, kVolumeKnobPressed);
 
     if (n != p.size()) {
         throw "piece table size mismatch";  // not a constant expression: fails the build
@@ -208,6 +275,22 @@ inline constexpr std::array<Piece, detail::kPieceCount> kCompletePieces =
 // pixels whose source lies outside the source image keep their values.
 void fitRect(Raster& target, int x, int y, int w, int h, const Raster& source, int sx, int sy,
              int sw, int sh) noexcept;
+
+// The picture with its title strip bare of the buttons that the equaliser and playlist
+// windows lack (layout::kDeadTitleButtons): each of their cells is filled row by row with
+// a blend from the pixel left of the cell to the pixel right of it. Pixels outside the
+// picture are skipped; an empty picture gives an empty one.
+Raster bareTitlePicture(const Raster& picture);
+
+// A tile that joins its own copies: a blend of the w x h rectangle at (sx, sy) of source
+// with its neighbour one tile along, at (sx + dx, sy + dy) (dx = +-w or dy = +-h), fitted
+// into w x h as fitRect does, the weights running across the tile so that its far edge
+// meets its near one as the picture runs on. A plain gradient along the tile becomes
+// flat; a pattern keeps its detail near one edge and blends into its neighbour towards
+// the other. Written at (x, y) of target, clipped; source pixels outside the source read
+// as those fitRect leaves.
+void seamlessTile(Raster& target, int x, int y, int w, int h, const Raster& source, int sx, int sy,
+                  int sw, int sh, int dx, int dy);
 
 // Builds eqmain, eq_ex, pledit and balance from the current images: each becomes a new
 // white image of its player's size, receives its pieces and then its mask (an empty mask

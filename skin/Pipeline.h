@@ -3,6 +3,7 @@
 #include <array>
 
 #include "skin/ImageSet.h"
+#include "skin/PlayerGeometry.h"
 
 namespace plimor {
 
@@ -17,19 +18,27 @@ struct Region {
     int y;
 };
 
-// The eleven regions, in the order extraction cuts them.
+namespace detail {
+constexpr Region region(ImageMember image, geometry::Rect place) {
+    return {image, place.x, place.y};
+}
+}  // namespace detail
+
+// The eleven regions, in the order extraction cuts them: each under the element of the
+// main window whose sheet it fills (the five transport buttons as one strip from the
+// "previous" button, the equaliser and playlist buttons as one from the equaliser's).
 inline constexpr std::array<Region, 11> kRegions{{
-    {&SkinImageSet::imgButtons, 16, 88},
-    {&SkinImageSet::imgEject, 136, 89},
-    {&SkinImageSet::imgTitle, 0, 0},
-    {&SkinImageSet::imgMono, 212, 41},
-    {&SkinImageSet::imgSter, 239, 41},
-    {&SkinImageSet::imgShuffle, 164, 89},
-    {&SkinImageSet::imgReplay, 210, 89},
-    {&SkinImageSet::imgEQ, 219, 58},
-    {&SkinImageSet::imgVolume, 107, 57},
-    {&SkinImageSet::imgMenu, 10, 22},
-    {&SkinImageSet::imgPosbar, 16, 72},
+    detail::region(&SkinImageSet::imgButtons, geometry::mainwin::kPrevious),
+    detail::region(&SkinImageSet::imgEject, geometry::mainwin::kEject),
+    detail::region(&SkinImageSet::imgTitle, geometry::mainwin::kTitleBar),
+    detail::region(&SkinImageSet::imgMono, geometry::mainwin::kMono),
+    detail::region(&SkinImageSet::imgSter, geometry::mainwin::kStereo),
+    detail::region(&SkinImageSet::imgShuffle, geometry::mainwin::kShuffle),
+    detail::region(&SkinImageSet::imgReplay, geometry::mainwin::kRepeat),
+    detail::region(&SkinImageSet::imgEQ, geometry::mainwin::kEqualizer),
+    detail::region(&SkinImageSet::imgVolume, geometry::mainwin::kVolume),
+    detail::region(&SkinImageSet::imgMenu, geometry::mainwin::kClutterBar),
+    detail::region(&SkinImageSet::imgPosbar, geometry::mainwin::kPosition),
 }};
 
 // One drawing of composition: a whole region image drawn into a sheet with its top-left
@@ -46,34 +55,45 @@ namespace detail {
 // The drawings of the first five sheets (volume, CButtons, monoster, shufrep and the
 // title and menu strips of titlebar), in the order they are made.
 consteval std::array<SheetDraw, 54> makeSheetDraws() {
+    namespace g = geometry;
     std::array<SheetDraw, 54> d{};
     std::size_t n = 0;
-    for (int i = 0; i < 28; ++i) {
-        d[n++] = {&SkinImageSet::volume, &SkinImageSet::imgVolume, 0, 15 * i};
+    for (int i = 0; i < g::volume::kFrames; ++i) {
+        d[n++] = {&SkinImageSet::volume, &SkinImageSet::imgVolume, 0, g::volume::kFrameHeight * i};
     }
     for (int i = 0; i < 2; ++i) {
-        d[n++] = {&SkinImageSet::CButtons, &SkinImageSet::imgButtons, 0, 18 * i};
-        d[n++] = {&SkinImageSet::CButtons, &SkinImageSet::imgEject, 114, 16 * i};
+        d[n++] = {&SkinImageSet::CButtons, &SkinImageSet::imgButtons, g::cbuttons::kTransportX[0],
+                  g::cbuttons::kTransportPressedY * i};
+        d[n++] = {&SkinImageSet::CButtons, &SkinImageSet::imgEject, g::cbuttons::kEjectX,
+                  g::cbuttons::kEjectPressedY * i};
     }
     // Stereo goes into the left half, mono into the right.
     for (int i = 0; i < 2; ++i) {
-        d[n++] = {&SkinImageSet::monoster, &SkinImageSet::imgMono, 29, 12 * i};
-        d[n++] = {&SkinImageSet::monoster, &SkinImageSet::imgSter, 0, 12 * i};
+        d[n++] = {&SkinImageSet::monoster, &SkinImageSet::imgMono, g::monoster::kMono.x,
+                  g::monoster::kUnlitY * i};
+        d[n++] = {&SkinImageSet::monoster, &SkinImageSet::imgSter, g::monoster::kStereo.x,
+                  g::monoster::kUnlitY * i};
     }
     for (int i = 0; i < 4; ++i) {
-        d[n++] = {&SkinImageSet::shufrep, &SkinImageSet::imgReplay, 0, 15 * i};
-        d[n++] = {&SkinImageSet::shufrep, &SkinImageSet::imgShuffle, 28, 15 * i};
+        d[n++] = {&SkinImageSet::shufrep, &SkinImageSet::imgReplay, g::shufrep::kRepeatX,
+                  g::shufrep::kToggleStep * i};
+        d[n++] = {&SkinImageSet::shufrep, &SkinImageSet::imgShuffle, g::shufrep::kShuffleX,
+                  g::shufrep::kToggleStep * i};
     }
-    for (int i = 0; i < 2; ++i) {
-        d[n++] = {&SkinImageSet::shufrep, &SkinImageSet::imgEQ, 0, 61 + 12 * i};
-        d[n++] = {&SkinImageSet::shufrep, &SkinImageSet::imgEQ, 46, 61 + 12 * i};
+    for (int y : {g::shufrep::kWindowButtonY, g::shufrep::kWindowButtonOnY}) {
+        d[n++] = {&SkinImageSet::shufrep, &SkinImageSet::imgEQ, g::shufrep::kEqualizerX, y};
+        d[n++] = {&SkinImageSet::shufrep, &SkinImageSet::imgEQ,
+                  g::shufrep::kEqualizerX + g::shufrep::kWindowButtonPressedDx, y};
     }
     // The later title copy wins where two overlap (row 29, rows 42 and 43).
-    for (int y : {0, 15, 29, 42}) {
-        d[n++] = {&SkinImageSet::titlebar, &SkinImageSet::imgTitle, 27, y};
+    for (const g::Rect& bar : {g::titlebar::kActive, g::titlebar::kInactive,
+                               g::titlebar::kShadeActive, g::titlebar::kShadeInactive}) {
+        d[n++] = {&SkinImageSet::titlebar, &SkinImageSet::imgTitle, bar.x, bar.y};
     }
-    d[n++] = {&SkinImageSet::titlebar, &SkinImageSet::imgMenu, 304, 0};
-    d[n++] = {&SkinImageSet::titlebar, &SkinImageSet::imgMenu, 312, 0};
+    d[n++] = {&SkinImageSet::titlebar, &SkinImageSet::imgMenu, g::titlebar::kClutterBar.x,
+              g::titlebar::kClutterBar.y};
+    d[n++] = {&SkinImageSet::titlebar, &SkinImageSet::imgMenu, g::titlebar::kClutterBarDisabled.x,
+              g::titlebar::kClutterBarDisabled.y};
     if (n != d.size()) {
         throw "composition table size mismatch";  // not a constant expression: fails the build
     }
@@ -98,20 +118,27 @@ struct TitleCell {
     int titleY;
 };
 
-inline constexpr int kTitleCellSize = 9;
+inline constexpr int kTitleCellSize = geometry::kTitleButtonSize;
 
-// The ten title-bar cells, in the order they are copied.
+namespace detail {
+constexpr TitleCell titleCell(geometry::Rect button, Point cell) {
+    return {button.x, button.y, cell.x, cell.y};
+}
+}  // namespace detail
+
+// The ten title-bar cells, in the order they are copied: the picture under each button
+// of the main window into the sheet's cells of that button.
 inline constexpr std::array<TitleCell, 10> kTitleCells{{
-    {244, 3, 9, 0},
-    {244, 3, 9, 9},
-    {6, 3, 0, 0},
-    {6, 3, 0, 9},
-    {264, 3, 18, 0},
-    {264, 3, 18, 9},
-    {254, 3, 0, 18},
-    {254, 3, 0, 27},
-    {254, 3, 9, 18},
-    {254, 3, 9, 27},
+    detail::titleCell(geometry::mainwin::kMinimize, geometry::titlebar::kMinimize),
+    detail::titleCell(geometry::mainwin::kMinimize, geometry::titlebar::kMinimizePressed),
+    detail::titleCell(geometry::mainwin::kOptions, geometry::titlebar::kOptions),
+    detail::titleCell(geometry::mainwin::kOptions, geometry::titlebar::kOptionsPressed),
+    detail::titleCell(geometry::mainwin::kClose, geometry::titlebar::kClose),
+    detail::titleCell(geometry::mainwin::kClose, geometry::titlebar::kClosePressed),
+    detail::titleCell(geometry::mainwin::kShade, geometry::titlebar::kShade),
+    detail::titleCell(geometry::mainwin::kShade, geometry::titlebar::kUnshade),
+    detail::titleCell(geometry::mainwin::kShade, geometry::titlebar::kShadePressed),
+    detail::titleCell(geometry::mainwin::kShade, geometry::titlebar::kUnshadePressed),
 }};
 
 // One mask and the sheet it is laid over.

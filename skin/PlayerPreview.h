@@ -6,6 +6,7 @@
 
 #include "skin/Color.h"
 #include "skin/ImageSet.h"
+#include "skin/PlayerGeometry.h"
 #include "skin/Raster.h"
 
 namespace plimor {
@@ -14,24 +15,15 @@ namespace plimor {
 // player composes it: the main bitmap as background and every sprite of the sheets at its
 // place on top. Drawing only reads the images; nothing here changes a skin.
 
-inline constexpr int kPlayerWidth = 275;
-inline constexpr int kPlayerHeight = 116;
-inline constexpr int kPlayerShadeHeight = 14;
+inline constexpr int kPlayerWidth = geometry::mainwin::kWindow.width;
+inline constexpr int kPlayerHeight = geometry::mainwin::kWindow.height;
+inline constexpr int kPlayerShadeHeight = geometry::mainwin::kShadeHeight;
 
 // A rectangle: top-left corner, width and height.
-struct PlayerRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+using PlayerRect = geometry::Rect;
 
-    constexpr bool contains(int px, int py) const noexcept {
-        return px >= x && px < x + width && py >= y && py < y + height;
-    }
-    friend constexpr bool operator==(PlayerRect, PlayerRect) = default;
-};
-
-// Everything on the window that the mouse can press.
+// Everything on the window that the mouse can press. The five clutter letters stand in
+// the order of their sprites in the title bar sheet.
 enum class PlayerElement {
     None,
     // transport

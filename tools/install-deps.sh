@@ -8,7 +8,8 @@ packages="
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libminizip-dev
     libfontconfig-dev
-    xvfb xauth xdotool imagemagick zip unzip appstream dpkg-dev
+    xvfb xauth xdotool imagemagick zip unzip appstream dpkg-dev lintian help2man
+    clang-format
     fonts-dejavu-core
 "
 

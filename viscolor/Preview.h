@@ -2,6 +2,7 @@
 
 #include "skin/Color.h"
 #include "skin/ImageSet.h"
+#include "skin/PlayerGeometry.h"
 #include "viscolor/Random.h"
 
 namespace plimor {
@@ -9,12 +10,14 @@ namespace plimor {
 // The visualisation area in the preview picture's coordinates. The background block
 // covers x 24..99 and y 43..58; the dots and bars reach one column further (x = 100) and
 // the bars stand on the row below the block (y = 59).
-inline constexpr int kVisLeft = 24;
-inline constexpr int kVisTop = 43;
-inline constexpr int kVisRight = 100;   // exclusive for the background, inclusive for dots and bars
-inline constexpr int kVisBottom = 59;   // exclusive for the background; the bars' foot row
-inline constexpr int kBarColumns = 77;  // x = 24 to 100
-inline constexpr int kMaxBarHeight = 16;
+inline constexpr int kVisLeft = geometry::mainwin::kVisualisation.x;
+inline constexpr int kVisTop = geometry::mainwin::kVisualisation.y;
+// exclusive for the background, inclusive for dots and bars
+inline constexpr int kVisRight = geometry::mainwin::kVisualisation.right();
+// exclusive for the background; the bars' foot row
+inline constexpr int kVisBottom = geometry::mainwin::kVisualisation.bottom();
+inline constexpr int kBarColumns = kVisRight - kVisLeft + 1;  // x = 24 to 100
+inline constexpr int kMaxBarHeight = geometry::mainwin::kVisualisation.height;
 inline constexpr int kMaxPosition = 16;  // TrbVisualisation's range is 0 to 16
 
 // The gradient step of one channel: (top - bottom) shifted right by 4 bits with the sign

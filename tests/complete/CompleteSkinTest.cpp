@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "skin/CompleteSkin.h"
+#include "tests/common/SkipOutsideCi.h"
 #include "tests/complete/CompleteTestImages.h"
 
 namespace plimor {
@@ -104,28 +105,30 @@ TEST(FitRect, EmptyRectanglesChangeNothing) {
 // The piece table
 
 TEST(CompletePieces, LieInsideTheirSheetsAndSources) {
-    auto size = [](ImageMember image) -> std::pair<int, int> {
+    auto sheetSize = [](ImageMember image) -> std::pair<int, int> {
         for (const CompleteSheet& s : kCompleteSheets) {
             if (s.sheet == image) {
                 return {s.width, s.height};
             }
         }
-        if (image == &SkinImageSet::imgMain) {
-            return {275, 116};
-        }
-        if (image == &SkinImageSet::volume) {
-            return {68, 433};
-        }
         return {0, 0};
+    };
+    auto sourceSize = [](PieceSource source) -> std::pair<int, int> {
+        return source == PieceSource::Volume ? std::pair{68, 433} : std::pair{275, 116};
     };
     for (std::size_t i = 0; i < kCompletePieces.size(); ++i) {
         const Piece& p = kCompletePieces[i];
         SCOPED_TRACE("piece " + std::to_string(i));
-        const auto [width, height] = size(p.sheet);
-        const auto [sourceWidth, sourceHeight] = size(p.source);
+        const auto [width, height] = sheetSize(p.sheet);
+        const auto [sourceWidth, sourceHeight] = sourceSize(p.source);
         EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.w <= width && p.y + p.h <= height);
-        EXPECT_TRUE(p.sx >= 0 && p.sy >= 0 && p.sx + p.sw <= sourceWidth &&
-                    p.sy + p.sh <= sourceHeight);
+        // The piece and, for a tile, the neighbour it is joined to.
+        for (auto [dx, dy] : {std::pair{0, 0}, std::pair{p.seamDx, p.seamDy}}) {
+            const int sx = p.sx + dx;
+            const int sy = p.sy + dy;
+            EXPECT_TRUE(sx >= 0 && sy >= 0 && sx + p.sw <= sourceWidth &&
+                        sy + p.sh <= sourceHeight);
+        }
     }
 }
 
@@ -164,7 +167,7 @@ struct Landing {
     const char* what;
     ImageMember sheet;
     int x, y, w, h;
-    ImageMember source;
+    PieceSource source;
     int sx, sy;
 };
 
@@ -175,49 +178,55 @@ constexpr ImageMember kEx = &SkinImageSet::eq_ex;
 constexpr ImageMember kPl = &SkinImageSet::pledit;
 constexpr ImageMember kBal = &SkinImageSet::balance;
 
+constexpr PieceSource kPicture = PieceSource::Main;
+constexpr PieceSource kBare = PieceSource::BareTitle;
+constexpr PieceSource kVolumeSheet = PieceSource::Volume;
+
 const Landing kLandings[] = {
-    {"equaliser background", kEq, 0, 0, 275, 116, kMain, 0, 0},
-    {"equaliser title, active", kEq, 0, 134, 275, 14, kMain, 0, 0},
-    {"equaliser title, inactive", kEq, 0, 149, 275, 14, kMain, 0, 0},
-    {"equaliser close", kEq, 0, 116, 9, 9, kMain, 264, 3},
-    {"equaliser close, pressed", kEq, 0, 125, 9, 9, kMain, 264, 3},
-    {"equaliser shade button on the title", kEq, 254, 137, 9, 9, kMain, 254, 3},
-    {"shaded equaliser bar, active", kEx, 0, 0, 275, 14, kMain, 0, 0},
-    {"shaded equaliser bar, inactive", kEx, 0, 15, 275, 14, kMain, 0, 0},
-    {"shaded equaliser close", kEx, 11, 38, 9, 9, kMain, 264, 3},
-    {"shaded equaliser close, pressed", kEx, 11, 47, 9, 9, kMain, 264, 3},
-    {"shaded equaliser shade, pressed", kEx, 1, 38, 9, 9, kMain, 254, 3},
-    {"playlist shade button, active", kPl, 157, 3, 9, 9, kMain, 254, 3},
-    {"playlist close button, active", kPl, 167, 3, 9, 9, kMain, 264, 3},
-    {"playlist shade button, inactive", kPl, 157, 24, 9, 9, kMain, 254, 3},
-    {"playlist close button, inactive", kPl, 167, 24, 9, 9, kMain, 264, 3},
-    {"playlist close, pressed", kPl, 52, 42, 9, 9, kMain, 264, 3},
-    {"shaded playlist shade button", kPl, 128, 45, 9, 9, kMain, 254, 3},
-    {"shaded playlist close button", kPl, 138, 45, 9, 9, kMain, 264, 3},
-    {"playlist left corner and title strip", kPl, 0, 0, 25, 14, kMain, 0, 0},
-    {"playlist right side, outer columns", kPl, 46, 42, 5, 29, kMain, 270, 84},
-    {"balance knob", kBal, 15, 422, 14, 11, kVolume, 15, 422},
-    {"balance knob, pressed", kBal, 0, 422, 14, 11, kVolume, 0, 422},
+    {"equaliser background", kEq, 0, 0, 275, 116, kPicture, 0, 0},
+    {"equaliser title, active", kEq, 0, 134, 275, 14, kBare, 0, 0},
+    {"equaliser title, inactive", kEq, 0, 149, 275, 14, kBare, 0, 0},
+    {"equaliser close", kEq, 0, 116, 9, 9, kPicture, 264, 3},
+    {"equaliser close, pressed", kEq, 0, 125, 9, 9, kPicture, 264, 3},
+    {"equaliser shade button on the title", kEq, 254, 137, 9, 9, kPicture, 254, 3},
+    {"shaded equaliser bar, active", kEx, 0, 0, 275, 14, kBare, 0, 0},
+    {"shaded equaliser bar, inactive", kEx, 0, 15, 275, 14, kBare, 0, 0},
+    {"shaded equaliser close", kEx, 11, 38, 9, 9, kPicture, 264, 3},
+    {"shaded equaliser close, pressed", kEx, 11, 47, 9, 9, kPicture, 264, 3},
+    {"shaded equaliser shade, pressed", kEx, 1, 38, 9, 9, kPicture, 254, 3},
+    {"playlist shade button, active", kPl, 157, 3, 9, 9, kPicture, 254, 3},
+    {"playlist close button, active", kPl, 167, 3, 9, 9, kPicture, 264, 3},
+    {"playlist shade button, inactive", kPl, 157, 24, 9, 9, kPicture, 254, 3},
+    {"playlist close button, inactive", kPl, 167, 24, 9, 9, kPicture, 264, 3},
+    {"playlist close, pressed", kPl, 52, 42, 9, 9, kPicture, 264, 3},
+    {"shaded playlist shade button", kPl, 128, 45, 9, 9, kPicture, 254, 3},
+    {"shaded playlist close button", kPl, 138, 45, 9, 9, kPicture, 264, 3},
+    {"playlist left corner and title strip", kPl, 0, 0, 25, 14, kBare, 0, 0},
+    {"playlist right corner", kPl, 153, 0, 25, 20, kBare, 250, 0},
+    {"shaded playlist, right end", kPl, 99, 42, 50, 14, kBare, 225, 0},
+    {"balance knob", kBal, 15, 422, 14, 11, kVolumeSheet, 15, 422},
+    {"balance knob, pressed", kBal, 0, 422, 14, 11, kVolumeSheet, 0, 422},
 };
 
 TEST(CompleteSheets, CarryThePictureWhereThePlayerShowsIt) {
     SkinImageSet s = syntheticSet();
     composeCompleteSkin(s);
+    const Raster bare = bareTitlePicture(s.imgMain.raster);
     for (const Landing& l : kLandings) {
-        EXPECT_TRUE(
-            sameRect((s.*l.sheet).raster, l.x, l.y, (s.*l.source).raster, l.sx, l.sy, l.w, l.h))
+        const Raster& source = l.source == kBare          ? bare
+                               : l.source == kVolumeSheet ? s.volume.raster
+                                                          : s.imgMain.raster;
+        EXPECT_TRUE(sameRect((s.*l.sheet).raster, l.x, l.y, source, l.sx, l.sy, l.w, l.h))
             << l.what;
     }
-    // Every one of the 28 balance backgrounds is the volume slider's background of the
-    // same position, where the players read it.
+    // Every one of the 28 balance backgrounds is the picture under the balance slider, as
+    // the volume sheet's are the picture under the volume slider.
     for (int i = 0; i < 28; ++i) {
-        EXPECT_TRUE(sameRect(s.balance.raster, 9, 15 * i, s.volume.raster, 9, 15 * i, 38, 15))
+        EXPECT_TRUE(sameRect(s.balance.raster, 9, 15 * i, s.imgMain.raster, 177, 57, 38, 13))
             << "balance position " << i;
     }
 }
 
-// A fitted piece keeps the corners of its source: (x, y) takes the source's top-left
-// pixel, (x + w - 1, y + h - 1) its bottom-right one.
 TEST(CompleteSheets, FittedPlatesKeepTheirSourcesCorners) {
     const struct {
         const char* what;
@@ -286,7 +295,7 @@ int symbolPixels(const Raster& mask, int x, int y, int w, int h) {
 TEST(BuiltinCompleteMasks, HaveTheirSizesAndABlackKey) {
     const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     // The equaliser's mask is one row taller than its sheet, so that the key does not
     // sit on the preamp line in the sheet's last row.
@@ -311,7 +320,7 @@ TEST(BuiltinCompleteMasks, LoadOnlyIntoEmptyMasksAndWhenTheSkinIsMade) {
     EXPECT_TRUE(s.imgMaskPledit.empty());
     const SkinImageSet loaded = builtinWithMasks();
     if (!builtinPresent(loaded)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     const Raster own = filled(3, 3, [](int, int) { return kSentinel; });
     s.imgMaskEqEx.raster = own;
@@ -402,7 +411,7 @@ std::vector<Sprite> spritesWithSymbols() {
 TEST(BuiltinCompleteMasks, SymbolsLandOnThePlayersSpritePositions) {
     const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     for (const Sprite& sprite : spritesWithSymbols()) {
         EXPECT_GT(symbolPixels((s.*sprite.mask).raster, sprite.x, sprite.y, sprite.w, sprite.h), 0)
@@ -416,7 +425,7 @@ TEST(BuiltinCompleteMasks, SymbolsLandOnThePlayersSpritePositions) {
 TEST(BuiltinCompleteMasks, LeaveKnobsAndPlatesToThePicture) {
     const SkinImageSet s = builtinWithMasks();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     const Sprite untouched[] = {
         {"equaliser knob", kMaskEq, 0, 164, 11, 11},
@@ -443,7 +452,7 @@ TEST(BuiltinCompleteMasks, LeaveKnobsAndPlatesToThePicture) {
 TEST(BuiltinCompleteMasks, OverlayGivesTheMaskWhereItIsNotTheKeyAndThePictureElsewhere) {
     SkinImageSet withMasks = builtinWithMasks();
     if (!builtinPresent(withMasks)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     regenerate(withMasks);
     SkinImageSet withoutMasks = withMasks;

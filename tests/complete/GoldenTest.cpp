@@ -14,6 +14,7 @@
 
 #include "skin/Bmp.h"
 #include "skin/CompleteSkin.h"
+#include "tests/common/SkipOutsideCi.h"
 #include "tests/complete/CompleteTestImages.h"
 
 namespace plimor {
@@ -23,7 +24,7 @@ TEST(Golden, CompleteSheetsFromTheBuiltInPicturesMatchTheExpectedFiles) {
     SkinImageSet s = SkinImageSet::builtin();
     loadCompleteSkinMasks(s);
     if (s.imgMain.empty() || s.imgMaskEqmain.empty()) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     regenerate(s);
     composeCompleteSkin(s);

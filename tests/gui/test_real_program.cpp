@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/common/SkipOutsideCi.h"
 
 #ifndef PLIMOR_PROGRAM
 #error "PLIMOR_PROGRAM must name the program to start"
@@ -121,7 +122,7 @@ class RealProgram : public ::testing::Test {
         xvfb = findInPath("Xvfb");
         xdotool = findInPath("xdotool");
         if (!xvfb || !xdotool) {
-            GTEST_SKIP() << "Xvfb or xdotool is not installed";
+            PLIMOR_SKIP_OUTSIDE_CI("Xvfb or xdotool is not installed");
         }
         char pattern[] = "/tmp/plimor-xvfb-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "controls/ColorBox.h"
+#include "tests/common/SkipOutsideCi.h"
 
 namespace {
 
@@ -406,7 +407,7 @@ TEST_F(ColorBoxDrag, BeginDragAnnouncesTheDrag) {
 // platform that runs drags (the X11 one, under Xvfb); offscreen it is skipped.
 TEST_F(ColorBoxDrag, RealDragCopiesOntoAnAcceptingBoxAndNotOntoARefusingOne) {
     if (QGuiApplication::platformName() != "xcb") {
-        GTEST_SKIP() << "the platform runs no drags";
+        PLIMOR_SKIP_OUTSIDE_CI("the platform runs no drags");
     }
     auto dragOnto = [this](TColorBox* from, QWidget* onto) {
         QWindow* handle = window.windowHandle();

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "tests/common/SkipOutsideCi.h"
 #include "tests/gui/test_viscolor_fixture.h"
 
 namespace {
@@ -260,7 +261,7 @@ TEST_F(WindowTest, ASlotRefusesDropsOfAnythingButAColourBox) {
 // platform that runs drags (the X11 one, under Xvfb); offscreen it is skipped.
 TEST_F(WindowTest, RealDragFromSlotToSlotAndOntoTheCurrentColourBox) {
     if (QGuiApplication::platformName() != "xcb") {
-        GTEST_SKIP() << "the platform runs no drags";
+        PLIMOR_SKIP_OUTSIDE_CI("the platform runs no drags");
     }
     // Shown, not necessarily activated: a virtual X server without a window manager gives
     // no window the focus.

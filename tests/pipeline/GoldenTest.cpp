@@ -12,6 +12,7 @@
 
 #include "skin/Bmp.h"
 #include "skin/Pipeline.h"
+#include "tests/common/SkipOutsideCi.h"
 #include "tests/common/TestImages.h"
 
 namespace plimor {
@@ -26,7 +27,7 @@ bool builtinPresent(const SkinImageSet& s) {
 TEST(BuiltinSet, PicturesHaveTheirSizesAndKeys) {
     const SkinImageSet s = SkinImageSet::builtin();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     const struct {
         ImageMember image;
@@ -70,7 +71,7 @@ TEST(BuiltinSet, PicturesHaveTheirSizesAndKeys) {
 TEST(BuiltinSet, CButtonsShowsTheBackgroundUnderTheMaskKey) {
     SkinImageSet s = SkinImageSet::builtin();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     CopyButtons(s);
     composeSheets(s);
@@ -86,7 +87,7 @@ TEST(BuiltinSet, CButtonsShowsTheBackgroundUnderTheMaskKey) {
 TEST(Golden, BuiltinSheetsMatchTheExpectedFiles) {
     SkinImageSet s = SkinImageSet::builtin();
     if (!builtinPresent(s)) {
-        GTEST_SKIP() << "no built-in pictures compiled in";
+        PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
     regenerate(s);
     const bool update = std::getenv("PLIMOR_UPDATE_GOLDEN") != nullptr;

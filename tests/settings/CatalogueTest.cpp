@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "settings/Catalogue.h"
+#include "skin/CompleteSkin.h"
 #include "skin/Error.h"
 #include "skin/ImageSet.h"
 #include "tests/settings/TestFolders.h"
@@ -173,6 +174,27 @@ TEST_F(CatalogueTest, MaskSetSkipsMissingFilesSilently) {
     EXPECT_EQ(images.imgMaskMonoSter.raster, before.imgMaskMonoSter.raster);
     EXPECT_EQ(images.imgMaskTitleBar.raster, before.imgMaskTitleBar.raster);
     EXPECT_EQ(images.titlebar.raster, before.titlebar.raster);
+}
+
+// A mask set may carry masks of the other windows; a set without them (an older one)
+// brings back the built-in ones instead of keeping those of the set chosen before.
+TEST_F(CatalogueTest, MaskSetLoadsOrClearsTheOtherWindowsMasks) {
+    writeBmp(at("Neon/cbuttons.bmp"), smallPicture(4, 4, 8));
+    writeBmp(at("Neon/EQMAIN.BMP"), smallPicture(5, 3, 24));
+    writeBmp(at("Neon/PlEdit.bmp"), smallPicture(6, 2, 8));
+    writeBmp(at("Old/cbuttons.bmp"), smallPicture(4, 4, 8));
+    SkinImageSet images = SkinImageSet::builtin();
+    loadCompleteSkinMasks(images);
+
+    loadMaskSet(images, root(), "neon");
+    EXPECT_EQ(images.imgMaskEqmain.raster, loadBmpFile(local(at("Neon/EQMAIN.BMP"))));
+    EXPECT_EQ(images.imgMaskPledit.raster, loadBmpFile(local(at("Neon/PlEdit.bmp"))));
+    EXPECT_TRUE(images.imgMaskEqEx.empty());  // not in the set: the built-in one
+
+    loadMaskSet(images, root(), "old");
+    EXPECT_TRUE(images.imgMaskEqmain.empty());
+    EXPECT_TRUE(images.imgMaskPledit.empty());
+    EXPECT_TRUE(images.imgMaskEqEx.empty());
 }
 
 TEST_F(CatalogueTest, CorruptFileStopsTheLoadKeepingWhatCameBefore) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QRect>
 #include <QSettings>
@@ -267,6 +268,17 @@ TEST(DefaultFolders, AreTheProgramFolderPlusTemplatesAndMasks) {
     // Joined plainly: the root folder keeps its separator and one more follows.
     EXPECT_EQ(defaultTemplatesFolder("/"), QString("//Templates"));
     EXPECT_EQ(defaultMasksFolder("C:/"), QString("C://Masks"));
+}
+
+// An installed program lies in <prefix>/bin, its sets in <prefix>/share/plimor.
+TEST(DefaultFolders, OfAnInstalledProgramAreUnderShareBesideItsFolder) {
+    const QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/plimor"));
+    const QString bin = prefix.path() + "/bin";
+    EXPECT_EQ(defaultTemplatesFolder(bin), prefix.path() + "/share/plimor/Templates");
+    EXPECT_EQ(defaultMasksFolder(bin), prefix.path() + "/share/plimor/Masks");
 }
 
 TEST(DefaultFolders, ProgramFolderIsTheFolderOfTheRunningProgram) {

@@ -15,6 +15,7 @@
 #include "skin/Bmp.h"
 #include "skin/Error.h"
 #include "skin/FileIO.h"
+#include "tests/common/SkipOutsideCi.h"
 #include "tests/skin/TestRasters.h"
 
 namespace plimor {
@@ -67,7 +68,11 @@ std::string errorOf(F&& f) {
 TEST_F(BmpFiles, SavedImagesLoadBackAtEveryDepth) {
     for (const int depth : test::kDepths) {
         const Raster image = test::patterned(17, 5, depth);
-        const std::string file = path("d" + std::to_string(depth) + ".bmp");
+        // In steps: GCC 12 warns of an overlapping copy (-Wrestrict) in the one-line form.
+        std::string name = "d";
+        name += std::to_string(depth);
+        name += ".bmp";
+        const std::string file = path(name);
         saveBmpFile(image, file);
         EXPECT_EQ(loadBmpFile(file), image) << depth;
         EXPECT_EQ(readWholeFile(file), encodeBmp(image));
@@ -227,7 +232,7 @@ TEST_F(BmpFiles, PictureExtensionDecidesHowAFileIsRead) {
 TEST(BmpCorpus, EveryFileDecodesOrFailsCleanly) {
     const fs::path corpus = PLIMOR_BMP_CORPUS_DIR;
     if (!fs::is_directory(corpus)) {
-        GTEST_SKIP() << "no corpus folder at " << corpus;
+        PLIMOR_SKIP_OUTSIDE_CI("no corpus folder at " << corpus);
     }
     int files = 0;
     for (const auto& entry : fs::directory_iterator(corpus)) {

@@ -35,6 +35,9 @@ fs::path suiteDir() {
     return PLIMOR_BMPSUITE_DIR;
 }
 
+// The public corpus lives outside the repository and is not on every machine, CI ones
+// included: without it these tests skip, also under CI. Everything else a test needs is
+// in the repository or installed by the install script.
 #define REQUIRE_SUITE()                                                                    \
     do {                                                                                   \
         if (!fs::is_directory(suiteDir() / "g")) {                                         \

@@ -190,6 +190,8 @@ Raster eqmainMask(const MaskStyle& style) {
         mask.setPixel(115, 294 + row, c);
     }
     hline(mask, 0, 112, 314, mix(style.normal, kWell, 0.5));
+
+    dimInactiveBar(mask, 0, 149, 275, 14, plimor::kBlack);
     return mask;
 }
 
@@ -216,6 +218,8 @@ Raster eqexMask(const MaskStyle& style) {
     titleButton(mask, unshadeSymbol(), 1, 47, true, style);
     titleButton(mask, closeSymbol(), 11, 38, false, style);
     titleButton(mask, closeSymbol(), 11, 47, true, style);
+
+    dimInactiveBar(mask, 0, 15, 275, 14, plimor::kBlack);
     return mask;
 }
 
@@ -334,6 +338,12 @@ Raster pleditMask(const MaskStyle& style) {
         }
         raisedPlate(mask, menu.barX, 111, 3, y - 111 - 1, label, mix(label, kWell, 0.6));
     }
+
+    // The inactive top (its four pieces) and the inactive right end of the shaded bar.
+    for (int x : {0, 26, 127, 153}) {
+        dimInactiveBar(mask, x, 21, x == 26 ? 100 : 25, 20, plimor::kBlack);
+    }
+    dimInactiveBar(mask, 99, 57, 50, 14, plimor::kBlack);
     return mask;
 }
 

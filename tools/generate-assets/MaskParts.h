@@ -15,6 +15,12 @@ void paintSymbol(Raster& image, const Shape& shape, int x, int y, Color c, const
 void paintCentred(Raster& image, const Shape& shape, int x, int y, int w, int h, Color c,
                   bool pressed, const MaskStyle& style);
 
+// Dims an inactive title bar: a diagonal stipple over three pixels in five of the w x h bar
+// at (x, y) turns a very dark colour wherever the mask still shows the sheet (holds the
+// key colour); symbols and panels stay as drawn. The stipple repeats every five columns,
+// which divides the width of every title piece, so tiles keep joining their copies.
+void dimInactiveBar(Raster& mask, int x, int y, int w, int h, Color key);
+
 // Two triangles pointing left, then a bar: the "previous" symbol; mirrored for "next".
 Shape previousSymbol(int height, int barWidth);
 Shape pauseSymbol(int barWidth, int gap, int height);

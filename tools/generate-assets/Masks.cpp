@@ -36,6 +36,19 @@ void paintCentred(Raster& image, const Shape& shape, int x, int y, int w, int h,
                 y + (h - shape.height()) / 2 + offset, c, style);
 }
 
+void dimInactiveBar(Raster& mask, int x, int y, int w, int h, Color key) {
+    // Not black: black is the key of most masks.
+    constexpr Color kDim = makeColor(10, 11, 16);
+    for (int row = y; row < y + h; ++row) {
+        for (int column = x; column < x + w; ++column) {
+            const bool stipple = ((column - x) + 2 * (row - y)) % 5 < 3;
+            if (stipple && mask.pixel(column, row) == key) {
+                mask.setPixel(column, row, kDim);
+            }
+        }
+    }
+}
+
 // Two triangles pointing left, then a bar: the "previous" symbol; mirrored for "next".
 Shape previousSymbol(int height, int barWidth) {
     const Shape triangle = triangleRight(height).mirrored();
@@ -258,6 +271,11 @@ Raster titlebarMask(const MaskStyle& style) {
     for (const ClutterLetter& c : kClutter) {
         paint(mask, sheetFont().glyph(c.letter), 305, c.letterTop, style.normal);
     }
+
+    // The inactive bars, dimmed. The shaded inactive bar's first row (42) is also the
+    // active one's last: it stays.
+    dimInactiveBar(mask, 27, 15, 275, 14, plimor::kBlack);
+    dimInactiveBar(mask, 27, 43, 275, 13, plimor::kBlack);
     return mask;
 }
 

@@ -227,11 +227,19 @@ int main(int argc, char** argv) {
             const Raster m = gen::monosterMask(style);
             const Raster t = gen::titlebarMask(style);
             checkMasks(style, c, s, m, t);
+            const Raster eq = gen::eqmainMask(style);
+            const Raster ex = gen::eqexMask(style);
+            const Raster pl = gen::pleditMask(style);
+            checkWindowMasks(eq, ex, pl);
             const std::filesystem::path dir = assets / "Masks" / name;
             write(c, dir / "cbuttons.bmp");
             write(m, dir / "monoster.bmp");
             write(t, dir / "titlebar.bmp");
             write(s, dir / "shufrep.bmp");
+            // The optional masks of the equaliser, its shaded bar and the playlist.
+            write(eq, dir / "eqmain.bmp");
+            write(ex, dir / "eq_ex.bmp");
+            write(pl, dir / "pledit.bmp");
         }
 
         if (!previews.empty()) {

@@ -1,0 +1,403 @@
+// Drawing the player's main window from a skin's images: the background, then every
+// sprite of the sheets at its place (PlayerPreview.h).
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "skin/PlayerGeometry.h"
+#include "skin/PlayerPreview.h"
+
+namespace plimor {
+
+namespace {
+
+namespace g = geometry;
+namespace mw = geometry::mainwin;
+
+constexpr int kGlyphWidth = g::text::kGlyphWidth;
+constexpr int kGlyphHeight = g::text::kGlyphHeight;
+// What separates the repeats of a title too long for the marquee.
+constexpr std::u32string_view kMarqueeGap = U"  ***  ";
+
+int clampInt(int v, int lo, int hi) noexcept {
+    return std::min(std::max(v, lo), hi);
+}
+
+double clampPosition(double p) noexcept {
+    if (!(p > 0.0)) {  // also NaN
+        return 0.0;
+    }
+    return std::min(p, 1.0);
+}
+
+// Copies a sprite of a sheet to (tx, ty), keeping only what lies inside clip on the
+// window and inside the sheet.
+void blit(Raster& target, const PlayerRect& clip, int tx, int ty, const Raster& sheet, int sx,
+          int sy, int width, int height) noexcept {
+    if (sheet.empty()) {
+        return;
+    }
+    const int x0 = std::max(tx, clip.x);
+    const int y0 = std::max(ty, clip.y);
+    const int x1 = std::min(tx + width, clip.x + clip.width);
+    const int y1 = std::min(ty + height, clip.y + clip.height);
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    copyRect(target, x0, y0, sheet, sx + (x0 - tx), sy + (y0 - ty), x1 - x0, y1 - y0);
+}
+
+// A sprite exactly the size of its place.
+void blit(Raster& target, const PlayerRect& place, const Raster& sheet, int sx, int sy) noexcept {
+    blit(target, place, place.x, place.y, sheet, sx, sy, place.width, place.height);
+}
+
+// ---- text ------------------------------------------------------------------------------
+
+// Decodes UTF-8; a malformed sequence gives one U+FFFD per offending byte.
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        int len = 0;
+        char32_t c = 0;
+        if (b0 < 0x80) {
+            len = 1;
+            c = b0;
+        } else if ((b0 & 0xE0) == 0xC0) {
+            len = 2;
+            c = b0 & 0x1F;
+        } else if ((b0 & 0xF0) == 0xE0) {
+            len = 3;
+            c = b0 & 0x0F;
+        } else if ((b0 & 0xF8) == 0xF0) {
+            len = 4;
+            c = b0 & 0x07;
+        }
+        bool ok = len > 0 && i + std::size_t(len) <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            const auto b = static_cast<unsigned char>(s[i + std::size_t(k)]);
+            ok = (b & 0xC0) == 0x80;
+            c = c << 6 | (b & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += std::size_t(len);
+    }
+    return out;
+}
+
+// Draws a run of characters of the text sheet from (x, y), clipped to clip; characters
+// the font lacks show as spaces. Stops once past the clip's right edge.
+void drawText(Raster& target, const PlayerRect& clip, int x, int y, const Raster& font,
+              std::u32string_view text, std::size_t first = 0) {
+    if (text.empty()) {
+        return;
+    }
+    const Point space = *textGlyph(U' ');
+    for (std::size_t k = first; x < clip.x + clip.width; ++k, x += kGlyphWidth) {
+        const Point cell = textGlyph(text[k % text.size()]).value_or(space);
+        blit(target, clip, x, y, font, cell.x * kGlyphWidth, cell.y * kGlyphHeight, kGlyphWidth,
+             kGlyphHeight);
+    }
+}
+
+// A number right-aligned in a field of the given number of characters, spaces before it.
+std::u32string numberField(int value, int characters) {
+    int limit = 1;
+    for (int i = 0; i < characters; ++i) {
+        limit *= 10;
+    }
+    const std::string digits = std::to_string(std::min(value, limit - 1));
+    std::u32string field(std::size_t(characters) - digits.size(), U' ');
+    field.append(digits.begin(), digits.end());
+    return field;
+}
+
+void drawMarquee(Raster& target, const Raster& font, const PlayerState& state) {
+    const std::u32string title = decodeUtf8(state.title);
+    const int fits = mw::kMarquee.width / kGlyphWidth + 1;  // 31 cells cover the 154 pixels
+    if (int(title.size()) * kGlyphWidth <= mw::kMarquee.width) {
+        std::u32string line = title;
+        line.resize(std::size_t(fits), U' ');
+        drawText(target, mw::kMarquee, mw::kMarquee.x, mw::kMarquee.y, font, line);
+        return;
+    }
+    // A title too long for the marquee runs round, with a gap between its repeats.
+    std::u32string loop = title;
+    loop += kMarqueeGap;
+    const long long loopWidth = (long long)loop.size() * kGlyphWidth;
+    long long offset = state.scrollOffset % loopWidth;
+    if (offset < 0) {
+        offset += loopWidth;
+    }
+    drawText(target, mw::kMarquee, mw::kMarquee.x - int(offset % kGlyphWidth), mw::kMarquee.y, font,
+             loop, std::size_t(offset / kGlyphWidth));
+}
+
+// ---- the two forms of the window -------------------------------------------------------
+
+// Draws a sprite of a sheet exactly the size of its place, from a cell's corner.
+void blitCell(Raster& target, const PlayerRect& place, const Raster& sheet, Point cell) noexcept {
+    blit(target, place, sheet, cell.x, cell.y);
+}
+
+void drawTitleButtons(Raster& out, const Raster& titlebar, const PlayerState& state) {
+    namespace tb = g::titlebar;
+    struct TitleButton {
+        PlayerElement element;
+        Point rest;
+        Point pressed;
+    };
+    const TitleButton buttons[] = {
+        {PlayerElement::Options, tb::kOptions, tb::kOptionsPressed},
+        {PlayerElement::Minimize, tb::kMinimize, tb::kMinimizePressed},
+        // the shade button turns into the un-shade button in shade mode
+        state.shade ? TitleButton{PlayerElement::Shade, tb::kUnshade, tb::kUnshadePressed}
+                    : TitleButton{PlayerElement::Shade, tb::kShade, tb::kShadePressed},
+        {PlayerElement::Close, tb::kClose, tb::kClosePressed},
+    };
+    for (const TitleButton& b : buttons) {
+        const bool down = state.pressed == b.element;
+        blitCell(out, elementRect(b.element, state.shade), titlebar, down ? b.pressed : b.rest);
+    }
+}
+
+Raster renderShade(const SkinImageSet& images, const PlayerState& state) {
+    namespace tb = g::titlebar;
+    Raster out(kPlayerWidth, kPlayerShadeHeight, 24);
+    const Raster& titlebar = images.titlebar.raster;
+    const PlayerRect bar = state.titleActive ? tb::kShadeActive : tb::kShadeInactive;
+    blit(out, mw::kTitleBar, titlebar, bar.x, bar.y);
+    drawTitleButtons(out, titlebar, state);
+
+    const PlayerRect position = elementRect(PlayerElement::Position, true);
+    blit(out, position, titlebar, tb::kShadePosbar.x, tb::kShadePosbar.y);
+    if (state.positionKnob) {
+        // Three thumbs: one for the left third of the song, one for the middle, one for
+        // the right.
+        const double p = clampPosition(state.position);
+        const int thumb = tb::kShadeThumbX[p < 1.0 / 3 ? 0 : p < 2.0 / 3 ? 1 : 2];
+        blit(out, position, position.x + shadePositionKnobX(p), position.y, titlebar, thumb,
+             tb::kShadePosbar.y, tb::kShadeThumbWidth, position.height);
+    }
+    return out;
+}
+
+Raster renderMain(const SkinImageSet& images, const PlayerState& state) {
+    Raster out(kPlayerWidth, kPlayerHeight, 24);
+    blit(out, mw::kWindow, images.imgMain.raster, 0, 0);
+
+    // Title bar, its buttons and the clutter bar.
+    namespace tb = g::titlebar;
+    const Raster& titlebar = images.titlebar.raster;
+    const PlayerRect bar = state.titleActive ? tb::kActive : tb::kInactive;
+    blit(out, mw::kTitleBar, titlebar, bar.x, bar.y);
+    drawTitleButtons(out, titlebar, state);
+    blitCell(out, mw::kClutterBar, titlebar, tb::kClutterBar);
+    constexpr PlayerElement letters[] = {PlayerElement::ClutterO, PlayerElement::ClutterA,
+                                         PlayerElement::ClutterI, PlayerElement::ClutterD,
+                                         PlayerElement::ClutterV};
+    for (std::size_t i = 0; i < std::size(letters); ++i) {
+        if (state.pressed == letters[i]) {
+            const auto& letter = tb::kClutterLetters[i];
+            blit(out, elementRect(letters[i], false), titlebar, letter.sx, letter.sy);
+        }
+    }
+
+    // Play state; the working lamp shows only while playing, over the state sprite's left
+    // edge.
+    const Raster& play = images.imgPlay.raster;
+    const int stateIndex = state.playState == PlayState::Playing  ? 0
+                           : state.playState == PlayState::Paused ? 1
+                                                                  : 2;
+    blit(out, mw::kPlayIndicator, play, g::playpaus::kStateX[std::size_t(stateIndex)], 0);
+    if (state.playState == PlayState::Playing) {
+        blit(out, mw::kWorkIndicator, play,
+             state.working ? g::playpaus::kWorkingX : g::playpaus::kNotWorkingX, 0);
+    }
+
+    // Time: mm:ss, and the minus sign (or its blank) before it.
+    if (state.timeVisible) {
+        const Raster& numbers = images.imgNumbers.raster;
+        const int seconds = clampInt(state.elapsedSeconds, 0, 99 * 60 + 59);
+        const int digits[4] = {seconds / 600, seconds / 60 % 10, seconds % 60 / 10, seconds % 10};
+        for (std::size_t i = 0; i < 4; ++i) {
+            blit(out, PlayerRect{mw::kDigitX[i], mw::kDigitY, mw::kDigitWidth, mw::kDigitHeight},
+                 numbers, mw::kDigitWidth * digits[i], 0);
+        }
+        blitCell(out, mw::kMinus, numbers,
+                 state.remainingTime ? g::numbers::kMinusSign : g::numbers::kMinusBlank);
+    }
+
+    // Visualisation, as drawn by the caller.
+    if (state.visualisation != nullptr) {
+        blitCell(out, mw::kVisualisation, *state.visualisation, state.visualisationOrigin);
+    }
+
+    // Song title, kbps and kHz.
+    const Raster& font = images.imgText.raster;
+    drawMarquee(out, font, state);
+    if (state.kbps > 0) {
+        drawText(out, mw::kKbps, mw::kKbps.x, mw::kKbps.y, font, numberField(state.kbps, 3));
+    }
+    if (state.khz > 0) {
+        drawText(out, mw::kKhz, mw::kKhz.x, mw::kKhz.y, font, numberField(state.khz, 2));
+    }
+
+    // Mono and stereo lamps.
+    namespace ms = g::monoster;
+    const Raster& monoster = images.monoster.raster;
+    blit(out, mw::kMono, monoster, ms::kMono.x,
+         ms::kMono.y + (state.channels == Channels::Mono ? 0 : ms::kUnlitY));
+    blit(out, mw::kStereo, monoster, ms::kStereo.x,
+         ms::kStereo.y + (state.channels == Channels::Stereo ? 0 : ms::kUnlitY));
+
+    // Volume, and the balance drawn from the volume sheet as without a balance sheet.
+    namespace vol = g::volume;
+    const Raster& volume = images.volume.raster;
+    const auto knob = [&](PlayerElement e) {
+        return state.pressed == e ? vol::kKnobPressed : vol::kKnob;
+    };
+    const PlayerRect volumeRect = elementRect(PlayerElement::Volume, false);
+    blit(out, volumeRect, volume, 0, vol::kFrameHeight * volumeFrame(state.volume));
+    const PlayerRect volumeKnob = knob(PlayerElement::Volume);
+    blit(out, volumeRect, volumeRect.x + volumeKnobX(state.volume), volumeRect.y + 1, volume,
+         volumeKnob.x, volumeKnob.y, volumeKnob.width, volumeKnob.height);
+
+    const PlayerRect balanceRect = elementRect(PlayerElement::Balance, false);
+    blit(out, balanceRect, volume, vol::kBalanceFrameX,
+         vol::kFrameHeight * balanceFrame(state.balance));
+    const PlayerRect balanceKnob = knob(PlayerElement::Balance);
+    blit(out, balanceRect, balanceRect.x + balanceKnobX(state.balance), balanceRect.y + 1, volume,
+         balanceKnob.x, balanceKnob.y, balanceKnob.width, balanceKnob.height);
+
+    // Equaliser and playlist buttons, shuffle and repeat.
+    namespace sr = g::shufrep;
+    const Raster& shufrep = images.shufrep.raster;
+    const auto down = [&](PlayerElement e) { return state.pressed == e; };
+    const auto windowButton = [&](PlayerElement e, int x, bool on) {
+        blit(out, elementRect(e, false), shufrep, x + (down(e) ? sr::kWindowButtonPressedDx : 0),
+             on ? sr::kWindowButtonOnY : sr::kWindowButtonY);
+    };
+    windowButton(PlayerElement::Equalizer, sr::kEqualizerX, state.equalizerOn);
+    windowButton(PlayerElement::Playlist, sr::kPlaylistX, state.playlistOn);
+    const auto toggle = [&](PlayerElement e, int x, bool on) {
+        blit(out, elementRect(e, false), shufrep, x,
+             (on ? sr::kOnY : 0) + (down(e) ? sr::kPressedY : 0));
+    };
+    toggle(PlayerElement::Shuffle, sr::kShuffleX, state.shuffleOn);
+    toggle(PlayerElement::Repeat, sr::kRepeatX, state.repeatOn);
+
+    // Position bar and its knob.
+    const Raster& posbar = images.Posbar.raster;
+    const PlayerRect positionRect = elementRect(PlayerElement::Position, false);
+    blit(out, positionRect, posbar, 0, 0);
+    if (state.positionKnob) {
+        const PlayerRect k =
+            down(PlayerElement::Position) ? g::posbar::kKnobPressed : g::posbar::kKnob;
+        blit(out, positionRect, positionRect.x + positionKnobX(state.position), positionRect.y,
+             posbar, k.x, k.y, k.width, positionRect.height);
+    }
+
+    // Transport buttons and eject: the pressed sprite lies right below the normal one.
+    namespace cb = g::cbuttons;
+    const Raster& cbuttons = images.CButtons.raster;
+    struct Transport {
+        PlayerElement element;
+        int sx;
+        int pressedSy;
+    };
+    constexpr Transport transport[] = {
+        {PlayerElement::Previous, cb::kTransportX[0], cb::kTransportPressedY},
+        {PlayerElement::Play, cb::kTransportX[1], cb::kTransportPressedY},
+        {PlayerElement::Pause, cb::kTransportX[2], cb::kTransportPressedY},
+        {PlayerElement::Stop, cb::kTransportX[3], cb::kTransportPressedY},
+        {PlayerElement::Next, cb::kTransportX[4], cb::kTransportPressedY},
+        {PlayerElement::Eject, cb::kEjectX, cb::kEjectPressedY},
+    };
+    for (const Transport& t : transport) {
+        blit(out, elementRect(t.element, false), cbuttons, t.sx, down(t.element) ? t.pressedSy : 0);
+    }
+    return out;
+}
+
+// Zooms the rows of a 24-bit picture; Z > 0 fixes the factor at compile time for the
+// usual factors, Z == 0 takes it from zoom.
+template <int Z>
+void zoomRows24(const Raster& source, Raster& out, int zoom) noexcept {
+    const int z = Z > 0 ? Z : zoom;
+    const std::size_t outRowBytes = std::size_t(out.width()) * 3;
+    for (int y = 0; y < source.height(); ++y) {
+        const std::uint8_t* s = source.row(y);
+        std::uint8_t* first = out.row(y * z);
+        std::uint8_t* d = first;
+        // Every pixel but the row's last is read and written as 4 bytes: the fourth byte
+        // read belongs to the next source pixel and the fourth byte written is overwritten
+        // by the next store, so no access leaves the row.
+        for (int x = 0; x + 1 < source.width(); ++x, s += 3) {
+            std::uint32_t v;
+            std::memcpy(&v, s, 4);
+            for (int k = 0; k < z; ++k, d += 3) {
+                std::memcpy(d, &v, 4);
+            }
+        }
+        for (int k = 0; k < z; ++k, d += 3) {
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+        }
+        for (int k = 1; k < z; ++k) {
+            std::memcpy(out.row(y * z + k), first, outRowBytes);
+        }
+    }
+}
+
+}  // namespace
+
+Raster renderPlayer(const SkinImageSet& images, const PlayerState& state) {
+    return state.shade ? renderShade(images, state) : renderMain(images, state);
+}
+
+Raster zoomNearest(const Raster& source, int zoom) {
+    zoom = std::max(zoom, 1);
+    if (source.empty()) {
+        return {};
+    }
+    Raster out(source.width() * zoom, source.height() * zoom, 24);
+    if (source.depth() == 24) {
+        switch (zoom) {
+            case 1:
+                zoomRows24<1>(source, out, zoom);
+                break;
+            case 2:
+                zoomRows24<2>(source, out, zoom);
+                break;
+            case 3:
+                zoomRows24<3>(source, out, zoom);
+                break;
+            default:
+                zoomRows24<0>(source, out, zoom);
+                break;
+        }
+        return out;
+    }
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            out.setPixel(x, y, source.pixel(x / zoom, y / zoom));
+        }
+    }
+    return out;
+}
+
+// ---- trying it out
+
+}  // namespace plimor
