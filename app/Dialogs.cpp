@@ -1,8 +1,11 @@
 #include "app/Dialogs.h"
 
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+
+#include "skin/Paths.h"
 
 QString qtFileFilter(const QString& filter) {
     const qsizetype bar = filter.indexOf(QLatin1Char('|'));
@@ -12,12 +15,16 @@ QString qtFileFilter(const QString& filter) {
     return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
 }
 
+std::string localPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString qtPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 QString withoutTrailingSeparator(const QString& folder) {
-    QString result = folder;
-    while (result.size() > 1 && result.endsWith(QLatin1Char('/'))) {
-        result.chop(1);
-    }
-    return result;
+    return qtPath(plimor::withoutTrailingSeparators(localPath(folder)));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "skin/Color.h"
@@ -57,7 +58,13 @@ class TQtDialogs final : public TDialogs {
 // "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it.
 QString qtFileFilter(const QString& filter);
 
-// A folder path without a trailing separator, except for the root folder.
+// A path as the core and the file system take it (the text in the file system's own
+// encoding), and such a path as text.
+std::string localPath(const QString& path);
+QString qtPath(const std::string& path);
+
+// A folder path without a trailing separator, except for the root folder (the core's
+// rule, plimor::withoutTrailingSeparators).
 QString withoutTrailingSeparator(const QString& folder);
 
 // Dialogs answered from a script, for tests. Each kind of dialog takes its answers from

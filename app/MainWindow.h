@@ -3,39 +3,33 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <vector>
 
 #include "app/ImageView.h"
+#include "app/MainWindowControls.h"
 #include "controls/ColorBox.h"
-#include "skin/ImageSet.h"
-#include "viscolor/Glyphs.h"
-#include "viscolor/Random.h"
+#include "skin/Color.h"
+#include "viscolor/SkinDocument.h"
 #include "viscolor/Slots.h"
 
-class QAction;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QScrollArea;
-class QSlider;
-class QTabWidget;
-class PlayerPage;
 class TDialogs;
 
-// The program's one window. It owns every control and, through `images`, every skin
-// image; its handlers keep the names of the controls and events that run them and call
-// the core for the work. Every event reaches its handler through one error dispatcher
+namespace plimor_test {
+class WindowTest;
+}
+
+// The program's one window. It owns every control (TfrmMainControls, held privately) and
+// the skin's document, which holds every image and the colour editor; its handlers keep
+// the names of the controls and events that run them, call the document for the work and
+// then show its state. Every event reaches its handler through one error dispatcher
 // (run), which shows a failure in the error box and lets the program go on.
 //
-// The handlers of the colour editor page live in MainWindowVisColor.cpp.
-class TfrmMain : public QWidget {
+// Layout: MainWindowLayout.cpp; event wiring: MainWindowWiring.cpp; the settings and the
+// sets: MainWindowSettings.cpp; the colour editor: MainWindowVisColor.cpp.
+class TfrmMain : public QWidget, private TfrmMainControls {
     Q_OBJECT
+    friend class plimor_test::WindowTest;  // the tests reach the controls and the document
 
   public:
     // Builds the layout (no handler runs), then runs FormCreate. All dialogs go through
@@ -43,133 +37,7 @@ class TfrmMain : public QWidget {
     explicit TfrmMain(TDialogs& dialogs, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // ---- The skin's images (the controls show them) and the editor's state ----
-    plimor::SkinImageSet images = plimor::SkinImageSet::builtin();
-    plimor::VisRandom random;          // the preview's random source
-    plimor::GlyphOriginals originals;  // TextOriginal, NumbersOriginal, PlayOriginal
-    TColorBox* SelectedColorBox = nullptr;
-    plimor::Color ColorDialogColor = plimor::kBlack;  // the colour last confirmed in the dialog
-    QObject* PopupComponent = nullptr;                // the image the popup menu was opened on
-
-    // ---- Directly on the window ----
-    QTabWidget* PageControl1 = nullptr;
-    QPushButton* btnExit = nullptr;
-    TColorBox* ColorBox1 = nullptr;
-    TColorBox* ColorBox2 = nullptr;
-
-    // ---- Pages, in order ----
-    QWidget* tabVisColor = nullptr;
-    QWidget* TabMain = nullptr;
-    QWidget* TabWinamp = nullptr;
-    QWidget* TabMask = nullptr;
-    QWidget* TabSettings = nullptr;
-    PlayerPage* tabPlayer = nullptr;  // the player drawn from the images, after the others
-
-    // ---- Page "VisColor" ----
-    QLabel* LabelRGB = nullptr;
-    QRadioButton* rabVisBack = nullptr;
-    QRadioButton* RabVisFore = nullptr;
-    QRadioButton* radTextBack = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QRadioButton* RadioButton3 = nullptr;
-    QRadioButton* RadioButton4 = nullptr;
-    QRadioButton* RadioButton5 = nullptr;
-    QRadioButton* rabVisTop = nullptr;
-    QRadioButton* RabVisBottom = nullptr;
-    QSlider* TrbVisualisation = nullptr;
-    TColorBox* clrCurrent = nullptr;
-    TColorBox* clr1 = nullptr;
-    TColorBox* clr2 = nullptr;
-    TColorBox* Clr3 = nullptr;
-    TColorBox* Clr4 = nullptr;
-    TColorBox* clr5 = nullptr;
-    TColorBox* clr6 = nullptr;
-    TColorBox* Clr7 = nullptr;
-    TColorBox* Clr8 = nullptr;
-    TColorBox* clr9 = nullptr;
-    TColorBox* clr10 = nullptr;
-    TImage* imgVisColorMain = nullptr;
-    TImage* imgVisColorExample = nullptr;
-    TImage* imgText = nullptr;
-    TImage* imgNumbers = nullptr;
-    TImage* imgPlay = nullptr;
-    QPushButton* btnLoad = nullptr;
-    QPushButton* btnLoadViscolor = nullptr;
-    QPushButton* btnSaveVisual = nullptr;
-    QPushButton* btnSuggestColors = nullptr;  // in the free space of the button row
-    // The warning marks beside the text, numbers and play pairs (in the order of the
-    // glyph sheets): shown while the pair's contrast is too low to read.
-    std::array<QLabel*, 3> contrastMarks{};
-
-    // ---- Page "Main image" (no tab) ----
-    QGroupBox* boxMain = nullptr;
-    QGroupBox* boxButtons = nullptr;
-    TImage* imgMain = nullptr;
-    TImage* imgTitle = nullptr;
-    TImage* imgMenu = nullptr;
-    TImage* imgMono = nullptr;
-    TImage* imgSter = nullptr;
-    TImage* imgVolume = nullptr;
-    TImage* imgEQ = nullptr;
-    TImage* imgPosbar = nullptr;
-    TImage* imgButtons = nullptr;
-    TImage* imgEject = nullptr;
-    TImage* imgShuffle = nullptr;
-    TImage* imgReplay = nullptr;
-
-    // ---- Page "Winamp bitmaps" ----
-    QGroupBox* GroupBox2 = nullptr;
-    QComboBox* cmbTemplates = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QComboBox* cmbMasks = nullptr;
-    QGroupBox* boxTitleBMP = nullptr;
-    TImage* titlebar = nullptr;
-    QGroupBox* boxPosbarBMP = nullptr;
-    TImage* Posbar = nullptr;
-    QGroupBox* boxShufRepBMP = nullptr;
-    TImage* shufrep = nullptr;
-    QGroupBox* boxButtonsBMP = nullptr;
-    TImage* CButtons = nullptr;
-    QGroupBox* boxMonostereoBMP = nullptr;
-    TImage* monoster = nullptr;
-    QGroupBox* boxVolumeBMP = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    TImage* volume = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnSaveArchive = nullptr;   // the skin archive (.wsz)
-    QPushButton* btnSaveComplete = nullptr;  // every file of the complete skin into a folder
-
-    // ---- Page "Masks" (no tab) ----
-    QGroupBox* boxMaskshufrep = nullptr;
-    TImage* imgMaskShufRep = nullptr;
-    QGroupBox* boxMaskTitleBar = nullptr;
-    TImage* imgMaskTitleBar = nullptr;
-    QGroupBox* boxMaskMonoster = nullptr;
-    TImage* imgMaskMonoSter = nullptr;
-    QGroupBox* boxMaskCButtons = nullptr;
-    TImage* imgMaskcbuttons = nullptr;
-
-    // ---- Page "Settings" ----
-    QLabel* txtWorkingdir = nullptr;
-    QLineEdit* EditWorkingdir = nullptr;
-    QPushButton* btnWorkingDir = nullptr;
-    QLabel* txtWinampDir = nullptr;
-    QLineEdit* EditWinampDir = nullptr;
-    QPushButton* btnWinampDir = nullptr;
-    QLabel* txtTemplateDir = nullptr;
-    QLineEdit* EditTemplateDir = nullptr;
-    QPushButton* btnTemplateDir = nullptr;
-    QLabel* txtMaskDir = nullptr;
-    QLineEdit* EditMaskDir = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QList<QLabel*> aboutLines;  // the lines below Label1
-    QPushButton* btnSaveSettings = nullptr;
-
     // ---- Non-visual components ----
-    QMenu* pmnSave = nullptr;
-    QAction* mnuSave = nullptr;
     static constexpr const char* dlgOpenFilter = "Bitmap|*.bmp";
     static constexpr const char* dlgSaveFilter = "Bitmaps|*.bmp";
     static constexpr const char* dlgSkinArchiveFilter = "Winamp skin|*.wsz";
@@ -234,8 +102,6 @@ class TfrmMain : public QWidget {
     // The same for one box: a slot goes through assignSlotColors; any other box is simply
     // assigned.
     void assignBoxColor(TColorBox* box, plimor::Color color);
-    TColorBox* slotBox(int slot) const;      // slot 1 to 10
-    int slotOf(const TColorBox* box) const;  // 0 for a box that is no slot
     void clrCopy(QObject* Sender);
     void clrPaste(QObject* Sender);
     void btnSuggestColorsClick(QObject* Sender);
@@ -257,7 +123,8 @@ class TfrmMain : public QWidget {
     // their own.
     TDialogs& dialogs() noexcept { return dialogs_; }
 
-    // Shows every image control's image as it stands now.
+    // Shows the document as it stands now: every image control's image, and every colour
+    // slot's colour in its box (without running the slot's handler).
     void refreshImages();
 
     // The radio button's tag, the slot number it selects (0 for other objects).
@@ -275,6 +142,18 @@ class TfrmMain : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The document's step as the window runs it: through its handler of that name.
+    void runStep(plimor::SkinStep step, QObject* Sender);
+    plimor::SkinStepRunner steps(QObject* Sender);
+
+    // The colour slot the box holds (1 to 10), or 0 for any other object.
+    int slotOf(const QObject* box) const;
+    TColorBox* slotBox(int slot) const;
+    // A handler's first step: the track bar's position, and the colour the sender's box
+    // now holds when it is a slot's, into the document's editor.
+    void takeSlotColor(QObject* Sender);
+    void refreshSlots();
+
     // Builds one page of the layout.
     void buildWindow();
     void buildVisColorPage();
@@ -289,8 +168,14 @@ class TfrmMain : public QWidget {
 
     TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
 
+    plimor::SkinDocument document_;
+    TColorBox* SelectedColorBox = nullptr;
+    plimor::Color ColorDialogColor = plimor::kBlack;  // the colour last confirmed in the dialog
+    QObject* PopupComponent = nullptr;                // the image the popup menu was opened on
+
     TDialogs& dialogs_;
-    std::vector<int> levels_;  // the event-loop level of each running handler, outermost first
+    bool syncingSlots_ = false;  // the boxes are being shown the document's colours
+    std::vector<int> levels_;    // the event-loop level of each running handler, outermost first
     bool shown_ = false;
     bool activated_ = false;
     QList<TImage*> imageControls_;

@@ -104,21 +104,6 @@ void TfrmMain::wireColorTools() {
 // ---------------------------------------------------------------------------------------
 // The slots
 
-TColorBox* TfrmMain::slotBox(int slot) const {
-    const std::array<TColorBox*, plimor::kSlotCount> boxes{clr1, clr2, Clr3, Clr4, clr5,
-                                                           clr6, Clr7, Clr8, clr9, clr10};
-    return boxes.at(std::size_t(slot - 1));
-}
-
-int TfrmMain::slotOf(const TColorBox* box) const {
-    for (int slot = 1; slot <= plimor::kSlotCount; ++slot) {
-        if (box != nullptr && slotBox(slot) == box) {
-            return slot;
-        }
-    }
-    return 0;
-}
-
 void TfrmMain::assignSlotColors(const std::vector<plimor::SlotColor>& colors) {
     for (const plimor::SlotColor& assignment : colors) {
         slotBox(assignment.slot)->setColor(assignment.color);
@@ -173,7 +158,8 @@ void TfrmMain::UpdateContrastMarks() {
 }
 
 void TfrmMain::btnSuggestColorsClick(QObject*) {
-    const plimor::AllSlotColors suggested = plimor::suggestSlotColors(images.imgMain.raster);
+    const plimor::AllSlotColors suggested =
+        plimor::suggestSlotColors(document_.images().imgMain.raster);
     std::vector<plimor::SlotColor> colors;
     for (int slot = 1; slot <= plimor::kSlotCount; ++slot) {
         colors.push_back({slot, suggested[std::size_t(slot - 1)]});

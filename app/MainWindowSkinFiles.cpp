@@ -11,24 +11,9 @@
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "skin/CompleteSkin.h"
+#include "skin/Paths.h"
 #include "skin/SkinArchive.h"
 #include "viscolor/SkinBundle.h"
-
-namespace {
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-// Every file of the complete skin from the window's images and colour slots. The sheets
-// of the other windows are made on a copy of the images: what the window shows stays.
-std::vector<plimor::SkinFileData> completeSkinFiles(const TfrmMain& window) {
-    return plimor::completeSkinFileContents(
-        window.images, window.clr1->Color(), window.clr2->Color(), window.clr9->Color(),
-        window.clr10->Color(), window.Clr4->Color(), window.Clr3->Color());
-}
-
-}  // namespace
 
 void TfrmMain::btnSaveArchiveClick(QObject*) {
     const std::optional<QString> name = dialogs_.saveFile(
@@ -38,7 +23,8 @@ void TfrmMain::btnSaveArchiveClick(QObject*) {
     }
     // All files are made before anything is written; the archive replaces the file of that
     // name only once it is whole.
-    plimor::saveSkinArchive(completeSkinFiles(*this), localPath(*name), std::time(nullptr));
+    plimor::saveSkinArchive(plimor::completeSkinFileContents(document_.editor()), localPath(*name),
+                            std::time(nullptr));
 }
 
 void TfrmMain::btnSaveCompleteClick(QObject*) {
@@ -47,10 +33,8 @@ void TfrmMain::btnSaveCompleteClick(QObject*) {
     if (!folder) {
         return;
     }
-    std::string path = localPath(*folder);
-    // The files go into the folder with one separator, also in the root folder.
-    while (!path.empty() && path.back() == '/') {
-        path.pop_back();
-    }
-    plimor::saveCompleteSkin(path, completeSkinFiles(*this));
+    const std::string path = plimor::withoutTrailingSeparators(localPath(*folder));
+    // The sheets of the other windows are made on a copy of the images: what the window
+    // shows stays.
+    plimor::saveCompleteSkin(path, plimor::completeSkinFileContents(document_.editor()));
 }

@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QSlider>
+#include <array>
 #include <string>
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "skin/Paths.h"
 #include "viscolor/ColorFile.h"
 #include "viscolor/Editor.h"
 #include "viscolor/Glyphs.h"
@@ -19,15 +21,6 @@
 #include "viscolor/Slots.h"
 
 namespace {
-
-// Assigns a slot's colour through its box, so that the slot's change handler runs.
-plimor::SlotAssign assignThroughBoxes(TfrmMain& window) {
-    return [&window](int slot, plimor::Color color) { window.slotBox(slot)->setColor(color); };
-}
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 // A file pattern that matches its name in any letter case ("a.txt" -> "[Aa].[Tt][Xx][Tt]"),
 // as names match on the file systems colour files come from.
@@ -73,11 +66,50 @@ void fitLabel(QLabel* label, int right) {
 // Start-up: the untouched glyph copies and the reset of the editor
 
 void TfrmMain::FormShow(QObject*) {
-    originals = plimor::takeGlyphOriginals(images);
+    document_.FormShow();
 }
 
 void TfrmMain::VisColorInit() {
-    plimor::VisColorInit(images, assignThroughBoxes(*this));
+    document_.editor().VisColorInit();
+    refreshSlots();
+}
+
+// ---------------------------------------------------------------------------------------
+// The slots' boxes and the document's slots
+
+TColorBox* TfrmMain::slotBox(int slot) const {
+    return this->*kSlotBoxes.at(std::size_t(slot - 1));
+}
+
+int TfrmMain::slotOf(const QObject* box) const {
+    for (const plimor::ColorSlot& slot : plimor::kColorSlots) {
+        if (slotBox(slot.tag) == box) {
+            return slot.tag;
+        }
+    }
+    return 0;
+}
+
+void TfrmMain::takeSlotColor(QObject* Sender) {
+    // The track bar's position as it stands, also when code has moved it.
+    plimor::ColorEditorCore& editor = document_.editor();
+    editor.setPosition(TrbVisualisation->sliderPosition());
+    if (const int slot = slotOf(Sender); slot > 0) {
+        editor.setColor(slot, slotBox(slot)->Color());
+    }
+}
+
+void TfrmMain::refreshSlots() {
+    // The boxes take the document's colours without running the slots' handlers: those ran
+    // in the document when it assigned the colours.
+    syncingSlots_ = true;
+    for (const plimor::ColorSlot& slot : plimor::kColorSlots) {
+        const plimor::Color color = document_.editor().color(slot.tag);
+        if (slotBox(slot.tag)->Color() != color) {
+            slotBox(slot.tag)->setColor(color);
+        }
+    }
+    syncingSlots_ = false;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -96,7 +128,8 @@ void TfrmMain::RadioButtonClick(QObject* Sender) {
 
 void TfrmMain::imgVisColorMainMouseMove(QObject*, Qt::MouseButtons, Qt::KeyboardModifiers, int X,
                                         int Y) {
-    const std::optional<plimor::Pick> pick = plimor::pickAt(images.imgVisColorMain.raster, X, Y);
+    const std::optional<plimor::Pick> pick =
+        plimor::pickAt(document_.images().imgVisColorMain.raster, X, Y);
     if (!pick) {
         return;
     }
@@ -155,45 +188,36 @@ void TfrmMain::clrDragDrop(QObject* Sender, QObject* Source, int, int) {
 // The visualisation preview
 
 void TfrmMain::clr1ColorChange(QObject* Sender) {
-    plimor::previewBackground(images.imgVisColorExample, images.imgMain.raster, clr1->Color());
-    clr2ColorChange(Sender);
-    TrbVisualisationChange();
+    takeSlotColor(Sender);
+    document_.editor().clr1ColorChange();
 }
 
-void TfrmMain::clr2ColorChange(QObject*) {
-    plimor::previewGrid(images.imgVisColorExample, clr2->Color());
-    TrbVisualisationChange();
+void TfrmMain::clr2ColorChange(QObject* Sender) {
+    takeSlotColor(Sender);
+    document_.editor().clr2ColorChange();
 }
 
 void TfrmMain::TrbVisualisationChange() {
-    plimor::previewBars(images.imgVisColorExample, clr9->Color(), clr10->Color(),
-                        TrbVisualisation->sliderPosition(), random);
+    document_.editor().setPosition(TrbVisualisation->sliderPosition());
+    document_.editor().TrbVisualisationChange();
 }
 
 // ---------------------------------------------------------------------------------------
 // The glyph sheets
 
-namespace {
-
-void rebuildSheet(TfrmMain& window, plimor::SlotHandler handler) {
-    const plimor::GlyphSheet* sheet = plimor::glyphSheetFor(handler);
-    plimor::rebuildGlyphSheet(window.images, window.originals, *sheet,
-                              window.slotBox(sheet->slot1)->Color(),
-                              window.slotBox(sheet->slot2)->Color());
+void TfrmMain::ClrTextChange(QObject* Sender) {
+    takeSlotColor(Sender);
+    document_.editor().ClrTextChange();
 }
 
-}  // namespace
-
-void TfrmMain::ClrTextChange(QObject*) {
-    rebuildSheet(*this, plimor::SlotHandler::Text);
+void TfrmMain::clrNumbersChange(QObject* Sender) {
+    takeSlotColor(Sender);
+    document_.editor().clrNumbersChange();
 }
 
-void TfrmMain::clrNumbersChange(QObject*) {
-    rebuildSheet(*this, plimor::SlotHandler::Numbers);
-}
-
-void TfrmMain::ClrPlayChange(QObject*) {
-    rebuildSheet(*this, plimor::SlotHandler::Play);
+void TfrmMain::ClrPlayChange(QObject* Sender) {
+    takeSlotColor(Sender);
+    document_.editor().ClrPlayChange();
 }
 
 void TfrmMain::ReplaceColor(TImage* image, plimor::Color from, plimor::Color to) {
@@ -209,13 +233,8 @@ void TfrmMain::btnSaveVisualClick(QObject*) {
     if (!folder) {
         return;
     }
-    std::string path = localPath(*folder);
-    // The files go into the folder with one separator, also in the root folder.
-    while (!path.empty() && path.back() == '/') {
-        path.pop_back();
-    }
-    plimor::saveVisualFiles(path, clr1->Color(), clr2->Color(), clr9->Color(), clr10->Color(),
-                            images);
+    const std::string path = plimor::withoutTrailingSeparators(localPath(*folder));
+    document_.editor().saveVisual(path);
 }
 
 void TfrmMain::btnLoadViscolorClick(QObject*) {
@@ -226,5 +245,6 @@ void TfrmMain::btnLoadViscolorClick(QObject*) {
     if (!name) {
         return;
     }
-    plimor::loadVisColorFile(localPath(*name), assignThroughBoxes(*this));
+    document_.loadColorFile(localPath(*name));
+    refreshSlots();
 }

@@ -1,14 +1,10 @@
 #include "settings/SettingsStore.h"
 
-#include <array>
-#include <filesystem>
-#include <system_error>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -86,15 +82,16 @@ QString SettingsStore::ReadRegString(const QString& name) const {
 }
 
 void SettingsStore::writeAll(const StoredSettings& values) {
-    const std::array<std::pair<QString, QString>, 7> entries{{
-        {QStringLiteral("WorkingDir"), values.WorkingDir},
-        {QStringLiteral("TemplateDir"), values.TemplateDir},
-        {QStringLiteral("MaskDir"), values.MaskDir},
-        {QStringLiteral("WinampDir"), values.WinampDir},
-        {QStringLiteral("Version"), QString::fromLatin1(kSettingsVersion)},
-        {QStringLiteral("Template"), values.Template},
-        {QStringLiteral("Mask"), values.Mask},
-    }};
+    std::vector<std::pair<QString, QString>> entries;
+    for (const Setting& setting : kSettings) {
+        const QString name = QString::fromLatin1(setting.key);
+        if (setting.control.empty()) {
+            entries.emplace_back(name, QString::fromLatin1(kSettingsVersion));
+        } else {
+            const auto given = values.find(name);
+            entries.emplace_back(name, given != values.end() ? given->second : QString());
+        }
+    }
 
     // The registry takes each value at once and reports a refusal straight away; an INI
     // file is written whole by sync(), all or nothing. An error status from opening the
@@ -126,36 +123,6 @@ void SettingsStore::writeAll(const StoredSettings& values) {
     }
     // The file is replaced whole or not at all, so none of the values reached it.
     throw failedToSet(entries.front().first);
-}
-
-QString programFolder() {
-    if (QCoreApplication::instance() != nullptr) {
-        return QCoreApplication::applicationDirPath();
-    }
-    // Without an application object (a tool that makes none), ask the system.
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return {};
-    }
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(self.string()))).absolutePath();
-}
-
-namespace {
-
-QString setsFolder(const QString& programFolder) {
-    return QFile::decodeName(QByteArray::fromStdString(
-        shippedSetsFolder(QFile::encodeName(programFolder).toStdString())));
-}
-
-}  // namespace
-
-QString defaultTemplatesFolder(const QString& programFolder) {
-    return setsFolder(programFolder) + QStringLiteral("/Templates");
-}
-
-QString defaultMasksFolder(const QString& programFolder) {
-    return setsFolder(programFolder) + QStringLiteral("/Masks");
 }
 
 }  // namespace plimor

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
+#include <string_view>
 
 #include <QString>
 
@@ -8,18 +11,38 @@ class QSettings;
 
 namespace plimor {
 
-// The seven values kept between runs, in the order they are written. "Version" is not
-// held here: it is always written as kSettingsVersion and never consulted on reading.
-struct StoredSettings {
-    QString WorkingDir;
-    QString TemplateDir;
-    QString MaskDir;
-    QString WinampDir;
-    QString Template;
-    QString Mask;
+// What stands in for a value that reads as empty text.
+enum class SettingDefault {
+    None,             // the empty text stays
+    TemplatesFolder,  // the default templates folder (skin/Catalogue.h)
+    MasksFolder,      // the default masks folder
+};
+
+// One value kept between runs: its name in the store, the window's control that shows it
+// (an edit, or a list whose text is kept) and what an empty value reads as. "Version" has
+// no control: it is always written as kSettingsVersion and never consulted on reading.
+struct Setting {
+    std::string_view key;
+    std::string_view control;
+    SettingDefault whenEmpty;
 };
 
 inline constexpr char kSettingsVersion[] = "0.03";
+
+// The seven values, in the order they are written and read.
+inline constexpr std::array<Setting, 7> kSettings{{
+    {"WorkingDir", "EditWorkingdir", SettingDefault::None},
+    {"TemplateDir", "EditTemplateDir", SettingDefault::TemplatesFolder},
+    {"MaskDir", "EditMaskDir", SettingDefault::MasksFolder},
+    {"WinampDir", "EditWinampDir", SettingDefault::None},
+    {"Version", "", SettingDefault::None},
+    {"Template", "cmbTemplates", SettingDefault::None},
+    {"Mask", "cmbMasks", SettingDefault::None},
+}};
+
+// The texts to write, by value name. A name that is missing writes empty text; "Version"
+// is never taken from here.
+using StoredSettings = std::map<QString, QString>;
 
 // The per-user settings store: organisation "quenlad", application "plimor". On Windows
 // the values live in the registry under HKEY_CURRENT_USER\Software\quenlad\plimor; on
@@ -58,27 +81,15 @@ class SettingsStore {
     // kinds: a DWORD/QWORD, REG_BINARY or REG_MULTI_SZ value is not a single string.
     QString ReadRegString(const QString& name) const;
 
-    // Writes "WorkingDir", "TemplateDir", "MaskDir", "WinampDir", "Version" ("0.03"),
-    // "Template", "Mask" in that order, each as a string (an empty text as an empty
-    // string), each replacing any value of that name whatever its kind, then flushes the
-    // store. When the store cannot be written, throws
-    // plimor::Error("Failed to set data for '<name>'") naming the first of the seven that
-    // did not reach the store ("WorkingDir" when the file or key could not be created).
+    // Writes the values of kSettings in its order ("Version" as "0.03"), each as a string (an empty
+    // text as an empty string), each replacing any value of that name whatever its kind, then
+    // flushes the store. When the store cannot be written, throws plimor::Error("Failed to set data
+    // for '<name>'") naming the first of the seven that did not reach the store ("WorkingDir" when
+    // the file or key could not be created).
     void writeAll(const StoredSettings& values);
 
   private:
     std::unique_ptr<QSettings> settings_;
 };
-
-// The folder holding the program file, without a trailing separator except for the root
-// folder ("/" on POSIX, "C:/" on Windows).
-QString programFolder();
-
-// The default folders of the template and mask sets: the folder of the shipped sets
-// (shippedSetsFolder: <prefix>/share/plimor for an installed program, else the program
-// folder) followed by "/Templates" and "/Masks", joined plainly (the root folder "/"
-// gives "//Templates").
-QString defaultTemplatesFolder(const QString& programFolder);
-QString defaultMasksFolder(const QString& programFolder);
 
 }  // namespace plimor

@@ -48,16 +48,16 @@ void saveVisualFiles(const std::string& folder, Color clr1, Color clr2, Color cl
 
 ColorEditorCore::ColorEditorCore(SkinImageSet& images) : images_(images) {
     for (const ColorSlot& slot : kColorSlots) {
-        colors_[std::size_t(slot.tag - 1)] = slot.layoutColor;
+        state_.colors[std::size_t(slot.tag - 1)] = slot.layoutColor;
     }
 }
 
 void ColorEditorCore::FormShow() {
-    originals_ = takeGlyphOriginals(images_);
+    state_.originals = takeGlyphOriginals(images_);
 }
 
 void ColorEditorCore::assign(int slot, Color color) {
-    colors_.at(std::size_t(slot - 1)) = color;
+    setColor(slot, color);
     runHandler(colorSlot(slot).handler);
 }
 
@@ -66,7 +66,7 @@ SlotAssign ColorEditorCore::assigner() {
 }
 
 void ColorEditorCore::TrbVisualisationScroll(int position) {
-    position_ = position;
+    state_.position = position;
     clr1ColorChange();
 }
 
@@ -82,8 +82,8 @@ void ColorEditorCore::clr2ColorChange() {
 }
 
 void ColorEditorCore::TrbVisualisationChange() {
-    previewBars(images_.imgVisColorExample, color(kSlotTop), color(kSlotBottom), position_,
-                random_);
+    previewBars(images_.imgVisColorExample, color(kSlotTop), color(kSlotBottom), state_.position,
+                state_.random);
 }
 
 void ColorEditorCore::ClrTextChange() {
@@ -97,7 +97,7 @@ void ColorEditorCore::ClrPlayChange() {
 }
 
 void ColorEditorCore::rebuild(const GlyphSheet& glyphs) {
-    rebuildGlyphSheet(images_, originals_, glyphs, color(glyphs.slot1), color(glyphs.slot2));
+    rebuildGlyphSheet(images_, state_.originals, glyphs, color(glyphs.slot1), color(glyphs.slot2));
 }
 
 void ColorEditorCore::runHandler(SlotHandler handler) {

@@ -55,9 +55,24 @@ void saveVisualFiles(const std::string& folder, Color clr1, Color clr2, Color cl
 // caller without a window gets the same images, the same preview and the same files.
 class ColorEditorCore {
   public:
+    // Everything the editor holds besides the images, as a plain value: it can be kept
+    // and given back whole.
+    struct State {
+        std::array<Color, kSlotCount> colors{};
+        int position = 0;
+        VisRandom random;
+        GlyphOriginals originals;
+    };
+
     // The slots start with their layout colours, the position at 0, the random source at
     // its start; no handler runs. Take the glyph copies with FormShow before assigning.
     explicit ColorEditorCore(SkinImageSet& images);
+    ColorEditorCore(const ColorEditorCore&) = delete;
+    ColorEditorCore& operator=(const ColorEditorCore&) = delete;
+
+    const State& state() const noexcept { return state_; }
+    // Takes the state over whole; no handler runs and the images are not touched.
+    void setState(const State& state) { state_ = state; }
 
     SkinImageSet& images() noexcept { return images_; }
     const SkinImageSet& images() const noexcept { return images_; }
@@ -65,17 +80,21 @@ class ColorEditorCore {
     // The window's show event: the untouched glyph copies.
     void FormShow();
 
-    Color color(int slot) const { return colors_.at(std::size_t(slot - 1)); }
+    Color color(int slot) const { return state_.colors.at(std::size_t(slot - 1)); }
 
     // Stores the colour in the slot and runs the slot's handler.
     void assign(int slot, Color color);
+
+    // Stores the colour in the slot and runs nothing: for a caller whose own control took
+    // the colour and that runs the slot's handler itself.
+    void setColor(int slot, Color color) { state_.colors.at(std::size_t(slot - 1)) = color; }
 
     // A callable for VisColorInit and the colour file that assigns through this editor.
     SlotAssign assigner();
 
     // The track bar's position (0 to 16): set from code, without redrawing.
-    int position() const noexcept { return position_; }
-    void setPosition(int position) noexcept { position_ = position; }
+    int position() const noexcept { return state_.position; }
+    void setPosition(int position) noexcept { state_.position = position; }
 
     // The user's scroll of the track bar: takes over the position, then a full redraw.
     void TrbVisualisationScroll(int position);
@@ -95,17 +114,15 @@ class ColorEditorCore {
     void suggestColors();
     void saveVisual(const std::string& folder) const;
 
-    VisRandom& random() noexcept { return random_; }
-    const GlyphOriginals& originals() const noexcept { return originals_; }
+    VisRandom& random() noexcept { return state_.random; }
+    const VisRandom& random() const noexcept { return state_.random; }
+    const GlyphOriginals& originals() const noexcept { return state_.originals; }
 
   private:
     void rebuild(const GlyphSheet& glyphs);
 
     SkinImageSet& images_;
-    std::array<Color, kSlotCount> colors_{};
-    int position_ = 0;
-    VisRandom random_;
-    GlyphOriginals originals_;
+    State state_;
 };
 
 }  // namespace plimor

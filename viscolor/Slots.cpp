@@ -1,25 +1,11 @@
 #include "viscolor/Slots.h"
 
+#include "skin/Paths.h"
+
 namespace plimor {
 
-namespace {
-
-constexpr char foldAsciiLetter(char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-}  // namespace
-
 bool sameComponentName(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldAsciiLetter(a[i]) != foldAsciiLetter(b[i])) {
-            return false;
-        }
-    }
-    return true;
+    return sameIgnoringCase(a, b);
 }
 
 std::string slotNameForTag(int tag) {

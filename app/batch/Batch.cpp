@@ -1,19 +1,15 @@
 #include "app/batch/Batch.h"
 
-#include <QFile>
-#include <QString>
-#include <QStringList>
-
 #include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
 
-#include "settings/Catalogue.h"
-#include "settings/SettingsStore.h"
 #include "skin/Bmp.h"
+#include "skin/Catalogue.h"
 #include "skin/CompleteSkin.h"
 #include "skin/Error.h"
+#include "skin/Paths.h"
 #include "skin/Pipeline.h"
 #include "skin/SkinFiles.h"
 #include "viscolor/SkinBundle.h"
@@ -28,14 +24,6 @@ namespace plimor::batch {
 namespace {
 
 constexpr std::string_view kProgram = "plimor-batch";
-
-QString qtPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string localPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 // A decimal number from 0 to 255, digits only.
 std::optional<int> parseChannel(std::string_view text) {
@@ -86,28 +74,24 @@ SlotColor parseSlotColor(std::string_view text) {
     return {slot->tag, makeColor(channels[0], channels[1], channels[2])};
 }
 
-// Removes trailing separators, keeping the root folder "/".
-std::string folderText(std::string folder) {
-    while (folder.size() > 1 && folder.back() == '/') {
-        folder.pop_back();
-    }
-    return folder;
-}
-
 // The set of that name among the sets the folder holds, as the list would show it.
-std::string resolveSet(const std::string& folder, const std::string& name, const char* marker,
+std::string resolveSet(const std::string& folder, const std::string& name, std::string_view marker,
                        std::string_view kind, std::string_view option) {
-    const QStringList sets = scanSets(qtPath(folder), QString::fromLatin1(marker));
-    const int index = findEntryIgnoringCase(sets, qtPath(name));
+    const std::vector<std::string> sets = scanSets(folder, marker);
+    const int index = findEntryIgnoringCase(sets, name);
     if (index >= 0) {
-        return localPath(sets[index]);
+        return sets[std::size_t(index)];
     }
     std::string message = std::string(option) + ": there is no " + std::string(kind) + " set \"" +
                           name + "\" in " + folder;
-    if (sets.isEmpty()) {
+    if (sets.empty()) {
         message += " (it holds no " + std::string(kind) + " sets)";
     } else {
-        message += " (its sets: " + localPath(sets.join(QStringLiteral(", "))) + ")";
+        message += " (its sets: ";
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            message += (i > 0 ? ", " : "") + sets[i];
+        }
+        message += ")";
     }
     throw UsageError(message);
 }
@@ -178,15 +162,15 @@ Command parseArguments(const std::vector<std::string>& arguments) {
                 throw UsageError("--out is given more than once");
             }
             haveOut = true;
-            o.out = folderText(*value);
+            o.out = withoutTrailingSeparators(*value);
         } else if (option == "--main") {
             single(o.main, option, *value);
         } else if (option == "--templates") {
-            single(o.templatesDir, option, folderText(*value));
+            single(o.templatesDir, option, withoutTrailingSeparators(*value));
         } else if (option == "--template") {
             single(o.templateName, option, *value);
         } else if (option == "--masks") {
-            single(o.masksDir, option, folderText(*value));
+            single(o.masksDir, option, withoutTrailingSeparators(*value));
         } else if (option == "--mask") {
             single(o.maskName, option, *value);
         } else if (option == "--load-color") {
@@ -212,17 +196,17 @@ Command parseArguments(const std::vector<std::string>& arguments) {
 void resolveSets(BatchOptions& options) {
     if (options.templateName) {
         if (!options.templatesDir) {
-            options.templatesDir = localPath(defaultTemplatesFolder(programFolder()));
+            options.templatesDir = defaultTemplatesFolder(programFolder());
         }
         options.templateName = resolveSet(*options.templatesDir, *options.templateName,
-                                          kTemplateMarker, "template", "--template");
+                                          kTemplateSetMarker, "template", "--template");
     }
     if (options.maskName) {
         if (!options.masksDir) {
-            options.masksDir = localPath(defaultMasksFolder(programFolder()));
+            options.masksDir = defaultMasksFolder(programFolder());
         }
         options.maskName =
-            resolveSet(*options.masksDir, *options.maskName, kMaskMarker, "mask", "--mask");
+            resolveSet(*options.masksDir, *options.maskName, kMaskSetMarker, "mask", "--mask");
     }
 }
 
@@ -300,64 +284,52 @@ std::string helpText() {
 }
 
 BatchSkin::BatchSkin() {
-    editor_.FormShow();
+    document_.FormShow();
 }
 
 void BatchSkin::FormActivate() {
-    CopyButtons(images_);
-    composeSheets(images_);
-    applyMasks(images_);
-    editor_.VisColorInit();
+    document_.FormActivate(document_.steps());
 }
 
 void BatchSkin::chooseTemplateSet(const std::string& folder, const std::string& setName) {
-    loadTemplateSet(images_, qtPath(folder), qtPath(setName));
-    composeSheets(images_);
-    applyMasks(images_);
+    document_.chooseTemplateSet(folder, setName, document_.steps());
 }
 
 void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setName) {
-    loadMaskSet(images_, qtPath(folder), qtPath(setName));
-    composeSheets(images_);
-    applyMasks(images_);
+    document_.chooseMaskSet(folder, setName, document_.steps());
 }
 
 void BatchSkin::loadMain(const std::string& path) {
-    Raster picture = loadPictureFile(path);
-    images_.imgMain.raster = std::move(picture);
-    CopyButtons(images_);
-    composeSheets(images_);
-    applyMasks(images_);
-    editor_.VisColorInit();
+    document_.loadMain(path, document_.steps());
 }
 
 void BatchSkin::loadColorFile(const std::string& path) {
-    editor_.loadColorFile(path);
+    document_.loadColorFile(path);
 }
 
 void BatchSkin::suggestColors() {
-    editor_.suggestColors();
+    document_.editor().suggestColors();
 }
 
 void BatchSkin::assignColor(int slot, Color color) {
-    editor_.assign(slot, color);
+    document_.editor().assign(slot, color);
 }
 
 void BatchSkin::saveAll(const std::string& folder) const {
-    saveAllSheets(images_, folder);
+    saveAllSheets(images(), folder);
 }
 
 void BatchSkin::saveVisual(const std::string& folder) const {
-    editor_.saveVisual(folder);
+    editor().saveVisual(folder);
 }
 
 void BatchSkin::saveCompleteExtras(const std::string& folder) const {
-    saveCompleteSkin(folder, completeSkinExtraFiles(images_, editor_.color(kSlotTextFore),
-                                                    editor_.color(kSlotTextBack)));
+    saveCompleteSkin(folder, completeSkinExtraFiles(images(), editor().color(kSlotTextFore),
+                                                    editor().color(kSlotTextBack)));
 }
 
 std::vector<SkinFileData> BatchSkin::files() const {
-    return completeSkinFileContents(editor_);
+    return completeSkinFileContents(editor());
 }
 
 void BatchSkin::saveArchive(const std::string& path) const {

@@ -10,6 +10,7 @@
 #include "skin/ImageSet.h"
 #include "skin/SkinArchive.h"
 #include "viscolor/Editor.h"
+#include "viscolor/SkinDocument.h"
 
 namespace plimor::batch {
 
@@ -59,9 +60,9 @@ void resolveSets(BatchOptions& options);
 // The text of --help.
 std::string helpText();
 
-// The window without a window: the skin's images and the colour editor, brought up as the
-// window starts on a first run with no stored settings. Each method runs the same core
-// calls, in the same order, as the window's handler it is named after.
+// The window without a window: the skin's document, brought up as the window starts on a
+// first run with no stored settings. Each method runs the document's sequence that the
+// window's handler it is named after runs.
 class BatchSkin {
   public:
     // The built-in images, the slots at their layout colours and the untouched glyph
@@ -95,12 +96,11 @@ class BatchSkin {
     std::vector<SkinFileData> files() const;
     void saveArchive(const std::string& path) const;
 
-    const SkinImageSet& images() const noexcept { return images_; }
-    const ColorEditorCore& editor() const noexcept { return editor_; }
+    const SkinImageSet& images() const noexcept { return document_.images(); }
+    const ColorEditorCore& editor() const noexcept { return document_.editor(); }
 
   private:
-    SkinImageSet images_ = SkinImageSet::builtin();
-    ColorEditorCore editor_{images_};
+    SkinDocument document_;
 };
 
 // Makes the skin the options describe and writes its files: the activation sequence, then

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <sstream>
 
 #include "app/batch/Batch.h"
-#include "settings/SettingsStore.h"
+#include "skin/Catalogue.h"
 #include "tests/batch/BatchTestSupport.h"
 
 namespace plimor::batch_test {
@@ -159,8 +158,7 @@ TEST(Arguments, SetNamesBecomeTheListEntryOrAreRefused) {
         batch::resolveSets(beside);
         ADD_FAILURE() << "accepted";
     } catch (const UsageError& e) {
-        const std::string folder =
-            QFile::encodeName(defaultMasksFolder(programFolder())).toStdString();
+        const std::string folder = defaultMasksFolder(programFolder());
         EXPECT_EQ(std::string(e.what()), "--mask: there is no mask set \"neon\" in " + folder +
                                              " (it holds no mask sets)");
     }

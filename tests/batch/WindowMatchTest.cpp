@@ -20,9 +20,12 @@
 #include "app/MainWindow.h"
 #include "app/batch/Batch.h"
 #include "tests/batch/BatchTestSupport.h"
+#include "tests/gui/WindowTest.h"
 
 namespace plimor::batch_test {
 namespace {
+
+using plimor_test::ui;
 
 const std::string kTemplates = PLIMOR_SOURCE_DIR "/assets/Templates";
 const std::string kMasks = PLIMOR_SOURCE_DIR "/assets/Masks";
@@ -86,9 +89,9 @@ std::map<std::string, std::vector<std::uint8_t>> unpack(const fs::path& archive,
 }
 
 TColorBox* slotBox(TfrmMain& window, int slot) {
-    const std::array<TColorBox*, 10> boxes = {window.clr1, window.clr2, window.Clr3, window.Clr4,
-                                              window.clr5, window.clr6, window.Clr7, window.Clr8,
-                                              window.clr9, window.clr10};
+    const std::array<TColorBox*, 10> boxes = {
+        ui(window).clr1, ui(window).clr2, ui(window).Clr3, ui(window).Clr4, ui(window).clr5,
+        ui(window).clr6, ui(window).Clr7, ui(window).Clr8, ui(window).clr9, ui(window).clr10};
     return boxes.at(std::size_t(slot - 1));
 }
 
@@ -129,23 +132,23 @@ class WindowMatch : public ::testing::Test {
                    const fs::path& complete, const fs::path& archive) {
         TfrmMain& w = start();
         if (steps.templateSet) {
-            pickSet(w.EditTemplateDir, w.cmbTemplates, kTemplates, *steps.templateSet);
+            pickSet(ui(w).EditTemplateDir, ui(w).cmbTemplates, kTemplates, *steps.templateSet);
         }
         if (steps.maskSet) {
-            pickSet(w.EditMaskDir, w.cmbMasks, kMasks, *steps.maskSet);
+            pickSet(ui(w).EditMaskDir, ui(w).cmbMasks, kMasks, *steps.maskSet);
         }
         if (steps.mainPicture) {
             dialogs.openAnswers.push_back(qs(inputs / "picture.bmp"));
-            w.btnLoad->click();
+            ui(w).btnLoad->click();
         }
         if (steps.suggestColors) {
-            w.btnSuggestColors->click();
+            ui(w).btnSuggestColors->click();
         }
         if (steps.colorFile) {
             dialogs.openAnswers.push_back(qs(inputs / "VisColor.txt"));
-            w.btnLoadViscolor->click();
+            ui(w).btnLoadViscolor->click();
         }
-        w.PageControl1->setCurrentWidget(w.tabVisColor);
+        ui(w).PageControl1->setCurrentWidget(ui(w).tabVisColor);
         for (const auto& [slot, color] : steps.colors) {
             dialogs.colorAnswers.push_back(color);
             QTest::mouseDClick(slotBox(w, slot), Qt::LeftButton);
@@ -153,14 +156,14 @@ class WindowMatch : public ::testing::Test {
         }
         fs::create_directories(out);
         dialogs.folderAnswers.push_back(qs(out.string()));
-        w.btnSave->click();
+        ui(w).btnSave->click();
         dialogs.folderAnswers.push_back(qs(out.string()));
-        w.btnSaveVisual->click();
+        ui(w).btnSaveVisual->click();
         fs::create_directories(complete);
         dialogs.folderAnswers.push_back(qs(complete.string()));
-        w.btnSaveComplete->click();
+        ui(w).btnSaveComplete->click();
         dialogs.saveAnswers.push_back(qs(archive.string()));
-        w.btnSaveArchive->click();
+        ui(w).btnSaveArchive->click();
         EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors().front().toStdString();
         EXPECT_TRUE(dialogs.openAnswers.empty() && dialogs.colorAnswers.empty() &&
                     dialogs.folderAnswers.empty() && dialogs.saveAnswers.empty());

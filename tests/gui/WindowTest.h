@@ -64,6 +64,14 @@ inline QStringList entries(const QComboBox* list) {
 }
 
 class WindowTest : public ::testing::Test {
+  public:
+    // The window's private parts, for the tests: its controls, and the document with its
+    // images and colour editor.
+    static TfrmMainControls& ui(TfrmMain& w) { return w; }
+    static plimor::SkinDocument& documentOf(TfrmMain& w) { return w.document_; }
+    static TColorBox* selectedColorBox(const TfrmMain& w) { return w.SelectedColorBox; }
+    static QObject* popupComponent(const TfrmMain& w) { return w.PopupComponent; }
+
   protected:
     void SetUp() override {
         ASSERT_TRUE(config.isValid());
@@ -116,5 +124,18 @@ class WindowTest : public ::testing::Test {
     TScriptedDialogs dialogs;
     std::unique_ptr<TfrmMain> window;
 };
+
+inline TfrmMainControls& ui(TfrmMain& w) {
+    return WindowTest::ui(w);
+}
+inline plimor::SkinImageSet& imagesOf(TfrmMain& w) {
+    return WindowTest::documentOf(w).images();
+}
+inline plimor::VisRandom& randomOf(TfrmMain& w) {
+    return WindowTest::documentOf(w).editor().random();
+}
+inline const plimor::GlyphOriginals& originalsOf(TfrmMain& w) {
+    return WindowTest::documentOf(w).editor().originals();
+}
 
 }  // namespace plimor_test

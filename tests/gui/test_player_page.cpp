@@ -78,9 +78,9 @@ class PlayerPageTest : public WindowTest {
     // The started window with the page "Player" shown.
     PlayerPage& open() {
         TfrmMain& w = start();
-        w.PageControl1->setCurrentWidget(w.tabPlayer);
-        EXPECT_TRUE(w.tabPlayer->isVisible());
-        return *w.tabPlayer;
+        ui(w).PageControl1->setCurrentWidget(ui(w).tabPlayer);
+        EXPECT_TRUE(ui(w).tabPlayer->isVisible());
+        return *ui(w).tabPlayer;
     }
 
     // Puts sheets of unique colours in place of the skin's.
@@ -93,24 +93,26 @@ class PlayerPageTest : public WindowTest {
                     r.setPixel(x, y, uniqueColor(int(n), x, y));
                 }
             }
-            (window->images.*s.image).raster = std::move(r);
+            (imagesOf(*window).*s.image).raster = std::move(r);
         }
         window->refreshImages();
     }
 
     // Where a mouse event lands for a pixel of the unzoomed player: its block's middle.
     QPoint at(int x, int y) const {
-        const int z = window->tabPlayer->zoom();
+        const int z = ui(*window).tabPlayer->zoom();
         return {x * z + z / 2, y * z + z / 2};
     }
     QPoint centre(PlayerRect r) const { return at(r.x + r.width / 2, r.y + r.height / 2); }
 
-    void press(QPoint p) { QTest::mousePress(window->tabPlayer->view(), Qt::LeftButton, {}, p); }
+    void press(QPoint p) {
+        QTest::mousePress(ui(*window).tabPlayer->view(), Qt::LeftButton, {}, p);
+    }
     void release(QPoint p) {
-        QTest::mouseRelease(window->tabPlayer->view(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(ui(*window).tabPlayer->view(), Qt::LeftButton, {}, p);
     }
     void dragTo(QPoint p) {
-        QWidget* view = window->tabPlayer->view();
+        QWidget* view = ui(*window).tabPlayer->view();
         QMouseEvent move(QEvent::MouseMove, p, view->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(view, &move);
@@ -249,7 +251,7 @@ TEST_F(PlayerPageTest, EverySpriteLiesAtItsPlaceAtEveryZoom) {
                       QSize(275 * zoom, (c.state.shade ? 14 : 116) * zoom));
             EXPECT_EQ(page.view()->size(), page.shownImage().size());
             for (const Sprite& s : c.sprites) {
-                EXPECT_TRUE(shows(page, window->images, s));
+                EXPECT_TRUE(shows(page, imagesOf(*window), s));
             }
         }
     }
@@ -258,7 +260,7 @@ TEST_F(PlayerPageTest, EverySpriteLiesAtItsPlaceAtEveryZoom) {
 TEST_F(PlayerPageTest, ZoomMakesEveryPixelABlockOfItsColour) {
     PlayerPage& page = open();
     for (int zoom : {2, 3}) {
-        window->tabPlayer->cmbZoom->setCurrentIndex(zoom - 1);  // as the user picks it
+        ui(*window).tabPlayer->cmbZoom->setCurrentIndex(zoom - 1);  // as the user picks it
         ASSERT_EQ(page.zoom(), zoom);
         const plimor::Raster& one = page.rendered();
         const QImage& shown = page.shownImage();
@@ -278,11 +280,11 @@ TEST_F(PlayerPageTest, TheTogglesSwitchTheTitleBarAndTheShadeMode) {
     uniqueSheets();
     page.chkActiveTitle->click();
     EXPECT_FALSE(page.state().titleActive);
-    EXPECT_TRUE(shows(page, window->images, {"inactive", &S::titlebar, 27, 15, {0, 0, 275, 3}}));
+    EXPECT_TRUE(shows(page, imagesOf(*window), {"inactive", &S::titlebar, 27, 15, {0, 0, 275, 3}}));
     page.chkShade->click();
     EXPECT_EQ(page.shownImage().size(), QSize(275, 14));
     EXPECT_TRUE(
-        shows(page, window->images, {"inactive shaded", &S::titlebar, 27, 42, {0, 0, 275, 3}}));
+        shows(page, imagesOf(*window), {"inactive shaded", &S::titlebar, 27, 42, {0, 0, 275, 3}}));
     // The window's own shade button switches back, and the toggle follows it.
     press(centre(plimor::elementRect(plimor::PlayerElement::Shade, true)));
     release(centre(plimor::elementRect(plimor::PlayerElement::Shade, true)));
@@ -315,10 +317,10 @@ TEST_F(PlayerPageTest, APressedButtonShowsItsPressedSpriteUntilTheMouseIsUp) {
         const QPoint p = centre(b.up.place);
         press(p);
         EXPECT_EQ(page.state().pressed, b.element);
-        EXPECT_TRUE(shows(page, window->images, b.down));
+        EXPECT_TRUE(shows(page, imagesOf(*window), b.down));
         release(p);
         EXPECT_EQ(page.state().pressed, plimor::PlayerElement::None);
-        EXPECT_TRUE(shows(page, window->images, b.up));
+        EXPECT_TRUE(shows(page, imagesOf(*window), b.up));
     }
 }
 
@@ -347,10 +349,10 @@ TEST_F(PlayerPageTest, ClickingTheTogglesSwitchesThem) {
         const QPoint p = centre(t.off.place);
         QTest::mouseClick(page.view(), Qt::LeftButton, {}, p);
         EXPECT_TRUE(page.state().*t.on) << t.off.what;
-        EXPECT_TRUE(shows(page, window->images, t.lit));
+        EXPECT_TRUE(shows(page, imagesOf(*window), t.lit));
         QTest::mouseClick(page.view(), Qt::LeftButton, {}, p);
         EXPECT_FALSE(page.state().*t.on) << t.off.what;
-        EXPECT_TRUE(shows(page, window->images, t.off));
+        EXPECT_TRUE(shows(page, imagesOf(*window), t.off));
     }
 }
 
@@ -361,19 +363,19 @@ TEST_F(PlayerPageTest, DraggingTheKnobsMovesThemAndChangesTheVolumeFrame) {
     press(at(165, 62));
     EXPECT_EQ(page.state().pressed, plimor::PlayerElement::Volume);
     EXPECT_TRUE(
-        shows(page, window->images, {"pressed knob", &S::volume, 0, 422, {161, 58, 14, 11}}));
+        shows(page, imagesOf(*window), {"pressed knob", &S::volume, 0, 422, {161, 58, 14, 11}}));
     dragTo(at(100, 62));  // beyond the left end
     EXPECT_EQ(page.state().volume, 0);
     EXPECT_TRUE(
-        shows(page, window->images, {"silent frame", &S::volume, 14, 0, {121, 57, 54, 13}}));
+        shows(page, imagesOf(*window), {"silent frame", &S::volume, 14, 0, {121, 57, 54, 13}}));
     EXPECT_TRUE(
-        shows(page, window->images, {"pressed knob", &S::volume, 0, 422, {107, 58, 14, 11}}));
+        shows(page, imagesOf(*window), {"pressed knob", &S::volume, 0, 422, {107, 58, 14, 11}}));
     dragTo(at(107 + 27 + 4, 62));  // held 4 pixels into the knob: the knob halfway
     EXPECT_EQ(page.state().volume, 50);
     EXPECT_TRUE(
-        shows(page, window->images, {"half frame", &S::volume, 0, 15 * 14, {107, 57, 27, 13}}));
+        shows(page, imagesOf(*window), {"half frame", &S::volume, 0, 15 * 14, {107, 57, 27, 13}}));
     release(at(107 + 27 + 4, 62));
-    EXPECT_TRUE(shows(page, window->images, {"knob", &S::volume, 15, 422, {134, 58, 14, 11}}));
+    EXPECT_TRUE(shows(page, imagesOf(*window), {"knob", &S::volume, 15, 422, {134, 58, 14, 11}}));
 
     // Balance: the volume sheet's frames, farther from the centre the more to one side.
     press(at(195, 62));
@@ -381,18 +383,18 @@ TEST_F(PlayerPageTest, DraggingTheKnobsMovesThemAndChangesTheVolumeFrame) {
     EXPECT_EQ(page.state().balance, 100);
     release(at(300, 62));
     EXPECT_TRUE(
-        shows(page, window->images, {"balance right", &S::volume, 9, 405, {177, 57, 24, 13}}));
+        shows(page, imagesOf(*window), {"balance right", &S::volume, 9, 405, {177, 57, 24, 13}}));
     EXPECT_TRUE(
-        shows(page, window->images, {"balance knob", &S::volume, 15, 422, {201, 58, 14, 11}}));
+        shows(page, imagesOf(*window), {"balance knob", &S::volume, 15, 422, {201, 58, 14, 11}}));
 
     // Position: the knob follows, and the time jumps there.
     press(at(30, 76));
     dragTo(at(30 + 219, 76));
     EXPECT_DOUBLE_EQ(page.state().position, 1.0);
     EXPECT_TRUE(
-        shows(page, window->images, {"pressed knob", &S::Posbar, 278, 0, {235, 72, 29, 10}}));
+        shows(page, imagesOf(*window), {"pressed knob", &S::Posbar, 278, 0, {235, 72, 29, 10}}));
     release(at(30 + 219, 76));
-    EXPECT_TRUE(shows(page, window->images, {"knob", &S::Posbar, 248, 0, {235, 72, 29, 10}}));
+    EXPECT_TRUE(shows(page, imagesOf(*window), {"knob", &S::Posbar, 248, 0, {235, 72, 29, 10}}));
 }
 
 TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
@@ -408,26 +410,26 @@ TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
     }
     writeBmp(path(QStringLiteral("pic.bmp")), picture);
     dialogs.openAnswers.push_back(path(QStringLiteral("pic.bmp")));
-    w.btnLoad->click();
+    ui(w).btnLoad->click();
     ASSERT_TRUE(dialogs.errors().empty());
-    EXPECT_TRUE(shows(page, w.images, {"main bitmap", &S::imgMain, 0, 14, {0, 14, 10, 102}}));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"main bitmap", &S::imgMain, 0, 14, {0, 14, 10, 102}}));
     EXPECT_EQ(page.shownImage().pixel(3, 50) & 0xFFFFFF, rgbOf(picture.pixel(3, 50)));
-    EXPECT_TRUE(shows(page, w.images, {"title bar", &S::titlebar, 27, 0, {0, 0, 275, 3}}));
-    EXPECT_TRUE(shows(page, w.images, {"play", &S::CButtons, 23, 0, {39, 88, 23, 18}}));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"title bar", &S::titlebar, 27, 0, {0, 0, 275, 3}}));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"play", &S::CButtons, 23, 0, {39, 88, 23, 18}}));
 
     // The colour editor's slots, set on its page: the page draws them when shown again.
-    w.PageControl1->setCurrentWidget(w.tabVisColor);
+    ui(w).PageControl1->setCurrentWidget(ui(w).tabVisColor);
     EXPECT_FALSE(page.isVisible());
     const plimor::Color background = plimor::makeColor(10, 20, 30);
     const plimor::Color grid = plimor::makeColor(200, 0, 100);
     const plimor::Color bottom = plimor::makeColor(0, 250, 0);
-    w.TrbVisualisation->setValue(16);  // bars one pixel high
-    w.clr1->setColor(background);
-    w.clr2->setColor(grid);
-    w.clr10->setColor(bottom);
+    ui(w).TrbVisualisation->setValue(16);  // bars one pixel high
+    ui(w).clr1->setColor(background);
+    ui(w).clr2->setColor(grid);
+    ui(w).clr10->setColor(bottom);
     // The glyph sheets take new colours too.
-    w.Clr3->setColor(plimor::makeColor(1, 2, 3));
-    w.PageControl1->setCurrentWidget(w.tabPlayer);
+    ui(w).Clr3->setColor(plimor::makeColor(1, 2, 3));
+    ui(w).PageControl1->setCurrentWidget(ui(w).tabPlayer);
     const QImage& shown = page.shownImage();
     for (int x = 24; x < 100; ++x) {
         SCOPED_TRACE(x);
@@ -445,17 +447,17 @@ TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
     titled.title = "AB";
     titled.scrollOffset = 0;
     page.setState(titled);
-    EXPECT_TRUE(shows(page, w.images, {"recoloured A", &S::imgText, 0, 0, {111, 27, 5, 6}}));
-    EXPECT_EQ(w.images.imgText.raster.pixel(0, 0), plimor::makeColor(1, 2, 3));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"recoloured A", &S::imgText, 0, 0, {111, 27, 5, 6}}));
+    EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 0), plimor::makeColor(1, 2, 3));
 }
 
 TEST_F(PlayerPageTest, TheTimersRunOnlyWhileThePageIsShownAndMoveTheTime) {
     PlayerPage& page = open();
     TfrmMain& w = *window;
     EXPECT_TRUE(page.animating());
-    w.PageControl1->setCurrentWidget(w.TabSettings);
+    ui(w).PageControl1->setCurrentWidget(ui(w).TabSettings);
     EXPECT_FALSE(page.animating());
-    w.PageControl1->setCurrentWidget(w.tabPlayer);
+    ui(w).PageControl1->setCurrentWidget(ui(w).tabPlayer);
     EXPECT_TRUE(page.animating());
 
     uniqueSheets();
@@ -463,8 +465,8 @@ TEST_F(PlayerPageTest, TheTimersRunOnlyWhileThePageIsShownAndMoveTheTime) {
     s.elapsedSeconds = 59;
     page.setState(s);
     page.clockTick();  // 01:00
-    EXPECT_TRUE(shows(page, w.images, {"minutes", &S::imgNumbers, 9, 0, {60, 26, 9, 13}}));
-    EXPECT_TRUE(shows(page, w.images, {"seconds", &S::imgNumbers, 0, 0, {78, 26, 9, 13}}));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"minutes", &S::imgNumbers, 9, 0, {60, 26, 9, 13}}));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"seconds", &S::imgNumbers, 0, 0, {78, 26, 9, 13}}));
     const int offset = page.state().scrollOffset;
     page.frameTick();
     EXPECT_EQ(page.state().scrollOffset, offset + 1);
@@ -473,16 +475,16 @@ TEST_F(PlayerPageTest, TheTimersRunOnlyWhileThePageIsShownAndMoveTheTime) {
     const PlayerRect stop = plimor::elementRect(plimor::PlayerElement::Stop, false);
     QTest::mouseClick(page.view(), Qt::LeftButton, {}, centre(stop));
     EXPECT_EQ(page.state().playState, plimor::PlayState::Stopped);
-    EXPECT_TRUE(shows(page, w.images, {"stopped", &S::imgPlay, 18, 0, {26, 28, 9, 9}}));
-    EXPECT_TRUE(shows(page, w.images, {"no digits", &S::imgMain, 48, 26, {48, 26, 9, 13}}));
-    EXPECT_TRUE(shows(page, w.images, {"no knob", &S::Posbar, 0, 0, {16, 72, 248, 10}}));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"stopped", &S::imgPlay, 18, 0, {26, 28, 9, 9}}));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"no digits", &S::imgMain, 48, 26, {48, 26, 9, 13}}));
+    EXPECT_TRUE(shows(page, imagesOf(w), {"no knob", &S::Posbar, 0, 0, {16, 72, 248, 10}}));
 }
 
 TEST_F(PlayerPageTest, TryingThePlayerChangesNoImageOfTheSkin) {
     PlayerPage& page = open();
     TfrmMain& w = *window;
-    const plimor::SkinImageSet before = w.images;
-    const std::uint32_t random = w.random.state();
+    const plimor::SkinImageSet before = imagesOf(w);
+    const std::uint32_t random = randomOf(w).state();
 
     page.setZoom(3);
     for (PlayerRect r : {PlayerRect{39, 88, 23, 18}, PlayerRect{164, 89, 46, 15},
@@ -515,10 +517,10 @@ TEST_F(PlayerPageTest, TryingThePlayerChangesNoImageOfTheSkin) {
                           &S::imgVisColorMain,
                           &S::balance};
     for (Member m : all) {
-        EXPECT_EQ((w.images.*m).raster, (before.*m).raster) << (before.*m).name;
+        EXPECT_EQ((imagesOf(w).*m).raster, (before.*m).raster) << (before.*m).name;
     }
     // The colour editor's random bars keep their sequence.
-    EXPECT_EQ(w.random.state(), random);
+    EXPECT_EQ(randomOf(w).state(), random);
 }
 
 }  // namespace

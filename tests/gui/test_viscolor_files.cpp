@@ -19,29 +19,29 @@ class VisualFilesTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         start();
-        window->EditWorkingdir->setText(files.path());
+        ui(*window).EditWorkingdir->setText(files.path());
     }
 
     void setFour(Color background, Color grid, Color top, Color bottom) {
-        window->clr1->setColor(background);
-        window->clr2->setColor(grid);
-        window->clr9->setColor(top);
-        window->clr10->setColor(bottom);
+        ui(*window).clr1->setColor(background);
+        ui(*window).clr2->setColor(grid);
+        ui(*window).clr9->setColor(top);
+        ui(*window).clr10->setColor(bottom);
     }
 
     std::array<Color, 4> four() const {
-        return {window->clr1->Color(), window->clr2->Color(), window->clr9->Color(),
-                window->clr10->Color()};
+        return {ui(*window).clr1->Color(), ui(*window).clr2->Color(), ui(*window).clr9->Color(),
+                ui(*window).clr10->Color()};
     }
 
     void saveInto(const QString& folder) {
         dialogs.folderAnswers = {folder};
-        QTest::mouseClick(window->btnSaveVisual, Qt::LeftButton);
+        QTest::mouseClick(ui(*window).btnSaveVisual, Qt::LeftButton);
     }
 
     void load(const QString& file) {
         dialogs.openAnswers = {file};
-        QTest::mouseClick(window->btnLoadViscolor, Qt::LeftButton);
+        QTest::mouseClick(ui(*window).btnLoadViscolor, Qt::LeftButton);
     }
 
     // The error boxes' messages as the user reads them.
@@ -56,7 +56,7 @@ class VisualFilesTest : public WindowTest {
 
 TEST_F(VisualFilesTest, SaveVisualWritesTheColourFileAndTheThreeGlyphSheets) {
     setFour(makeColor(10, 20, 30), makeColor(40, 50, 60), makeColor(0, 0, 0), makeColor(1, 1, 1));
-    window->Clr3->setColor(makeColor(255, 0, 0));
+    ui(*window).Clr3->setColor(makeColor(255, 0, 0));
     saveInto(files.path());
     EXPECT_TRUE(dialogs.errors().empty());
 
@@ -81,21 +81,21 @@ TEST_F(VisualFilesTest, SaveVisualWritesTheColourFileAndTheThreeGlyphSheets) {
     EXPECT_EQ(lines[22], QByteArray("255, 255, 255\r"));
 
     const std::pair<const char*, const plimor::SkinImage*> sheets[] = {
-        {"text.bmp", &window->images.imgText},
-        {"numbers.bmp", &window->images.imgNumbers},
-        {"playpaus.bmp", &window->images.imgPlay},
+        {"text.bmp", &imagesOf(*window).imgText},
+        {"numbers.bmp", &imagesOf(*window).imgNumbers},
+        {"playpaus.bmp", &imagesOf(*window).imgPlay},
     };
     for (const auto& [name, image] : sheets) {
         const plimor::Raster read =
             plimor::loadBmpFile(plimor_test::local(path(QString::fromLatin1(name))));
         EXPECT_TRUE(read == image->raster) << name;
     }
-    EXPECT_EQ(window->images.imgText.raster.pixel(0, 0), makeColor(255, 0, 0));
+    EXPECT_EQ(imagesOf(*window).imgText.raster.pixel(0, 0), makeColor(255, 0, 0));
 }
 
 TEST_F(VisualFilesTest, ACancelledFolderDialogWritesNothing) {
     dialogs.folderAnswers = {std::nullopt};
-    QTest::mouseClick(window->btnSaveVisual, Qt::LeftButton);
+    QTest::mouseClick(ui(*window).btnSaveVisual, Qt::LeftButton);
     EXPECT_TRUE(QDir(files.path()).isEmpty());
     EXPECT_TRUE(dialogs.errors().empty());
 }

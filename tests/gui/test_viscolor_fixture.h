@@ -24,6 +24,10 @@ namespace viscolor_test {
 
 using plimor::Color;
 using plimor::makeColor;
+using plimor_test::imagesOf;
+using plimor_test::originalsOf;
+using plimor_test::randomOf;
+using plimor_test::ui;
 
 inline constexpr Color kBuiltinBackground = makeColor(8, 8, 168);
 
@@ -125,7 +129,8 @@ inline std::string compareBars(const plimor::Raster& preview, Color background, 
 
 // The window's ten slots in slot order.
 inline std::array<TColorBox*, 10> slotBoxes(TfrmMain& w) {
-    return {w.clr1, w.clr2, w.Clr3, w.Clr4, w.clr5, w.clr6, w.Clr7, w.Clr8, w.clr9, w.clr10};
+    return {ui(w).clr1, ui(w).clr2, ui(w).Clr3, ui(w).Clr4, ui(w).clr5,
+            ui(w).clr6, ui(w).Clr7, ui(w).Clr8, ui(w).clr9, ui(w).clr10};
 }
 
 }  // namespace viscolor_test

@@ -37,16 +37,16 @@ TEST_F(WindowTest, AfterStartUpThePreviewShowsThreePassesOfTheSequence) {
     const Heights first = drawPass(random, 0);
     const Heights second = drawPass(random, 0);
     const Heights third = drawPass(random, 0);
-    EXPECT_EQ(w.random.state(), random.state());
+    EXPECT_EQ(randomOf(w).state(), random.state());
 
-    const plimor::Raster& preview = w.images.imgVisColorExample.raster;
+    const plimor::Raster& preview = imagesOf(w).imgVisColorExample.raster;
     ASSERT_EQ(preview.width(), 275);
     ASSERT_EQ(preview.height(), 116);
     EXPECT_EQ(
         compareBars(preview, kBuiltinBackground, kWhite, kRed, kWhite, {first, second}, {third}),
         "");
     // The block's top row is background; around the area the main image shows.
-    const plimor::Raster& main = w.images.imgMain.raster;
+    const plimor::Raster& main = imagesOf(w).imgMain.raster;
     for (int x = 24; x < 100; ++x) {
         EXPECT_EQ(preview.pixel(x, 43), kBuiltinBackground) << x;
     }
@@ -59,18 +59,18 @@ TEST_F(WindowTest, AfterStartUpThePreviewShowsThreePassesOfTheSequence) {
 
 TEST_F(WindowTest, TheTrackBarRedrawsForEveryUserActionAndNeverFromCode) {
     TfrmMain& w = start();
-    QSlider* trb = w.TrbVisualisation;
+    QSlider* trb = ui(w).TrbVisualisation;
     ASSERT_EQ(trb->minimum(), 0);
     ASSERT_EQ(trb->maximum(), 16);
     ASSERT_EQ(trb->value(), 0);
 
     // From code: nothing is drawn and nothing is drawn from the random source.
-    const std::uint32_t state = w.random.state();
-    const plimor::Raster before = w.images.imgVisColorExample.raster;
+    const std::uint32_t state = randomOf(w).state();
+    const plimor::Raster before = imagesOf(w).imgVisColorExample.raster;
     trb->setValue(16);
     settle();
-    EXPECT_EQ(w.random.state(), state);
-    EXPECT_TRUE(w.images.imgVisColorExample.raster == before);
+    EXPECT_EQ(randomOf(w).state(), state);
+    EXPECT_TRUE(imagesOf(w).imgVisColorExample.raster == before);
 
     // The user's action that leaves the thumb where it is still redraws: at position 16
     // every bar is one pixel in the bottom colour, and the source advances 154 times.
@@ -81,12 +81,12 @@ TEST_F(WindowTest, TheTrackBarRedrawsForEveryUserActionAndNeverFromCode) {
     ASSERT_EQ(trb->value(), 16);
     const Heights ones1 = drawPass(random, 16);
     const Heights ones2 = drawPass(random, 16);
-    EXPECT_EQ(w.random.state(), random.state());
-    EXPECT_EQ(compareBars(w.images.imgVisColorExample.raster, kBuiltinBackground, kWhite, kRed,
+    EXPECT_EQ(randomOf(w).state(), random.state());
+    EXPECT_EQ(compareBars(imagesOf(w).imgVisColorExample.raster, kBuiltinBackground, kWhite, kRed,
                           kWhite, {}, {ones1, ones2}),
               "");
     for (int k = 0; k < 77; ++k) {
-        EXPECT_EQ(w.images.imgVisColorExample.raster.pixel(24 + k, 59), kWhite);
+        EXPECT_EQ(imagesOf(w).imgVisColorExample.raster.pixel(24 + k, 59), kWhite);
     }
 
     // Back to the top: a full redraw with bars up to 16 pixels.
@@ -95,33 +95,33 @@ TEST_F(WindowTest, TheTrackBarRedrawsForEveryUserActionAndNeverFromCode) {
     ASSERT_EQ(trb->value(), 0);
     const Heights a = drawPass(random, 0);
     const Heights b = drawPass(random, 0);
-    EXPECT_EQ(compareBars(w.images.imgVisColorExample.raster, kBuiltinBackground, kWhite, kRed,
+    EXPECT_EQ(compareBars(imagesOf(w).imgVisColorExample.raster, kBuiltinBackground, kWhite, kRed,
                           kWhite, {}, {a, b}),
               "");
 
     // A grid change at a position set from code keeps the old bars and adds one pass
     // bounded by that position.
     trb->setValue(8);
-    w.clr2->setColor(kWhite);
+    ui(w).clr2->setColor(kWhite);
     const Heights c = drawPass(random, 8);
     for (int h : c) {
         EXPECT_LE(h, 8);
     }
-    EXPECT_EQ(w.random.state(), random.state());
-    EXPECT_EQ(compareBars(w.images.imgVisColorExample.raster, kBuiltinBackground, kWhite, kRed,
+    EXPECT_EQ(randomOf(w).state(), random.state());
+    EXPECT_EQ(compareBars(imagesOf(w).imgVisColorExample.raster, kBuiltinBackground, kWhite, kRed,
                           kWhite, {a, b}, {c}),
               "");
 }
 
 TEST_F(WindowTest, TheBarsRunFromTheBottomColourWrappingBelowZero) {
     TfrmMain& w = start();
-    w.clr9->setColor(makeColor(0, 0, 0));
+    ui(w).clr9->setColor(makeColor(0, 0, 0));
     plimor::VisRandom random;
-    random.setState(w.random.state());
-    w.clr10->setColor(makeColor(1, 1, 1));  // a full redraw with steps of -1
+    random.setState(randomOf(w).state());
+    ui(w).clr10->setColor(makeColor(1, 1, 1));  // a full redraw with steps of -1
     const Heights a = drawPass(random, 0);
     const Heights b = drawPass(random, 0);
-    EXPECT_EQ(compareBars(w.images.imgVisColorExample.raster, kBuiltinBackground, kWhite,
+    EXPECT_EQ(compareBars(imagesOf(w).imgVisColorExample.raster, kBuiltinBackground, kWhite,
                           makeColor(0, 0, 0), makeColor(1, 1, 1), {}, {a, b}),
               "");
     EXPECT_EQ(barColor(0, makeColor(1, 1, 1), 2), makeColor(255, 255, 255));
@@ -131,15 +131,15 @@ TEST_F(WindowTest, AMainBitmapSmallerThanTheAreaIsDrawnAsFarAsItReaches) {
     const QString file = path(QStringLiteral("small.bmp"));
     plimor_test::writeBmp(file, plimor_test::solid(50, 50, makeColor(0, 200, 0)));
     TfrmMain& w = start();
-    const std::uint32_t state = w.random.state();
+    const std::uint32_t state = randomOf(w).state();
     dialogs.openAnswers = {file};
-    QTest::mouseClick(w.btnLoad, Qt::LeftButton);
+    QTest::mouseClick(ui(w).btnLoad, Qt::LeftButton);
     EXPECT_TRUE(dialogs.errors().empty());
 
-    const plimor::Raster& preview = w.images.imgVisColorExample.raster;
+    const plimor::Raster& preview = imagesOf(w).imgVisColorExample.raster;
     ASSERT_EQ(preview.width(), 50);
     ASSERT_EQ(preview.height(), 50);
-    EXPECT_EQ(preview.pixel(24, 43), w.clr1->Color());
+    EXPECT_EQ(preview.pixel(24, 43), ui(w).clr1->Color());
     EXPECT_EQ(preview.pixel(23, 43), makeColor(0, 200, 0));
     // The reset drew its three passes all the same.
     plimor::VisRandom random;
@@ -147,7 +147,7 @@ TEST_F(WindowTest, AMainBitmapSmallerThanTheAreaIsDrawnAsFarAsItReaches) {
     for (int i = 0; i < 3 * 77; ++i) {
         random.draw(16);
     }
-    EXPECT_EQ(w.random.state(), random.state());
+    EXPECT_EQ(randomOf(w).state(), random.state());
 }
 
 // ---- Glyph sheets ----
@@ -180,53 +180,54 @@ TEST_F(WindowTest, TheTextSheetIsRebuiltFromItsUntouchedCopyOnEveryChange) {
     TfrmMain& w = start();
     const plimor::SkinImageSet builtin = plimor::SkinImageSet::builtin();
     const Color yellow = makeColor(255, 255, 0);
-    const plimor::Raster numbers = w.images.imgNumbers.raster;
-    const plimor::Raster play = w.images.imgPlay.raster;
+    const plimor::Raster numbers = imagesOf(w).imgNumbers.raster;
+    const plimor::Raster play = imagesOf(w).imgPlay.raster;
 
-    w.Clr3->setColor(kRed);
-    w.Clr4->setColor(yellow);
-    EXPECT_EQ(recoloured(w.images.imgText.raster, builtin.imgText.raster,
+    ui(w).Clr3->setColor(kRed);
+    ui(w).Clr4->setColor(yellow);
+    EXPECT_EQ(recoloured(imagesOf(w).imgText.raster, builtin.imgText.raster,
                          {{kBuiltinBackground, kRed}, {kWhite, yellow}}),
               "");
-    w.Clr3->setColor(kBuiltinBackground);
-    EXPECT_EQ(recoloured(w.images.imgText.raster, builtin.imgText.raster, {{kWhite, yellow}}), "");
+    ui(w).Clr3->setColor(kBuiltinBackground);
+    EXPECT_EQ(recoloured(imagesOf(w).imgText.raster, builtin.imgText.raster, {{kWhite, yellow}}),
+              "");
 
     // A white background merges the sheet into the glyph colour.
-    w.Clr3->setColor(kWhite);
-    EXPECT_EQ(recoloured(w.images.imgText.raster, builtin.imgText.raster,
+    ui(w).Clr3->setColor(kWhite);
+    EXPECT_EQ(recoloured(imagesOf(w).imgText.raster, builtin.imgText.raster,
                          {{kBuiltinBackground, yellow}, {kWhite, yellow}}),
               "");
     // The other sheets were not touched.
-    EXPECT_TRUE(w.images.imgNumbers.raster == numbers);
-    EXPECT_TRUE(w.images.imgPlay.raster == play);
+    EXPECT_TRUE(imagesOf(w).imgNumbers.raster == numbers);
+    EXPECT_TRUE(imagesOf(w).imgPlay.raster == play);
 }
 
 TEST_F(WindowTest, ThePlaySheetsLampsNeverChange) {
     TfrmMain& w = start();
     const plimor::Raster builtin = plimor::SkinImageSet::builtin().imgPlay.raster;
     const Color lamp = makeColor(255, 41, 41);
-    w.Clr7->setColor(lamp);
-    w.Clr8->setColor(makeColor(24, 66, 41));
+    ui(w).Clr7->setColor(lamp);
+    ui(w).Clr8->setColor(makeColor(24, 66, 41));
     for (int y = 0; y < builtin.height(); ++y) {
         for (int x = 0; x < builtin.width(); ++x) {
             const Color c = builtin.pixel(x, y);
             if (c != kBuiltinBackground && c != kWhite) {
-                EXPECT_EQ(w.images.imgPlay.raster.pixel(x, y), c) << x << ", " << y;
+                EXPECT_EQ(imagesOf(w).imgPlay.raster.pixel(x, y), c) << x << ", " << y;
             }
         }
     }
-    EXPECT_EQ(w.images.imgPlay.raster.pixel(0, 0), lamp);
-    EXPECT_EQ(w.images.imgPlay.raster.pixel(4, 0), makeColor(24, 66, 41));
+    EXPECT_EQ(imagesOf(w).imgPlay.raster.pixel(0, 0), lamp);
+    EXPECT_EQ(imagesOf(w).imgPlay.raster.pixel(4, 0), makeColor(24, 66, 41));
 }
 
 TEST_F(WindowTest, TheNumbersSlotsRebuildOnlyTheNumbersSheet) {
     TfrmMain& w = start();
-    const plimor::Raster text = w.images.imgText.raster;
-    const plimor::Raster play = w.images.imgPlay.raster;
-    w.clr6->setColor(makeColor(0, 0, 0));
-    EXPECT_EQ(w.images.imgNumbers.raster.pixel(0, 1), makeColor(0, 0, 0));
-    EXPECT_TRUE(w.images.imgText.raster == text);
-    EXPECT_TRUE(w.images.imgPlay.raster == play);
+    const plimor::Raster text = imagesOf(w).imgText.raster;
+    const plimor::Raster play = imagesOf(w).imgPlay.raster;
+    ui(w).clr6->setColor(makeColor(0, 0, 0));
+    EXPECT_EQ(imagesOf(w).imgNumbers.raster.pixel(0, 1), makeColor(0, 0, 0));
+    EXPECT_TRUE(imagesOf(w).imgText.raster == text);
+    EXPECT_TRUE(imagesOf(w).imgPlay.raster == play);
 }
 
 }  // namespace

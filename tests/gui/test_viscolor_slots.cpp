@@ -27,30 +27,31 @@ TEST_F(WindowTest, StartUpResetsTheSlotsFromTheBuiltInSheets) {
         EXPECT_EQ(boxes[std::size_t(i)]->Color(), expected[i])
             << boxes[std::size_t(i)]->objectName().toStdString();
     }
-    EXPECT_EQ(w.SelectedColorBox, w.clr1);
-    EXPECT_TRUE(w.rabVisBack->isChecked());
+    EXPECT_EQ(WindowTest::selectedColorBox(w), ui(w).clr1);
+    EXPECT_TRUE(ui(w).rabVisBack->isChecked());
 
     // The sheets end as they were built in, and the palette holds a copy of the main image.
     const plimor::SkinImageSet builtin = plimor::SkinImageSet::builtin();
-    EXPECT_TRUE(w.images.imgText.raster == builtin.imgText.raster);
-    EXPECT_TRUE(w.images.imgNumbers.raster == builtin.imgNumbers.raster);
-    EXPECT_TRUE(w.images.imgPlay.raster == builtin.imgPlay.raster);
-    EXPECT_TRUE(w.images.imgVisColorMain.raster == w.images.imgMain.raster);
+    EXPECT_TRUE(imagesOf(w).imgText.raster == builtin.imgText.raster);
+    EXPECT_TRUE(imagesOf(w).imgNumbers.raster == builtin.imgNumbers.raster);
+    EXPECT_TRUE(imagesOf(w).imgPlay.raster == builtin.imgPlay.raster);
+    EXPECT_TRUE(imagesOf(w).imgVisColorMain.raster == imagesOf(w).imgMain.raster);
     EXPECT_TRUE(dialogs.errors().empty());
 }
 
 TEST_F(WindowTest, EachRadioButtonSelectsTheSlotNamedByItsTag) {
     TfrmMain& w = start();
     const std::pair<QRadioButton*, TColorBox*> cases[] = {
-        {w.RabVisFore, w.clr2},   {w.radTextBack, w.Clr3},  {w.RadioButton1, w.Clr4},
-        {w.RadioButton2, w.clr5}, {w.RadioButton3, w.clr6}, {w.RadioButton4, w.Clr7},
-        {w.RadioButton5, w.Clr8}, {w.rabVisTop, w.clr9},    {w.RabVisBottom, w.clr10},
-        {w.rabVisBack, w.clr1},
+        {ui(w).RabVisFore, ui(w).clr2},    {ui(w).radTextBack, ui(w).Clr3},
+        {ui(w).RadioButton1, ui(w).Clr4},  {ui(w).RadioButton2, ui(w).clr5},
+        {ui(w).RadioButton3, ui(w).clr6},  {ui(w).RadioButton4, ui(w).Clr7},
+        {ui(w).RadioButton5, ui(w).Clr8},  {ui(w).rabVisTop, ui(w).clr9},
+        {ui(w).RabVisBottom, ui(w).clr10}, {ui(w).rabVisBack, ui(w).clr1},
     };
     for (const auto& [radio, box] : cases) {
         QTest::mouseClick(radio, Qt::LeftButton);
         EXPECT_TRUE(radio->isChecked()) << radio->objectName().toStdString();
-        EXPECT_EQ(w.SelectedColorBox, box) << radio->objectName().toStdString();
+        EXPECT_EQ(WindowTest::selectedColorBox(w), box) << radio->objectName().toStdString();
     }
 }
 
@@ -59,15 +60,15 @@ TEST_F(WindowTest, ATagThatNamesNoComponentSelectsNone) {
     QObject stranger;
     stranger.setProperty("Tag", 11);
     w.RadioButtonClick(&stranger);
-    EXPECT_EQ(w.SelectedColorBox, nullptr);
+    EXPECT_EQ(WindowTest::selectedColorBox(w), nullptr);
     // A click on the palette then changes no slot.
     const auto before = slotBoxes(w);
     std::array<Color, 10> colours{};
     for (std::size_t i = 0; i < 10; ++i) {
         colours[i] = before[i]->Color();
     }
-    w.clrCurrent->setColor(makeColor(1, 2, 3));
-    QTest::mouseClick(w.imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
+    ui(w).clrCurrent->setColor(makeColor(1, 2, 3));
+    QTest::mouseClick(ui(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(before[i]->Color(), colours[i]);
     }
@@ -79,84 +80,84 @@ class PickingTest : public WindowTest {
         WindowTest::SetUp();
         start();
         // A pixel to pick, placed in the palette's copy of the main image.
-        window->images.imgVisColorMain.raster.setPixel(30, 40, makeColor(255, 0, 128));
+        imagesOf(*window).imgVisColorMain.raster.setPixel(30, 40, makeColor(255, 0, 128));
     }
 };
 
 TEST_F(PickingTest, MovingOverAPixelShowsItsComponentsAndPicksIt) {
     TfrmMain& w = *window;
-    moveMouse(w.imgVisColorMain, QPoint(30, 40));
-    EXPECT_EQ(w.LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
-    EXPECT_EQ(w.clrCurrent->Color(), makeColor(255, 0, 128));
+    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
+    EXPECT_EQ(ui(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+    EXPECT_EQ(ui(w).clrCurrent->Color(), makeColor(255, 0, 128));
     // The label grows with its text, so nothing of it is cut off.
-    EXPECT_GE(w.LabelRGB->width(), w.LabelRGB->sizeHint().width());
+    EXPECT_GE(ui(w).LabelRGB->width(), ui(w).LabelRGB->sizeHint().width());
 }
 
 TEST_F(PickingTest, TheWidestLabelTextStaysClearOfThePickedColourBox) {
     TfrmMain& w = *window;
-    w.images.imgVisColorMain.raster.setPixel(31, 40, makeColor(255, 255, 255));
-    moveMouse(w.imgVisColorMain, QPoint(31, 40));
-    EXPECT_EQ(w.LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 255, 255) "));
-    EXPECT_GE(w.LabelRGB->width(),
-              QFontMetrics(w.LabelRGB->font()).horizontalAdvance(w.LabelRGB->text()));
-    EXPECT_LT(w.LabelRGB->geometry().right(), w.clrCurrent->x());
+    imagesOf(w).imgVisColorMain.raster.setPixel(31, 40, makeColor(255, 255, 255));
+    moveMouse(ui(w).imgVisColorMain, QPoint(31, 40));
+    EXPECT_EQ(ui(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 255, 255) "));
+    EXPECT_GE(ui(w).LabelRGB->width(),
+              QFontMetrics(ui(w).LabelRGB->font()).horizontalAdvance(ui(w).LabelRGB->text()));
+    EXPECT_LT(ui(w).LabelRGB->geometry().right(), ui(w).clrCurrent->x());
 }
 
 TEST_F(PickingTest, MovementOutsideThePictureChangesNothing) {
     TfrmMain& w = *window;
-    moveMouse(w.imgVisColorMain, QPoint(30, 40));
+    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
     // The control is 118 rows high, the built-in picture 116.
-    ASSERT_EQ(w.images.imgVisColorMain.raster.height(), 116);
+    ASSERT_EQ(imagesOf(w).imgVisColorMain.raster.height(), 116);
     for (const QPoint at : {QPoint(10, 116), QPoint(10, 117), QPoint(275, 3), QPoint(-1, 3)}) {
-        moveMouse(w.imgVisColorMain, at, Qt::LeftButton);
-        EXPECT_EQ(w.LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
-        EXPECT_EQ(w.clrCurrent->Color(), makeColor(255, 0, 128));
+        moveMouse(ui(w).imgVisColorMain, at, Qt::LeftButton);
+        EXPECT_EQ(ui(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+        EXPECT_EQ(ui(w).clrCurrent->Color(), makeColor(255, 0, 128));
     }
 }
 
 TEST_F(PickingTest, APictureOfAnotherDepthIsInertButAClickStillCopies) {
     TfrmMain& w = *window;
-    moveMouse(w.imgVisColorMain, QPoint(30, 40));
+    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
     plimor::Raster paletted(275, 116, 8);
     paletted.setPalette({makeColor(10, 20, 30)});
-    w.images.imgVisColorMain.raster = paletted;
-    moveMouse(w.imgVisColorMain, QPoint(5, 5));
-    EXPECT_EQ(w.LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
-    EXPECT_EQ(w.clrCurrent->Color(), makeColor(255, 0, 128));
+    imagesOf(w).imgVisColorMain.raster = paletted;
+    moveMouse(ui(w).imgVisColorMain, QPoint(5, 5));
+    EXPECT_EQ(ui(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+    EXPECT_EQ(ui(w).clrCurrent->Color(), makeColor(255, 0, 128));
 
-    QTest::mouseClick(w.imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(w.clr1->Color(), makeColor(255, 0, 128));
+    QTest::mouseClick(ui(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ui(w).clr1->Color(), makeColor(255, 0, 128));
 }
 
 TEST_F(PickingTest, AClickPutsTheLastPickedColourIntoTheSelectedSlot) {
     TfrmMain& w = *window;
     // Right after start-up the background slot is selected.
-    moveMouse(w.imgVisColorMain, QPoint(30, 40));
-    QTest::mouseClick(w.imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
-    EXPECT_EQ(w.clr1->Color(), makeColor(255, 0, 128));
+    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
+    QTest::mouseClick(ui(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(ui(w).clr1->Color(), makeColor(255, 0, 128));
     // The preview was redrawn with the new background.
-    EXPECT_EQ(w.images.imgVisColorExample.raster.pixel(24, 43), makeColor(255, 0, 128));
+    EXPECT_EQ(imagesOf(w).imgVisColorExample.raster.pixel(24, 43), makeColor(255, 0, 128));
 
     // Choosing "Text background" sends the next pick to Clr3, which recolours the text.
-    QTest::mouseClick(w.radTextBack, Qt::LeftButton);
-    moveMouse(w.imgVisColorMain, QPoint(30, 40));
-    QTest::mouseClick(w.imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
-    EXPECT_EQ(w.Clr3->Color(), makeColor(255, 0, 128));
-    EXPECT_EQ(w.images.imgText.raster.pixel(0, 0), makeColor(255, 0, 128));
-    EXPECT_EQ(w.clr1->Color(), makeColor(255, 0, 128));
+    QTest::mouseClick(ui(w).radTextBack, Qt::LeftButton);
+    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
+    QTest::mouseClick(ui(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(ui(w).Clr3->Color(), makeColor(255, 0, 128));
+    EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 0), makeColor(255, 0, 128));
+    EXPECT_EQ(ui(w).clr1->Color(), makeColor(255, 0, 128));
 }
 
 TEST_F(WindowTest, TheColourDialogOpensOnTheColourLastConfirmedInIt) {
     TfrmMain& w = start();
     dialogs.colorAnswers = {makeColor(200, 0, 0), std::nullopt, makeColor(0, 99, 0)};
 
-    QTest::mouseDClick(w.clr2, Qt::LeftButton, {}, QPoint(5, 5));  // confirms (200, 0, 0)
-    EXPECT_EQ(w.clr2->Color(), makeColor(200, 0, 0));
-    QTest::mouseDClick(w.clr10, Qt::LeftButton, {}, QPoint(5, 5));  // cancelled
-    EXPECT_EQ(w.clr10->Color(), plimor::kWhite);
-    QTest::mouseDClick(w.Clr4, Qt::LeftButton, {}, QPoint(5, 5));  // confirms (0, 99, 0)
-    EXPECT_EQ(w.Clr4->Color(), makeColor(0, 99, 0));
-    EXPECT_EQ(w.images.imgText.raster.pixel(0, 1), makeColor(0, 99, 0));
+    QTest::mouseDClick(ui(w).clr2, Qt::LeftButton, {}, QPoint(5, 5));  // confirms (200, 0, 0)
+    EXPECT_EQ(ui(w).clr2->Color(), makeColor(200, 0, 0));
+    QTest::mouseDClick(ui(w).clr10, Qt::LeftButton, {}, QPoint(5, 5));  // cancelled
+    EXPECT_EQ(ui(w).clr10->Color(), plimor::kWhite);
+    QTest::mouseDClick(ui(w).Clr4, Qt::LeftButton, {}, QPoint(5, 5));  // confirms (0, 99, 0)
+    EXPECT_EQ(ui(w).Clr4->Color(), makeColor(0, 99, 0));
+    EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 1), makeColor(0, 99, 0));
 
     const auto calls = dialogs.callsOf(TScriptedDialogs::Kind::Color);
     ASSERT_EQ(calls.size(), 3u);
@@ -168,9 +169,9 @@ TEST_F(WindowTest, TheColourDialogOpensOnTheColourLastConfirmedInIt) {
 TEST_F(WindowTest, TheCurrentColourBoxHasNoColourDialog) {
     TfrmMain& w = start();
     dialogs.colorAnswers = {makeColor(1, 1, 1)};
-    QTest::mouseDClick(w.clrCurrent, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(ui(w).clrCurrent, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(dialogs.callsOf(TScriptedDialogs::Kind::Color).empty());
-    EXPECT_EQ(w.clrCurrent->Color(), plimor::kBlack);
+    EXPECT_EQ(ui(w).clrCurrent->Color(), plimor::kBlack);
 }
 
 TEST_F(WindowTest, OnlyTheLeftButtonAloneStartsADrag) {
@@ -190,7 +191,7 @@ TEST_F(WindowTest, OnlyTheLeftButtonAloneStartsADrag) {
         {"right alone", Qt::RightButton, Qt::NoModifier, false},
         {"no button", Qt::NoButton, Qt::NoModifier, false},
     };
-    for (TColorBox* box : {w.clr1, w.Clr8, w.clrCurrent}) {
+    for (TColorBox* box : {ui(w).clr1, ui(w).Clr8, ui(w).clrCurrent}) {
         for (const Case& c : cases) {
             QSignalSpy started(box, &TColorBox::dragStarted);
             moveMouse(box, QPoint(3, 3), c.buttons, c.modifiers);
@@ -202,57 +203,57 @@ TEST_F(WindowTest, OnlyTheLeftButtonAloneStartsADrag) {
 
 TEST_F(WindowTest, DroppingASlotOnAnotherCopiesItsColourAndRunsTheTargetsHandler) {
     TfrmMain& w = start();
-    const std::uint32_t before = w.random.state();
-    EXPECT_TRUE(dropOnto(w.clr9, w.clr10));  // red onto the bottom colour
-    EXPECT_EQ(w.clr10->Color(), makeColor(255, 0, 0));
-    EXPECT_EQ(w.clr9->Color(), makeColor(255, 0, 0));
+    const std::uint32_t before = randomOf(w).state();
+    EXPECT_TRUE(dropOnto(ui(w).clr9, ui(w).clr10));  // red onto the bottom colour
+    EXPECT_EQ(ui(w).clr10->Color(), makeColor(255, 0, 0));
+    EXPECT_EQ(ui(w).clr9->Color(), makeColor(255, 0, 0));
     // clr10's handler made a full redraw: two passes of 77 draws, bars now all red.
     plimor::VisRandom expected;
     expected.setState(before);
     for (int i = 0; i < 154; ++i) {
         expected.draw(16);
     }
-    EXPECT_EQ(w.random.state(), expected.state());
-    EXPECT_EQ(w.images.imgVisColorExample.raster.pixel(24, 59), makeColor(255, 0, 0));
+    EXPECT_EQ(randomOf(w).state(), expected.state());
+    EXPECT_EQ(imagesOf(w).imgVisColorExample.raster.pixel(24, 59), makeColor(255, 0, 0));
 
     // A glyph slot onto another glyph slot recolours the target's sheet.
-    w.clr5->setColor(makeColor(0, 0, 77));
-    EXPECT_TRUE(dropOnto(w.clr5, w.Clr3));
-    EXPECT_EQ(w.Clr3->Color(), makeColor(0, 0, 77));
-    EXPECT_EQ(w.images.imgText.raster.pixel(0, 0), makeColor(0, 0, 77));
+    ui(w).clr5->setColor(makeColor(0, 0, 77));
+    EXPECT_TRUE(dropOnto(ui(w).clr5, ui(w).Clr3));
+    EXPECT_EQ(ui(w).Clr3->Color(), makeColor(0, 0, 77));
+    EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 0), makeColor(0, 0, 77));
 }
 
 TEST_F(WindowTest, DroppingASlotOnItselfAssignsItAgain) {
     TfrmMain& w = start();
-    w.images.imgVisColorExample.raster.setPixel(30, 43, makeColor(1, 1, 1));
-    EXPECT_TRUE(dropOnto(w.clr1, w.clr1));
-    EXPECT_EQ(w.clr1->Color(), kBuiltinBackground);
+    imagesOf(w).imgVisColorExample.raster.setPixel(30, 43, makeColor(1, 1, 1));
+    EXPECT_TRUE(dropOnto(ui(w).clr1, ui(w).clr1));
+    EXPECT_EQ(ui(w).clr1->Color(), kBuiltinBackground);
     // Its handler ran: the full redraw painted the background again.
-    EXPECT_EQ(w.images.imgVisColorExample.raster.pixel(30, 43), kBuiltinBackground);
+    EXPECT_EQ(imagesOf(w).imgVisColorExample.raster.pixel(30, 43), kBuiltinBackground);
 }
 
 TEST_F(WindowTest, ThePickedColourCanBeDraggedOntoASlotWithoutChangingTheSelection) {
     TfrmMain& w = start();
-    w.clrCurrent->setColor(makeColor(12, 34, 56));
-    EXPECT_TRUE(dropOnto(w.clrCurrent, w.clr6));
-    EXPECT_EQ(w.clr6->Color(), makeColor(12, 34, 56));
-    EXPECT_EQ(w.SelectedColorBox, w.clr1);
+    ui(w).clrCurrent->setColor(makeColor(12, 34, 56));
+    EXPECT_TRUE(dropOnto(ui(w).clrCurrent, ui(w).clr6));
+    EXPECT_EQ(ui(w).clr6->Color(), makeColor(12, 34, 56));
+    EXPECT_EQ(WindowTest::selectedColorBox(w), ui(w).clr1);
 }
 
 TEST_F(WindowTest, ADropOnTheCurrentColourBoxIsRefused) {
     TfrmMain& w = start();
-    EXPECT_FALSE(dropOnto(w.clr9, w.clrCurrent));
-    EXPECT_EQ(w.clrCurrent->Color(), plimor::kBlack);
+    EXPECT_FALSE(dropOnto(ui(w).clr9, ui(w).clrCurrent));
+    EXPECT_EQ(ui(w).clrCurrent->Color(), plimor::kBlack);
 }
 
 TEST_F(WindowTest, ASlotRefusesDropsOfAnythingButAColourBox) {
     TfrmMain& w = start();
     bool accept = true;
-    w.clrDragOver(w.clr1, w.LabelRGB, 0, 0, accept);
+    w.clrDragOver(ui(w).clr1, ui(w).LabelRGB, 0, 0, accept);
     EXPECT_FALSE(accept);
-    w.clrDragOver(w.clr1, nullptr, 0, 0, accept);
+    w.clrDragOver(ui(w).clr1, nullptr, 0, 0, accept);
     EXPECT_FALSE(accept);
-    w.clrDragOver(w.clr1, w.clrCurrent, 0, 0, accept);
+    w.clrDragOver(ui(w).clr1, ui(w).clrCurrent, 0, 0, accept);
     EXPECT_TRUE(accept);
 }
 
@@ -281,10 +282,10 @@ TEST_F(WindowTest, RealDragFromSlotToSlotAndOntoTheCurrentColourBox) {
         });
         QTest::mouseMove(handle, start + QPoint(1, 0));  // starts the drag and returns after it
     };
-    drag(w.clr9, w.clr2);
-    EXPECT_EQ(w.clr2->Color(), makeColor(255, 0, 0));
-    drag(w.clr9, w.clrCurrent);
-    EXPECT_EQ(w.clrCurrent->Color(), plimor::kBlack);
+    drag(ui(w).clr9, ui(w).clr2);
+    EXPECT_EQ(ui(w).clr2->Color(), makeColor(255, 0, 0));
+    drag(ui(w).clr9, ui(w).clrCurrent);
+    EXPECT_EQ(ui(w).clrCurrent->Color(), plimor::kBlack);
     EXPECT_TRUE(dialogs.errors().empty());
 }
 

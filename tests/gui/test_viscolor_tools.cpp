@@ -45,7 +45,7 @@ void focus(TColorBox* box) {
 
 // The glyph pair's warning mark, visible on its page.
 bool markShown(TfrmMain& w, std::size_t pair) {
-    return w.contrastMarks[pair]->isVisibleTo(w.tabVisColor);
+    return ui(w).contrastMarks[pair]->isVisibleTo(ui(w).tabVisColor);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -65,13 +65,13 @@ TEST_F(WindowTest, EverySlotShowsItsCaptionAndExactColourInItsTooltip) {
         EXPECT_EQ(box->accessibleDescription(), QStringLiteral("3, 130, 255"));
     }
     // The tooltip is what the pointer brings up.
-    w.Clr3->setColor(makeColor(8, 8, 168));
-    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), w.Clr3->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w.Clr3, &help);
+    ui(w).Clr3->setColor(makeColor(8, 8, 168));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), ui(w).Clr3->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui(w).Clr3, &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Text background\n8, 8, 168\n#0808A8"));
     QToolTip::hideText();
     // The picked-colour box and the hidden boxes are no slots and have no caption.
-    for (TColorBox* other : {w.clrCurrent, w.ColorBox1, w.ColorBox2}) {
+    for (TColorBox* other : {ui(w).clrCurrent, ui(w).ColorBox1, ui(w).ColorBox2}) {
         EXPECT_TRUE(other->toolTip().isEmpty()) << other->objectName().toStdString();
     }
 }
@@ -80,7 +80,7 @@ TEST_F(WindowTest, AFocusedSlotCopiesItsColourAndTakesAPastedOne) {
     TfrmMain& w = start();
     QClipboard* clipboard = QGuiApplication::clipboard();
 
-    focus(w.Clr3);
+    focus(ui(w).Clr3);
     pressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), QStringLiteral("#0808A8"));
 
@@ -93,31 +93,31 @@ TEST_F(WindowTest, AFocusedSlotCopiesItsColourAndTakesAPastedOne) {
     for (const auto& [text, color] : pastes) {
         SCOPED_TRACE(text);
         clipboard->setText(QString::fromLatin1(text));
-        focus(w.Clr4);
+        focus(ui(w).Clr4);
         pressKey(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(w.Clr4->Color(), color);
-        EXPECT_EQ(w.images.imgText.raster.pixel(0, 1), color);
+        EXPECT_EQ(ui(w).Clr4->Color(), color);
+        EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 1), color);
     }
 
     // Copied from one slot, pasted into another: the exact colour.
-    w.clr9->setColor(makeColor(201, 3, 77));
-    focus(w.clr9);
+    ui(w).clr9->setColor(makeColor(201, 3, 77));
+    focus(ui(w).clr9);
     pressKey(Qt::Key_C, Qt::ControlModifier);
-    focus(w.clr10);
+    focus(ui(w).clr10);
     pressKey(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.clr10->Color(), makeColor(201, 3, 77));
+    EXPECT_EQ(ui(w).clr10->Color(), makeColor(201, 3, 77));
     EXPECT_TRUE(dialogs.errors().empty());
 }
 
 TEST_F(WindowTest, PastedTextThatIsNoColourIsRefusedWithAMessage) {
     TfrmMain& w = start();
-    const Color before = w.clr5->Color();
-    const plimor::Raster sheet = w.images.imgNumbers.raster;
+    const Color before = ui(w).clr5->Color();
+    const plimor::Raster sheet = imagesOf(w).imgNumbers.raster;
     QGuiApplication::clipboard()->setText(QStringLiteral("  greenish\n"));
-    focus(w.clr5);
+    focus(ui(w).clr5);
     pressKey(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.clr5->Color(), before);
-    EXPECT_TRUE(w.images.imgNumbers.raster == sheet);
+    EXPECT_EQ(ui(w).clr5->Color(), before);
+    EXPECT_TRUE(imagesOf(w).imgNumbers.raster == sheet);
     ASSERT_EQ(dialogs.errors().size(), 1u);
     EXPECT_EQ(dialogs.errors()[0],
               QStringLiteral("\"greenish\" is not a colour; paste one as #RGB, #RRGGBB or R,G,B."));
@@ -139,7 +139,7 @@ TEST_F(WindowTest, TheSlotsTakeTheFocusInSlotOrder) {
         EXPECT_EQ(QApplication::focusWidget(), boxes[i - 1]) << i;
     }
     // The boxes that are no slots take no focus.
-    for (TColorBox* other : {w.clrCurrent, w.ColorBox1, w.ColorBox2}) {
+    for (TColorBox* other : {ui(w).clrCurrent, ui(w).ColorBox1, ui(w).ColorBox2}) {
         EXPECT_EQ(other->focusPolicy(), Qt::NoFocus) << other->objectName().toStdString();
     }
 }
@@ -161,26 +161,26 @@ TEST_F(WindowTest, SpaceOrEnterOpensTheColourDialogOfTheFocusedSlot) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         const Color chosen = makeColor(++red, 200, 30);
         dialogs.colorAnswers = {chosen};
-        const Color before = w.Clr8->Color();
+        const Color before = ui(w).Clr8->Color();
         const std::size_t calls = dialogs.callsOf(TScriptedDialogs::Kind::Color).size();
-        focus(w.Clr8);
+        focus(ui(w).Clr8);
         pressKey(c.key, c.modifiers);
         EXPECT_EQ(dialogs.callsOf(TScriptedDialogs::Kind::Color).size(), calls + (c.opens ? 1 : 0));
-        EXPECT_EQ(w.Clr8->Color(), c.opens ? chosen : before);
+        EXPECT_EQ(ui(w).Clr8->Color(), c.opens ? chosen : before);
         if (c.opens) {
             // The play sheet follows, as after a double-click.
-            EXPECT_EQ(w.images.imgPlay.raster.pixel(4, 0), chosen);
+            EXPECT_EQ(imagesOf(w).imgPlay.raster.pixel(4, 0), chosen);
         }
     }
     // A cancelled dialog changes nothing; a held-down key opens the dialog once.
     dialogs.colorAnswers = {std::nullopt};
-    const Color before = w.Clr8->Color();
-    focus(w.Clr8);
+    const Color before = ui(w).Clr8->Color();
+    focus(ui(w).Clr8);
     pressKey(Qt::Key_Space);
-    EXPECT_EQ(w.Clr8->Color(), before);
+    EXPECT_EQ(ui(w).Clr8->Color(), before);
     const std::size_t calls = dialogs.callsOf(TScriptedDialogs::Kind::Color).size();
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QApplication::sendEvent(w.Clr8, &repeat);
+    QApplication::sendEvent(ui(w).Clr8, &repeat);
     EXPECT_EQ(dialogs.callsOf(TScriptedDialogs::Kind::Color).size(), calls);
 }
 
@@ -195,17 +195,17 @@ TEST_F(WindowTest, TheFocusedSlotShowsAnOutlineOverItsSwatch) {
         }
         return seen;
     };
-    w.clr6->setColor(makeColor(96, 160, 64));  // neither black nor white
-    focus(w.clr1);
-    const std::set<QRgb> plain = colours(w.clr6->grab().toImage());
+    ui(w).clr6->setColor(makeColor(96, 160, 64));  // neither black nor white
+    focus(ui(w).clr1);
+    const std::set<QRgb> plain = colours(ui(w).clr6->grab().toImage());
     EXPECT_EQ(plain.size(), 1u);
-    focus(w.clr6);
-    const std::set<QRgb> focused = colours(w.clr6->grab().toImage());
+    focus(ui(w).clr6);
+    const std::set<QRgb> focused = colours(ui(w).clr6->grab().toImage());
     EXPECT_TRUE(focused.count(0xFFFFFFu) && focused.count(0x000000u));
     EXPECT_TRUE(focused.count(*plain.begin()));  // the swatch still shows inside
     // The outline is drawn over the box, never into its picture.
-    EXPECT_EQ(w.clr6->picture().pixel(0, 0), w.clr6->picture().pixel(1, 1));
-    EXPECT_EQ(w.clr6->picture().pixel(1, 1), w.clr6->picture().pixel(12, 12));
+    EXPECT_EQ(ui(w).clr6->picture().pixel(0, 0), ui(w).clr6->picture().pixel(1, 1));
+    EXPECT_EQ(ui(w).clr6->picture().pixel(1, 1), ui(w).clr6->picture().pixel(12, 12));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -218,7 +218,7 @@ TEST_F(WindowTest, AGlyphPairTooCloseToReadShowsItsWarningMarkLive) {
     // After start-up every pair is the built-in (8, 8, 168) on white.
     for (std::size_t pair = 0; pair < 3; ++pair) {
         EXPECT_FALSE(markShown(w, pair)) << pair;
-        EXPECT_EQ(w.contrastMarks[pair]->objectName(),
+        EXPECT_EQ(ui(w).contrastMarks[pair]->objectName(),
                   QStringLiteral("txt%1Contrast").arg(pairNames[pair]));
     }
     struct Case {
@@ -236,15 +236,15 @@ TEST_F(WindowTest, AGlyphPairTooCloseToReadShowsItsWarningMarkLive) {
     };
     for (std::size_t pair = 0; pair < plimor::kGlyphSheets.size(); ++pair) {
         const plimor::GlyphSheet& glyphs = plimor::kGlyphSheets[pair];
-        TColorBox* back = w.slotBox(glyphs.slot1);
-        TColorBox* fore = w.slotBox(glyphs.slot2);
+        TColorBox* back = slotBoxes(w)[std::size_t(glyphs.slot1 - 1)];
+        TColorBox* fore = slotBoxes(w)[std::size_t(glyphs.slot2 - 1)];
         for (const Case& c : cases) {
             SCOPED_TRACE(pairNames[pair].toStdString() + " " + plimor::colorHexText(c.fore) +
                          " on " + plimor::colorHexText(c.back));
             back->setColor(c.back);
             fore->setColor(c.fore);
             EXPECT_EQ(markShown(w, pair), c.marked);
-            const QString tip = w.contrastMarks[pair]->toolTip();
+            const QString tip = ui(w).contrastMarks[pair]->toolTip();
             EXPECT_EQ(tip.startsWith(pairNames[pair] + QStringLiteral(": ")), c.marked)
                 << tip.toStdString();
             // The other pairs keep their state: only this pair was changed.
@@ -258,25 +258,26 @@ TEST_F(WindowTest, AGlyphPairTooCloseToReadShowsItsWarningMarkLive) {
         fore->setColor(plimor::kWhite);
     }
     // A drop and a paste are followed too.
-    w.Clr7->setColor(makeColor(40, 40, 40));
-    ASSERT_TRUE(dropOnto(w.Clr7, w.Clr8));
+    ui(w).Clr7->setColor(makeColor(40, 40, 40));
+    ASSERT_TRUE(dropOnto(ui(w).Clr7, ui(w).Clr8));
     EXPECT_TRUE(markShown(w, 2));
     QGuiApplication::clipboard()->setText(QStringLiteral("#FFFFFF"));
-    focus(w.Clr8);
+    focus(ui(w).Clr8);
     pressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_FALSE(markShown(w, 2));
 }
 
 TEST_F(WindowTest, TheNewControlsStandInFreeSpaceOfTheColourPage) {
     TfrmMain& w = create();
-    QList<QWidget*> added = {w.btnSuggestColors};
-    for (QLabel* mark : w.contrastMarks) {
+    QList<QWidget*> added = {ui(w).btnSuggestColors};
+    for (QLabel* mark : ui(w).contrastMarks) {
         added.append(mark);
     }
     for (QWidget* control : added) {
         SCOPED_TRACE(control->objectName().toStdString());
-        EXPECT_EQ(control->parentWidget(), w.tabVisColor);
-        for (QWidget* other : w.tabVisColor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_EQ(control->parentWidget(), ui(w).tabVisColor);
+        for (QWidget* other :
+             ui(w).tabVisColor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (other != control) {
                 EXPECT_FALSE(control->geometry().intersects(other->geometry()))
                     << other->objectName().toStdString();
@@ -284,20 +285,20 @@ TEST_F(WindowTest, TheNewControlsStandInFreeSpaceOfTheColourPage) {
         }
     }
     // The button in the row of the page's buttons, between "Load color" and "Save visual".
-    EXPECT_EQ(w.btnSuggestColors->text(), QStringLiteral("Suggest colours"));
-    EXPECT_EQ(w.btnSuggestColors->y(), w.btnLoadViscolor->y());
-    EXPECT_EQ(w.btnSuggestColors->height(), w.btnLoadViscolor->height());
-    EXPECT_GT(w.btnSuggestColors->x(), w.btnLoadViscolor->geometry().right());
-    EXPECT_LT(w.btnSuggestColors->geometry().right(), w.btnSaveVisual->x());
-    EXPECT_GE(w.btnSuggestColors->width(), w.btnSuggestColors->sizeHint().width());
+    EXPECT_EQ(ui(w).btnSuggestColors->text(), QStringLiteral("Suggest colours"));
+    EXPECT_EQ(ui(w).btnSuggestColors->y(), ui(w).btnLoadViscolor->y());
+    EXPECT_EQ(ui(w).btnSuggestColors->height(), ui(w).btnLoadViscolor->height());
+    EXPECT_GT(ui(w).btnSuggestColors->x(), ui(w).btnLoadViscolor->geometry().right());
+    EXPECT_LT(ui(w).btnSuggestColors->geometry().right(), ui(w).btnSaveVisual->x());
+    EXPECT_GE(ui(w).btnSuggestColors->width(), ui(w).btnSuggestColors->sizeHint().width());
     // Each mark beside its pair: right of the boxes, between the two rows.
     for (std::size_t pair = 0; pair < 3; ++pair) {
         const plimor::GlyphSheet& glyphs = plimor::kGlyphSheets[pair];
-        const QRect mark = w.contrastMarks[pair]->geometry();
-        EXPECT_GT(mark.left(), w.slotBox(glyphs.slot1)->geometry().right());
-        EXPECT_GE(mark.top(), w.slotBox(glyphs.slot1)->y());
-        EXPECT_LE(mark.bottom(), w.slotBox(glyphs.slot2)->geometry().bottom());
-        EXPECT_FALSE(w.contrastMarks[pair]->pixmap().isNull());
+        const QRect mark = ui(w).contrastMarks[pair]->geometry();
+        EXPECT_GT(mark.left(), slotBoxes(w)[std::size_t(glyphs.slot1 - 1)]->geometry().right());
+        EXPECT_GE(mark.top(), slotBoxes(w)[std::size_t(glyphs.slot1 - 1)]->y());
+        EXPECT_LE(mark.bottom(), slotBoxes(w)[std::size_t(glyphs.slot2 - 1)]->geometry().bottom());
+        EXPECT_FALSE(ui(w).contrastMarks[pair]->pixmap().isNull());
     }
 }
 
@@ -320,37 +321,38 @@ TEST_F(WindowTest, SuggestColoursPicksEverySlotFromTheMainPicture) {
     }
     plimor_test::writeBmp(path(QStringLiteral("picture.bmp")), picture);
     dialogs.openAnswers.push_back(path(QStringLiteral("picture.bmp")));
-    w.btnLoad->click();
+    ui(w).btnLoad->click();
     // Glyph pairs that cannot be read, to see the suggestion mend them.
-    for (TColorBox* box : {w.Clr3, w.Clr4, w.clr5, w.clr6, w.Clr7, w.Clr8}) {
+    for (TColorBox* box :
+         {ui(w).Clr3, ui(w).Clr4, ui(w).clr5, ui(w).clr6, ui(w).Clr7, ui(w).Clr8}) {
         box->setColor(makeColor(5, 40, 10));
     }
     for (std::size_t pair = 0; pair < 3; ++pair) {
         EXPECT_TRUE(markShown(w, pair));
     }
 
-    w.btnSuggestColors->click();
-    const plimor::AllSlotColors want = plimor::suggestSlotColors(w.images.imgMain.raster);
+    ui(w).btnSuggestColors->click();
+    const plimor::AllSlotColors want = plimor::suggestSlotColors(imagesOf(w).imgMain.raster);
     const auto boxes = slotBoxes(w);
     for (int slot = 1; slot <= 10; ++slot) {
         EXPECT_EQ(boxes[std::size_t(slot - 1)]->Color(), want[std::size_t(slot - 1)]) << slot;
     }
-    EXPECT_EQ(w.clr1->Color(), makeColor(5, 40, 10));  // the panel
+    EXPECT_EQ(ui(w).clr1->Color(), makeColor(5, 40, 10));  // the panel
     for (std::size_t pair = 0; pair < 3; ++pair) {
         const plimor::GlyphSheet& glyphs = plimor::kGlyphSheets[pair];
-        EXPECT_GE(plimor::contrastRatio(w.slotBox(glyphs.slot1)->Color(),
-                                        w.slotBox(glyphs.slot2)->Color()),
+        EXPECT_GE(plimor::contrastRatio(slotBoxes(w)[std::size_t(glyphs.slot1 - 1)]->Color(),
+                                        slotBoxes(w)[std::size_t(glyphs.slot2 - 1)]->Color()),
                   plimor::kSuggestedContrast);
         EXPECT_FALSE(markShown(w, pair));
         // Each sheet is rebuilt from its untouched copy in the suggested colours.
         plimor::SkinImageSet expected;
-        plimor::rebuildGlyphSheet(expected, w.originals, glyphs,
+        plimor::rebuildGlyphSheet(expected, originalsOf(w), glyphs,
                                   want[std::size_t(glyphs.slot1 - 1)],
                                   want[std::size_t(glyphs.slot2 - 1)]);
-        EXPECT_TRUE((expected.*glyphs.sheet).raster == (w.images.*glyphs.sheet).raster) << pair;
+        EXPECT_TRUE((expected.*glyphs.sheet).raster == (imagesOf(w).*glyphs.sheet).raster) << pair;
     }
     // The same again for the same picture.
-    w.btnSuggestColors->click();
+    ui(w).btnSuggestColors->click();
     for (int slot = 1; slot <= 10; ++slot) {
         EXPECT_EQ(boxes[std::size_t(slot - 1)]->Color(), want[std::size_t(slot - 1)]) << slot;
     }
@@ -375,12 +377,12 @@ TEST_F(WindowTest, TheWindowCarriesTheIconAndNeverGetsSmallerThanItsLayout) {
     // At the smallest size every control of every page with a tab is whole inside the
     // window.
     const QRect inside = w.rect();
-    for (int index = 0; index < w.PageControl1->count(); ++index) {
-        if (!w.PageControl1->isTabVisible(index)) {
+    for (int index = 0; index < ui(w).PageControl1->count(); ++index) {
+        if (!ui(w).PageControl1->isTabVisible(index)) {
             continue;
         }
-        QWidget* page = w.PageControl1->widget(index);
-        w.PageControl1->setCurrentWidget(page);
+        QWidget* page = ui(w).PageControl1->widget(index);
+        ui(w).PageControl1->setCurrentWidget(page);
         QTest::qWait(10);
         for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (control->isHidden()) {

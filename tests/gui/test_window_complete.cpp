@@ -75,9 +75,9 @@ class CompleteSkinTest : public WindowTest {
         }
         writeBmp(path(QStringLiteral("in/picture.bmp")), picture);
         dialogs.openAnswers.push_back(path(QStringLiteral("in/picture.bmp")));
-        w.btnLoad->click();
-        w.Clr3->setColor(plimor::makeColor(0x10, 0x20, 0x30));  // text background
-        w.Clr4->setColor(plimor::makeColor(0xE0, 0xD0, 0x05));  // text foreground
+        ui(w).btnLoad->click();
+        ui(w).Clr3->setColor(plimor::makeColor(0x10, 0x20, 0x30));  // text background
+        ui(w).Clr4->setColor(plimor::makeColor(0xE0, 0xD0, 0x05));  // text foreground
         EXPECT_TRUE(dialogs.errors().empty());
         dialogs.calls.clear();
         return w;
@@ -86,18 +86,18 @@ class CompleteSkinTest : public WindowTest {
     void saveComplete(TfrmMain& w, const QString& folder) {
         QDir().mkpath(folder);
         dialogs.folderAnswers.push_back(folder);
-        w.btnSaveComplete->click();
+        ui(w).btnSaveComplete->click();
     }
 
     void saveArchive(TfrmMain& w, const QString& name) {
         dialogs.saveAnswers.push_back(name);
-        w.btnSaveArchive->click();
+        ui(w).btnSaveArchive->click();
     }
 };
 
 TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven) {
     TfrmMain& w = startWithSkin();
-    w.EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString complete = path(QStringLiteral("complete"));
     // A file already there is replaced.
     writeBytes(complete + QStringLiteral("/pledit.bmp"), "old");
@@ -105,9 +105,9 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven)
     const QString saved = path(QStringLiteral("saved"));
     QDir().mkpath(saved);
     dialogs.folderAnswers.push_back(saved);
-    w.btnSave->click();
+    ui(w).btnSave->click();
     dialogs.folderAnswers.push_back(saved);
-    w.btnSaveVisual->click();
+    ui(w).btnSaveVisual->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Folder);
@@ -145,13 +145,13 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven)
     const QString sevenOnly = path(QStringLiteral("seven"));
     QDir().mkpath(sevenOnly);
     dialogs.folderAnswers.push_back(sevenOnly);
-    w.btnSave->click();
+    ui(w).btnSave->click();
     EXPECT_EQ(folderEntries(sevenOnly), sorted(kSaveAllFiles));
 }
 
 TEST_F(CompleteSkinTest, SaveSkinWritesAnArchiveOfTheCompleteSkin) {
     TfrmMain& w = startWithSkin();
-    w.EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString archive = path(QStringLiteral("out/My Skin.wsz"));
     QDir().mkpath(path(QStringLiteral("out")));
     writeBytes(archive, "an earlier archive");
@@ -187,7 +187,7 @@ TEST_F(CompleteSkinTest, SaveSkinWritesAnArchiveOfTheCompleteSkin) {
 // The commands read the images; what the window shows and keeps stays as it was.
 TEST_F(CompleteSkinTest, SavingLeavesEveryImageOfTheWindowAsItWas) {
     TfrmMain& w = startWithSkin();
-    const plimor::SkinImageSet before = w.images;
+    const plimor::SkinImageSet before = imagesOf(w);
     saveComplete(w, path(QStringLiteral("complete")));
     saveArchive(w, path(QStringLiteral("skin.wsz")));
     EXPECT_TRUE(dialogs.errors().empty());
@@ -206,15 +206,16 @@ TEST_F(CompleteSkinTest, SavingLeavesEveryImageOfTheWindowAsItWas) {
         &Set::balance,         &Set::imgMaskEqmain,   &Set::imgMaskEqEx,
         &Set::imgMaskPledit};
     for (const plimor::ImageMember member : members) {
-        EXPECT_TRUE((w.images.*member).raster == (before.*member).raster) << (before.*member).name;
+        EXPECT_TRUE((imagesOf(w).*member).raster == (before.*member).raster)
+            << (before.*member).name;
     }
 }
 
 TEST_F(CompleteSkinTest, CancelWritesNothing) {
     TfrmMain& w = start();
-    w.EditWorkingdir->setText(files.path());
-    w.btnSaveArchive->click();
-    w.btnSaveComplete->click();
+    ui(w).EditWorkingdir->setText(files.path());
+    ui(w).btnSaveArchive->click();
+    ui(w).btnSaveComplete->click();
     EXPECT_EQ(dialogs.callsOf(Kind::Save).size(), 1u);
     EXPECT_EQ(dialogs.callsOf(Kind::Folder).size(), 1u);
     EXPECT_TRUE(dialogs.errors().empty());
@@ -256,7 +257,7 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinStopsAtTheFirstFileItCannotWrite) {
     dialogs.calls.clear();
     const QString missing = path(QStringLiteral("missing"));
     dialogs.folderAnswers.push_back(missing);
-    w.btnSaveComplete->click();
+    ui(w).btnSaveComplete->click();
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      missing + QStringLiteral("/main.bmp.")});
     EXPECT_FALSE(QFileInfo::exists(missing));
@@ -266,19 +267,20 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinStopsAtTheFirstFileItCannotWrite) {
 // each showing its whole text.
 TEST_F(CompleteSkinTest, TheCommandsSitBesideSaveAllWithTheirWholeText) {
     TfrmMain& w = start();
-    w.PageControl1->setCurrentWidget(w.TabWinamp);
-    const std::array<QPushButton*, 3> row = {w.btnSaveArchive, w.btnSaveComplete, w.btnSave};
-    EXPECT_EQ(w.btnSaveArchive->text(), QStringLiteral("Save skin..."));
-    EXPECT_EQ(w.btnSaveComplete->text(), QStringLiteral("Save complete skin"));
-    EXPECT_EQ(w.btnSave->geometry(), QRect(353, 361, 75, 25));
+    ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
+    const std::array<QPushButton*, 3> row = {ui(w).btnSaveArchive, ui(w).btnSaveComplete,
+                                             ui(w).btnSave};
+    EXPECT_EQ(ui(w).btnSaveArchive->text(), QStringLiteral("Save skin..."));
+    EXPECT_EQ(ui(w).btnSaveComplete->text(), QStringLiteral("Save complete skin"));
+    EXPECT_EQ(ui(w).btnSave->geometry(), QRect(353, 361, 75, 25));
     for (std::size_t i = 0; i < row.size(); ++i) {
         QPushButton* button = row[i];
         SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(button->parentWidget(), w.TabWinamp);
+        EXPECT_EQ(button->parentWidget(), ui(w).TabWinamp);
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(button->y(), 361);
         EXPECT_EQ(button->height(), 25);
-        if (button != w.btnSave) {
+        if (button != ui(w).btnSave) {
             EXPECT_GE(button->width(), button->sizeHint().width());
         }
         EXPECT_GE(button->x(), 0);
@@ -287,7 +289,7 @@ TEST_F(CompleteSkinTest, TheCommandsSitBesideSaveAllWithTheirWholeText) {
         }
     }
     // Clear of every group box on the page.
-    for (const QObject* child : w.TabWinamp->children()) {
+    for (const QObject* child : ui(w).TabWinamp->children()) {
         const auto* box = qobject_cast<const QGroupBox*>(child);
         if (box == nullptr) {
             continue;

@@ -76,13 +76,13 @@ TEST_F(WindowTest, EachKeystrokeInAListIsAnEventOfItsOwn) {
     const QString templates = path(QStringLiteral("T"));
     writeBytes(templates + QStringLiteral("/bad/volume.bmp"), "not a bitmap, just some words");
     TfrmMain& w = create();
-    w.EditTemplateDir->setText(templates);
-    w.cmbTemplates->setEditText(QString());
-    QTest::keyClicks(w.cmbTemplates->lineEdit(), QStringLiteral("bad"));
+    ui(w).EditTemplateDir->setText(templates);
+    ui(w).cmbTemplates->setEditText(QString());
+    QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("bad"));
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Bitmap image is not valid.")});
-    EXPECT_EQ(w.images.CButtons.raster.width(), 136);  // composed for "b" and "ba"
-    QTest::keyClicks(w.cmbTemplates->lineEdit(), QStringLiteral("x"));
-    EXPECT_EQ(w.cmbTemplates->currentText(), QStringLiteral("badx"));
+    EXPECT_EQ(imagesOf(w).CButtons.raster.width(), 136);  // composed for "b" and "ba"
+    QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("badx"));
     EXPECT_EQ(dialogs.errors().size(), 1u);
 }
 

@@ -27,13 +27,13 @@ plimor::Raster pattern(int width, int height) {
 
 TEST_F(WindowTest, SaveAllWritesTheSevenFilesAtTheirImagesDepths) {
     TfrmMain& w = start();
-    w.EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString target = path(QStringLiteral("skin"));
     QDir().mkpath(target);
     // Files already there are replaced.
     writeBytes(target + QStringLiteral("/main.bmp"), "old");
     dialogs.folderAnswers.push_back(target);
-    w.btnSave->click();
+    ui(w).btnSave->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Folder);
@@ -50,9 +50,9 @@ TEST_F(WindowTest, SaveAllWritesTheSevenFilesAtTheirImagesDepths) {
     expected.sort();
     EXPECT_EQ(written, expected);
 
-    const plimor::SkinImage* images[] = {&w.images.imgMain,  &w.images.volume,  &w.images.CButtons,
-                                         &w.images.monoster, &w.images.shufrep, &w.images.titlebar,
-                                         &w.images.Posbar};
+    const plimor::SkinImage* images[] = {
+        &imagesOf(w).imgMain, &imagesOf(w).volume,   &imagesOf(w).CButtons, &imagesOf(w).monoster,
+        &imagesOf(w).shufrep, &imagesOf(w).titlebar, &imagesOf(w).Posbar};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(kSevenFiles[i]);
         const QString file = target + QLatin1Char('/') + QString::fromLatin1(kSevenFiles[i]);
@@ -73,7 +73,7 @@ TEST_F(WindowTest, SaveAllStopsAtTheFirstFailingFile) {
     // A folder in the place of the third file makes it impossible to create.
     QDir().mkpath(target + QStringLiteral("/cButtons.bmp"));
     dialogs.folderAnswers.push_back(target);
-    w.btnSave->click();
+    ui(w).btnSave->click();
 
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      target + QStringLiteral("/cButtons.bmp.")});
@@ -86,19 +86,19 @@ TEST_F(WindowTest, SaveAllStopsAtTheFirstFailingFile) {
     // A cancelled dialog writes nothing and says nothing.
     const QString other = path(QStringLiteral("other"));
     QDir().mkpath(other);
-    w.btnSave->click();
+    ui(w).btnSave->click();
     EXPECT_TRUE(QDir(other).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(dialogs.errors().size(), 1u);
 }
 
 TEST_F(WindowTest, LoadMainReplacesTheMainImageAndRegeneratesEverything) {
     TfrmMain& w = start();
-    w.EditWorkingdir->setText(files.path());
+    ui(w).EditWorkingdir->setText(files.path());
     const plimor::Raster picture = pattern(300, 120);
     const QString file = path(QStringLiteral("picture.BMP"));
     writeBmp(file, picture);
     dialogs.openAnswers.push_back(file);
-    w.btnLoad->click();
+    ui(w).btnLoad->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Open);
@@ -106,15 +106,15 @@ TEST_F(WindowTest, LoadMainReplacesTheMainImageAndRegeneratesEverything) {
     EXPECT_EQ(calls[0].filter, QStringLiteral("Bitmap|*.bmp"));
     EXPECT_EQ(calls[0].startFolder, files.path());
 
-    EXPECT_EQ(w.images.imgMain.raster, picture);
+    EXPECT_EQ(imagesOf(w).imgMain.raster, picture);
     // The regions keep their sizes and are cut at their places.
-    EXPECT_EQ(w.images.imgButtons.raster.width(), 114);
-    EXPECT_EQ(w.images.imgButtons.raster.pixel(0, 0), picture.pixel(16, 88));
-    EXPECT_EQ(w.images.imgPosbar.raster.pixel(5, 5), picture.pixel(21, 77));
+    EXPECT_EQ(imagesOf(w).imgButtons.raster.width(), 114);
+    EXPECT_EQ(imagesOf(w).imgButtons.raster.pixel(0, 0), picture.pixel(16, 88));
+    EXPECT_EQ(imagesOf(w).imgPosbar.raster.pixel(5, 5), picture.pixel(21, 77));
     // The sheets are composed from them: rows 0 to 14 of volume are the volume region.
-    EXPECT_EQ(w.images.volume.raster.pixel(3, 4), picture.pixel(110, 61));
+    EXPECT_EQ(imagesOf(w).volume.raster.pixel(3, 4), picture.pixel(110, 61));
     // The colour editor's palette holds the new picture.
-    EXPECT_EQ(w.images.imgVisColorMain.raster, picture);
+    EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, picture);
 }
 
 TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
@@ -134,7 +134,7 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         {"drawing.WMF", QByteArray("\xd7\xcd\xc6\x9a", 4), QString()},
     };
     TfrmMain& w = start();
-    const plimor::SkinImageSet before = w.images;
+    const plimor::SkinImageSet before = imagesOf(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const QString file = path(QString::fromLatin1(c.file));
@@ -143,7 +143,7 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         }
         dialogs.calls.clear();
         dialogs.openAnswers.push_back(file);
-        w.btnLoad->click();
+        ui(w).btnLoad->click();
         const std::vector<QString> errors = dialogs.errors();
         ASSERT_EQ(errors.size(), 1u);
         if (!c.message.isEmpty()) {
@@ -154,16 +154,16 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
             // Icons and metafiles cannot serve as the main picture: refused, naming the file.
             EXPECT_TRUE(errors[0].contains(file)) << errors[0].toStdString();
         }
-        EXPECT_EQ(w.images.imgMain.raster, before.imgMain.raster);
-        EXPECT_EQ(w.images.imgButtons.raster, before.imgButtons.raster);
-        EXPECT_EQ(w.images.CButtons.raster, before.CButtons.raster);
-        EXPECT_EQ(w.images.imgVisColorMain.raster, before.imgVisColorMain.raster);
+        EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);
+        EXPECT_EQ(imagesOf(w).imgButtons.raster, before.imgButtons.raster);
+        EXPECT_EQ(imagesOf(w).CButtons.raster, before.CButtons.raster);
+        EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, before.imgVisColorMain.raster);
     }
     // A cancelled dialog changes nothing and says nothing.
     dialogs.calls.clear();
-    w.btnLoad->click();
+    ui(w).btnLoad->click();
     EXPECT_TRUE(dialogs.errors().empty());
-    EXPECT_EQ(w.images.imgMain.raster, before.imgMain.raster);
+    EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);
 }
 
 // Opens the popup menu on an image and chooses "Save as".
@@ -171,17 +171,17 @@ void saveAs(TfrmMain& w, TImage* image) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
                             image->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(image, &event);
-    w.pmnSave->hide();
-    w.mnuSave->trigger();
+    ui(w).pmnSave->hide();
+    ui(w).mnuSave->trigger();
 }
 
 TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
     TfrmMain& w = start();
-    w.PageControl1->setCurrentWidget(w.TabWinamp);
-    w.EditWorkingdir->setText(files.path());
+    ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
+    ui(w).EditWorkingdir->setText(files.path());
     const QString typed = path(QStringLiteral("no extension"));
     dialogs.saveAnswers.push_back(typed);
-    saveAs(w, w.CButtons);
+    saveAs(w, ui(w).CButtons);
 
     const auto calls = dialogs.callsOf(Kind::Save);
     ASSERT_EQ(calls.size(), 1u);
@@ -189,14 +189,14 @@ TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
     EXPECT_EQ(calls[0].presetName, QStringLiteral("CButtons.bmp"));
     EXPECT_EQ(calls[0].startFolder, files.path());
     EXPECT_TRUE(dialogs.errors().empty());
-    EXPECT_EQ(plimor::loadBmpFile(local(typed)), w.images.CButtons.raster);
+    EXPECT_EQ(plimor::loadBmpFile(local(typed)), imagesOf(w).CButtons.raster);
     EXPECT_FALSE(QFileInfo::exists(typed + QStringLiteral(".bmp")));
 
     // Each image proposes its own control's name; a mask is written as it is.
     const std::pair<TImage*, QString> rows[] = {
-        {w.volume, QStringLiteral("volume.bmp")},
-        {w.titlebar, QStringLiteral("titlebar.bmp")},
-        {w.imgMaskTitleBar, QStringLiteral("imgMaskTitleBar.bmp")},
+        {ui(w).volume, QStringLiteral("volume.bmp")},
+        {ui(w).titlebar, QStringLiteral("titlebar.bmp")},
+        {ui(w).imgMaskTitleBar, QStringLiteral("imgMaskTitleBar.bmp")},
     };
     for (const auto& [image, preset] : rows) {
         dialogs.calls.clear();
@@ -212,7 +212,7 @@ TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
     dialogs.calls.clear();
     const QString impossible = path(QStringLiteral("missing folder/x.bmp"));
     dialogs.saveAnswers.push_back(impossible);
-    saveAs(w, w.Posbar);
+    saveAs(w, ui(w).Posbar);
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      impossible + QLatin1Char('.')});
 }

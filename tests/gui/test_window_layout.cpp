@@ -145,20 +145,21 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
         EXPECT_GE(label->width(), label->sizeHint().width());
     }
     // Label1: the product name and its release, then about lines every 16 pixels.
-    EXPECT_TRUE(w.Label1->text().startsWith(QStringLiteral("Plimor ")));
-    EXPECT_EQ(w.Label1->pos(), QPoint(24, 176));
-    ASSERT_FALSE(w.aboutLines.isEmpty());
+    EXPECT_TRUE(ui(w).Label1->text().startsWith(QStringLiteral("Plimor ")));
+    EXPECT_EQ(ui(w).Label1->pos(), QPoint(24, 176));
+    ASSERT_FALSE(ui(w).aboutLines.isEmpty());
     int top = 192;
-    for (QLabel* line : w.aboutLines) {
+    for (QLabel* line : ui(w).aboutLines) {
         EXPECT_EQ(line->pos(), QPoint(24, top));
         EXPECT_GE(line->width(), line->sizeHint().width());
         top += 16;
     }
     EXPECT_EQ(top - 16, 272);
 
-    const QRadioButton* radios[] = {w.rabVisBack,   w.RabVisFore,   w.radTextBack,  w.RadioButton1,
-                                    w.RadioButton2, w.RadioButton3, w.RadioButton4, w.RadioButton5,
-                                    w.rabVisTop,    w.RabVisBottom};
+    const QRadioButton* radios[] = {ui(w).rabVisBack,   ui(w).RabVisFore,   ui(w).radTextBack,
+                                    ui(w).RadioButton1, ui(w).RadioButton2, ui(w).RadioButton3,
+                                    ui(w).RadioButton4, ui(w).RadioButton5, ui(w).rabVisTop,
+                                    ui(w).RabVisBottom};
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(radios[i]->pos(), QPoint(8, 44 + 27 * i));
@@ -168,8 +169,8 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
         EXPECT_LE(radios[i]->geometry().right(), 199);
         EXPECT_EQ(radios[i]->font().pixelSize(), 13);
     }
-    EXPECT_EQ(w.LabelRGB->font().pixelSize(), 13);
-    EXPECT_EQ(w.btnLoad->font().pixelSize(), 11);
+    EXPECT_EQ(ui(w).LabelRGB->font().pixelSize(), 13);
+    EXPECT_EQ(ui(w).btnLoad->font().pixelSize(), 11);
 }
 
 TEST_F(WindowTest, SixPagesFourTabs) {
@@ -177,70 +178,70 @@ TEST_F(WindowTest, SixPagesFourTabs) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Plimor"));
     EXPECT_EQ(w.size(), QSize(536, 423));
     const std::pair<QWidget*, QString> pages[] = {
-        {w.tabVisColor, QStringLiteral("VisColor")},
-        {w.TabMain, QStringLiteral("Main image")},
-        {w.TabWinamp, QStringLiteral("Winamp bitmaps")},
-        {w.TabMask, QStringLiteral("Masks")},
-        {w.TabSettings, QStringLiteral("Settings")},
-        {w.tabPlayer, QStringLiteral("Player")},  // after the others, so their order stays
+        {ui(w).tabVisColor, QStringLiteral("VisColor")},
+        {ui(w).TabMain, QStringLiteral("Main image")},
+        {ui(w).TabWinamp, QStringLiteral("Winamp bitmaps")},
+        {ui(w).TabMask, QStringLiteral("Masks")},
+        {ui(w).TabSettings, QStringLiteral("Settings")},
+        {ui(w).tabPlayer, QStringLiteral("Player")},  // after the others, so their order stays
     };
-    ASSERT_EQ(w.PageControl1->count(), 6);
+    ASSERT_EQ(ui(w).PageControl1->count(), 6);
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(w.PageControl1->widget(i), pages[i].first);
-        EXPECT_EQ(w.PageControl1->tabText(i), pages[i].second);
+        EXPECT_EQ(ui(w).PageControl1->widget(i), pages[i].first);
+        EXPECT_EQ(ui(w).PageControl1->tabText(i), pages[i].second);
     }
-    EXPECT_TRUE(w.PageControl1->isTabVisible(0));
-    EXPECT_FALSE(w.PageControl1->isTabVisible(1));
-    EXPECT_TRUE(w.PageControl1->isTabVisible(2));
-    EXPECT_FALSE(w.PageControl1->isTabVisible(3));
-    EXPECT_TRUE(w.PageControl1->isTabVisible(4));
-    EXPECT_TRUE(w.PageControl1->isTabVisible(5));
-    EXPECT_EQ(w.PageControl1->currentWidget(), w.tabVisColor);
+    EXPECT_TRUE(ui(w).PageControl1->isTabVisible(0));
+    EXPECT_FALSE(ui(w).PageControl1->isTabVisible(1));
+    EXPECT_TRUE(ui(w).PageControl1->isTabVisible(2));
+    EXPECT_FALSE(ui(w).PageControl1->isTabVisible(3));
+    EXPECT_TRUE(ui(w).PageControl1->isTabVisible(4));
+    EXPECT_TRUE(ui(w).PageControl1->isTabVisible(5));
+    EXPECT_EQ(ui(w).PageControl1->currentWidget(), ui(w).tabVisColor);
     // The working pages keep their images.
-    EXPECT_EQ(w.imgMain->parentWidget(), w.boxMain);
-    EXPECT_FALSE(w.images.imgMain.empty());
+    EXPECT_EQ(ui(w).imgMain->parentWidget(), ui(w).boxMain);
+    EXPECT_FALSE(imagesOf(w).imgMain.empty());
 }
 
 TEST_F(WindowTest, TheKeysNeverReachThePagesWithoutATab) {
     TfrmMain& w = start();
-    EXPECT_TRUE(w.TabMain->isEnabled());
-    EXPECT_TRUE(w.TabMask->isEnabled());
+    EXPECT_TRUE(ui(w).TabMain->isEnabled());
+    EXPECT_TRUE(ui(w).TabMask->isEnabled());
     const std::pair<QWidget*, QKeyCombination> keys[] = {
-        {w.PageControl1, Qt::ControlModifier | Qt::Key_Tab},
-        {w.PageControl1, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backtab},
-        {w.PageControl1->tabBar(), QKeyCombination(Qt::Key_Right)},
-        {w.PageControl1->tabBar(), QKeyCombination(Qt::Key_Left)},
+        {ui(w).PageControl1, Qt::ControlModifier | Qt::Key_Tab},
+        {ui(w).PageControl1, Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Backtab},
+        {ui(w).PageControl1->tabBar(), QKeyCombination(Qt::Key_Right)},
+        {ui(w).PageControl1->tabBar(), QKeyCombination(Qt::Key_Left)},
     };
     for (const auto& [target, key] : keys) {
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(target, key.key(), key.keyboardModifiers());
-            EXPECT_NE(w.PageControl1->currentWidget(), w.TabMain);
-            EXPECT_NE(w.PageControl1->currentWidget(), w.TabMask);
+            EXPECT_NE(ui(w).PageControl1->currentWidget(), ui(w).TabMain);
+            EXPECT_NE(ui(w).PageControl1->currentWidget(), ui(w).TabMask);
         }
     }
 }
 
 TEST_F(WindowTest, ExitShowsOnEveryPageAndThePageControlFollowsTheWindow) {
     TfrmMain& w = start();
-    for (QWidget* page : {w.tabVisColor, w.TabWinamp, w.TabSettings}) {
-        w.PageControl1->setCurrentWidget(page);
-        EXPECT_EQ(w.childAt(w.btnExit->geometry().center()), w.btnExit);
+    for (QWidget* page : {ui(w).tabVisColor, ui(w).TabWinamp, ui(w).TabSettings}) {
+        ui(w).PageControl1->setCurrentWidget(page);
+        EXPECT_EQ(w.childAt(ui(w).btnExit->geometry().center()), ui(w).btnExit);
     }
     w.resize(800, 600);
     QTest::qWait(10);
-    EXPECT_EQ(w.PageControl1->geometry(), QRect(0, 0, 800, 600));
-    EXPECT_EQ(w.btnExit->geometry(), QRect(442, 385, 75, 25));
-    EXPECT_EQ(w.btnSave->geometry(), QRect(353, 361, 75, 25));
+    EXPECT_EQ(ui(w).PageControl1->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(ui(w).btnExit->geometry(), QRect(442, 385, 75, 25));
+    EXPECT_EQ(ui(w).btnSave->geometry(), QRect(353, 361, 75, 25));
 }
 
 TEST_F(WindowTest, TheVolumeSheetScrollsVerticallyOnly) {
     TfrmMain& w = start();
-    w.PageControl1->setCurrentWidget(w.TabWinamp);
+    ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
     QTest::qWait(10);
-    EXPECT_EQ(w.ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(w.ScrollBox1->frameShape(), QFrame::NoFrame);
-    EXPECT_GE(w.ScrollBox1->verticalScrollBar()->maximum(), 433 - 308);
-    EXPECT_EQ(w.volume->parentWidget(), w.ScrollBox1->widget());
+    EXPECT_EQ(ui(w).ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(ui(w).ScrollBox1->frameShape(), QFrame::NoFrame);
+    EXPECT_GE(ui(w).ScrollBox1->verticalScrollBar()->maximum(), 433 - 308);
+    EXPECT_EQ(ui(w).volume->parentWidget(), ui(w).ScrollBox1->widget());
 }
 
 TEST_F(WindowTest, MaskControlsShowTheirKeyColourTransparent) {
@@ -253,35 +254,35 @@ TEST_F(WindowTest, MaskControlsShowTheirKeyColourTransparent) {
     EXPECT_EQ(plain.pixel(0, 0), qRgb(255, 0, 0));
 
     TfrmMain& w = create();
-    for (TImage* control :
-         {w.imgMaskcbuttons, w.imgMaskShufRep, w.imgMaskMonoSter, w.imgMaskTitleBar}) {
+    for (TImage* control : {ui(w).imgMaskcbuttons, ui(w).imgMaskShufRep, ui(w).imgMaskMonoSter,
+                            ui(w).imgMaskTitleBar}) {
         EXPECT_TRUE(control->keyTransparent()) << control->objectName().toStdString();
     }
-    EXPECT_FALSE(w.CButtons->keyTransparent());
+    EXPECT_FALSE(ui(w).CButtons->keyTransparent());
 }
 
 TEST_F(WindowTest, OnlySheetsAndMasksOfferSaveAs) {
     TfrmMain& w = start();
-    ASSERT_EQ(w.pmnSave->actions().size(), 1);
-    EXPECT_EQ(w.mnuSave->text(), QStringLiteral("Save as"));
+    ASSERT_EQ(ui(w).pmnSave->actions().size(), 1);
+    EXPECT_EQ(ui(w).mnuSave->text(), QStringLiteral("Save as"));
 
-    w.PageControl1->setCurrentWidget(w.tabVisColor);
-    for (TImage* image : {w.imgVisColorMain, w.imgVisColorExample, w.imgText}) {
+    ui(w).PageControl1->setCurrentWidget(ui(w).tabVisColor);
+    for (TImage* image : {ui(w).imgVisColorMain, ui(w).imgVisColorExample, ui(w).imgText}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 image->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(image, &event);
-        EXPECT_FALSE(w.pmnSave->isVisible()) << image->objectName().toStdString();
+        EXPECT_FALSE(ui(w).pmnSave->isVisible()) << image->objectName().toStdString();
     }
-    w.PageControl1->setCurrentWidget(w.TabWinamp);
-    for (TImage* image :
-         {w.titlebar, w.Posbar, w.shufrep, w.CButtons, w.monoster, w.volume, w.imgMaskShufRep,
-          w.imgMaskTitleBar, w.imgMaskMonoSter, w.imgMaskcbuttons}) {
+    ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
+    for (TImage* image : {ui(w).titlebar, ui(w).Posbar, ui(w).shufrep, ui(w).CButtons,
+                          ui(w).monoster, ui(w).volume, ui(w).imgMaskShufRep, ui(w).imgMaskTitleBar,
+                          ui(w).imgMaskMonoSter, ui(w).imgMaskcbuttons}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 image->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(image, &event);
-        EXPECT_TRUE(w.pmnSave->isVisible()) << image->objectName().toStdString();
-        EXPECT_EQ(w.PopupComponent, image);
-        w.pmnSave->hide();
+        EXPECT_TRUE(ui(w).pmnSave->isVisible()) << image->objectName().toStdString();
+        EXPECT_EQ(popupComponent(w), image);
+        ui(w).pmnSave->hide();
     }
 }
 
@@ -313,10 +314,10 @@ TEST_F(WindowTest, ImageControlsShowTheirImageUnscaledAtTheTopLeft) {
             picture.setPixel(x, y, plimor::makeColor(x, y * 2, 255 - x));
         }
     }
-    w.images.imgVisColorMain.raster = picture;
-    w.imgVisColorMain->refresh();
-    auto [with, without] = withAndWithout(w, w.imgVisColorMain);
-    const QPoint origin = w.imgVisColorMain->mapTo(&w, QPoint(0, 0));
+    imagesOf(w).imgVisColorMain.raster = picture;
+    ui(w).imgVisColorMain->refresh();
+    auto [with, without] = withAndWithout(w, ui(w).imgVisColorMain);
+    const QPoint origin = ui(w).imgVisColorMain->mapTo(&w, QPoint(0, 0));
     for (const QPoint p : {QPoint(0, 0), QPoint(199, 0), QPoint(17, 53), QPoint(199, 99)}) {
         EXPECT_EQ(with.pixel(origin + p), rgbOf(picture.pixel(p.x(), p.y())))
             << p.x() << "," << p.y();
@@ -329,11 +330,11 @@ TEST_F(WindowTest, ImageControlsShowTheirImageUnscaledAtTheTopLeft) {
     // A mask shows its key colour (the bottom-left pixel) as the page behind it.
     plimor::Raster mask = solid(136, 36, 0x0000FF);
     mask.setPixel(10, 10, 0x00FF00);
-    w.images.imgMaskcbuttons.raster = mask;
-    w.imgMaskcbuttons->refresh();
-    w.PageControl1->setCurrentWidget(w.TabMask);
-    std::tie(with, without) = withAndWithout(w, w.imgMaskcbuttons);
-    const QPoint maskOrigin = w.imgMaskcbuttons->mapTo(&w, QPoint(0, 0));
+    imagesOf(w).imgMaskcbuttons.raster = mask;
+    ui(w).imgMaskcbuttons->refresh();
+    ui(w).PageControl1->setCurrentWidget(ui(w).TabMask);
+    std::tie(with, without) = withAndWithout(w, ui(w).imgMaskcbuttons);
+    const QPoint maskOrigin = ui(w).imgMaskcbuttons->mapTo(&w, QPoint(0, 0));
     EXPECT_EQ(with.pixel(maskOrigin + QPoint(10, 10)), qRgb(0, 255, 0));
     EXPECT_EQ(with.pixel(maskOrigin + QPoint(20, 20)), without.pixel(maskOrigin + QPoint(20, 20)));
 }

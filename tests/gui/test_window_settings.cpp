@@ -25,19 +25,19 @@ TEST_F(WindowTest, StartUpReselectsTheStoredSetsIgnoringCase) {
     TfrmMain& w = start();
     EXPECT_TRUE(dialogs.errors().empty());
 
-    EXPECT_EQ(w.EditWorkingdir->text(), QStringLiteral("/work"));
-    EXPECT_EQ(w.EditWinampDir->text(), QStringLiteral("/winamp"));
-    EXPECT_EQ(w.EditTemplateDir->text(), templates);
-    EXPECT_EQ(w.EditMaskDir->text(), masks);
-    QStringList listed = entries(w.cmbTemplates);
+    EXPECT_EQ(ui(w).EditWorkingdir->text(), QStringLiteral("/work"));
+    EXPECT_EQ(ui(w).EditWinampDir->text(), QStringLiteral("/winamp"));
+    EXPECT_EQ(ui(w).EditTemplateDir->text(), templates);
+    EXPECT_EQ(ui(w).EditMaskDir->text(), masks);
+    QStringList listed = entries(ui(w).cmbTemplates);
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("myset"), QStringLiteral("other")}));
-    EXPECT_EQ(w.cmbTemplates->currentText(), QStringLiteral("myset"));
-    EXPECT_EQ(w.cmbMasks->currentText(), QStringLiteral("bold"));
+    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("myset"));
+    EXPECT_EQ(ui(w).cmbMasks->currentText(), QStringLiteral("bold"));
     // The set's files were loaded; composition draws over rows 0 to 419 only.
-    EXPECT_EQ(w.images.volume.raster.pixel(0, 430), plimor::Color(0x0000FF));
-    EXPECT_EQ(w.images.imgMaskcbuttons.raster, buttonsMask);
-    EXPECT_EQ(w.images.CButtons.raster.pixel(5, 5), plimor::Color(0x00FFFF));
+    EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 430), plimor::Color(0x0000FF));
+    EXPECT_EQ(imagesOf(w).imgMaskcbuttons.raster, buttonsMask);
+    EXPECT_EQ(imagesOf(w).CButtons.raster.pixel(5, 5), plimor::Color(0x00FFFF));
 }
 
 TEST_F(WindowTest, AnUnknownStoredNameSelectsNothing) {
@@ -46,25 +46,25 @@ TEST_F(WindowTest, AnUnknownStoredNameSelectsNothing) {
     store({{"TemplateDir", templates}, {"Template", QStringLiteral("gone")}});
     TfrmMain& w = start();
     const plimor::SkinImageSet builtin = plimor::SkinImageSet::builtin();
-    EXPECT_EQ(entries(w.cmbTemplates), QStringList{QStringLiteral("default")});
-    EXPECT_EQ(w.cmbTemplates->currentText(), QStringLiteral("default"));
-    EXPECT_EQ(w.cmbTemplates->currentIndex(), -1);
+    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("default")});
+    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
     // The listed "default" set is not loaded until the user picks it.
-    EXPECT_EQ(w.images.volume.raster.pixel(0, 430), builtin.volume.raster.pixel(0, 430));
+    EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 430), builtin.volume.raster.pixel(0, 430));
 }
 
 TEST_F(WindowTest, SaveSettingsStoresTheSevenValues) {
     TfrmMain& w = start();
-    w.EditWorkingdir->setText(QStringLiteral("/w"));
-    w.EditMaskDir->setText(QStringLiteral("/m"));
-    w.cmbTemplates->setEditText(QStringLiteral("typed name"));
-    w.btnSaveSettings->click();
+    ui(w).EditWorkingdir->setText(QStringLiteral("/w"));
+    ui(w).EditMaskDir->setText(QStringLiteral("/m"));
+    ui(w).cmbTemplates->setEditText(QStringLiteral("typed name"));
+    ui(w).btnSaveSettings->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quenlad"),
                      QStringLiteral("plimor"));
     const std::pair<const char*, QString> expected[] = {
-        {"WorkingDir", QStringLiteral("/w")}, {"TemplateDir", w.EditTemplateDir->text()},
+        {"WorkingDir", QStringLiteral("/w")}, {"TemplateDir", ui(w).EditTemplateDir->text()},
         {"MaskDir", QStringLiteral("/m")},    {"WinampDir", QString()},
         {"Version", QStringLiteral("0.03")},  {"Template", QStringLiteral("typed name")},
         {"Mask", QStringLiteral("default")},
@@ -75,18 +75,18 @@ TEST_F(WindowTest, SaveSettingsStoresTheSevenValues) {
         EXPECT_EQ(stored.value(QString::fromLatin1(name)).toString(), text);
     }
     // Saving changes nothing in the window, and a second run reads the values back.
-    EXPECT_EQ(w.cmbTemplates->currentText(), QStringLiteral("typed name"));
+    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("typed name"));
     window.reset();
     TfrmMain& again = start();
-    EXPECT_EQ(again.EditWorkingdir->text(), QStringLiteral("/w"));
-    EXPECT_EQ(again.EditMaskDir->text(), QStringLiteral("/m"));
+    EXPECT_EQ(ui(again).EditWorkingdir->text(), QStringLiteral("/w"));
+    EXPECT_EQ(ui(again).EditMaskDir->text(), QStringLiteral("/m"));
 }
 
 TEST_F(WindowTest, SettingsThatCannotBeWrittenAreReported) {
     TfrmMain& w = start();
     // A file where the store's folder belongs: nothing can be created there.
     writeBytes(config.path() + QStringLiteral("/quenlad"), "not a folder");
-    w.btnSaveSettings->click();
+    ui(w).btnSaveSettings->click();
     EXPECT_EQ(dialogs.errors(),
               std::vector<QString>{QStringLiteral("Failed to set data for 'WorkingDir'")});
 }
@@ -99,19 +99,19 @@ TEST_F(WindowTest, ATemplateSetWithACorruptTitleBarStopsAfterTheVolume) {
     store({{"TemplateDir", templates}});
     TfrmMain& w = start();
     ASSERT_TRUE(dialogs.errors().empty());
-    w.PageControl1->setCurrentWidget(w.TabWinamp);
+    ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
 
     // Mark a sheet where composition would draw: it must not be regenerated.
-    w.images.CButtons.raster.setPixel(0, 0, 0x123456);
-    const plimor::SkinImageSet before = w.images;
-    QTest::keyClick(w.cmbTemplates, Qt::Key_Down);  // the user picks "bad"
+    imagesOf(w).CButtons.raster.setPixel(0, 0, 0x123456);
+    const plimor::SkinImageSet before = imagesOf(w);
+    QTest::keyClick(ui(w).cmbTemplates, Qt::Key_Down);  // the user picks "bad"
 
-    EXPECT_EQ(w.cmbTemplates->currentText(), QStringLiteral("bad"));
+    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("bad"));
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Bitmap image is not valid.")});
-    EXPECT_EQ(w.images.volume.raster, solid(50, 433, 0x0000FF));
-    EXPECT_EQ(w.images.titlebar.raster, before.titlebar.raster);
-    EXPECT_EQ(w.images.Posbar.raster, before.Posbar.raster);
-    EXPECT_EQ(w.images.CButtons.raster.pixel(0, 0), plimor::Color(0x123456));
+    EXPECT_EQ(imagesOf(w).volume.raster, solid(50, 433, 0x0000FF));
+    EXPECT_EQ(imagesOf(w).titlebar.raster, before.titlebar.raster);
+    EXPECT_EQ(imagesOf(w).Posbar.raster, before.Posbar.raster);
+    EXPECT_EQ(imagesOf(w).CButtons.raster.pixel(0, 0), plimor::Color(0x123456));
 }
 
 TEST_F(WindowTest, AMaskSetReplacesOnlyTheMasksAndRegenerates) {
@@ -122,19 +122,19 @@ TEST_F(WindowTest, AMaskSetReplacesOnlyTheMasksAndRegenerates) {
     writeBmp(folder + QStringLiteral("/both/ShufRep.BMP"), solid(92, 85, 0xFF0000));
     store({{"TemplateDir", folder}, {"MaskDir", folder}});
     TfrmMain& w = start();
-    EXPECT_EQ(entries(w.cmbTemplates), QStringList{QStringLiteral("both")});
-    EXPECT_EQ(entries(w.cmbMasks), QStringList{QStringLiteral("both")});
+    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("both")});
+    EXPECT_EQ(entries(ui(w).cmbMasks), QStringList{QStringLiteral("both")});
 
-    const plimor::SkinImageSet before = w.images;
-    QTest::keyClick(w.cmbMasks, Qt::Key_Down);
+    const plimor::SkinImageSet before = imagesOf(w);
+    QTest::keyClick(ui(w).cmbMasks, Qt::Key_Down);
     EXPECT_TRUE(dialogs.errors().empty());
-    EXPECT_EQ(w.images.imgMaskcbuttons.raster, solid(136, 36, 0x00FF00));
-    EXPECT_EQ(w.images.imgMaskShufRep.raster, solid(92, 85, 0xFF0000));
-    EXPECT_EQ(w.images.imgMaskMonoSter.raster, before.imgMaskMonoSter.raster);
-    EXPECT_EQ(w.images.volume.raster, before.volume.raster);
+    EXPECT_EQ(imagesOf(w).imgMaskcbuttons.raster, solid(136, 36, 0x00FF00));
+    EXPECT_EQ(imagesOf(w).imgMaskShufRep.raster, solid(92, 85, 0xFF0000));
+    EXPECT_EQ(imagesOf(w).imgMaskMonoSter.raster, before.imgMaskMonoSter.raster);
+    EXPECT_EQ(imagesOf(w).volume.raster, before.volume.raster);
     // The key colour of a one-colour mask is its only colour: the sheet keeps its pixels
     // from the new composition, and shufrep takes nothing from its one-colour mask either.
-    EXPECT_EQ(w.images.CButtons.raster.pixel(0, 0), w.images.imgButtons.raster.pixel(0, 0));
+    EXPECT_EQ(imagesOf(w).CButtons.raster.pixel(0, 0), imagesOf(w).imgButtons.raster.pixel(0, 0));
 }
 
 }  // namespace

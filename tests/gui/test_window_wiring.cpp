@@ -28,37 +28,37 @@ class WiringTest : public WindowTest {
 
 TEST_F(WiringTest, AnEditsChangeRunsOnEveryRealChangeOnly) {
     TfrmMain& w = create();
-    w.EditTemplateDir->setText(folderA);
-    EXPECT_EQ(entries(w.cmbTemplates), QStringList{QStringLiteral("one")});
+    ui(w).EditTemplateDir->setText(folderA);
+    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("one")});
 
     // The same text again rescans nothing: an entry added by hand stays.
-    w.cmbTemplates->addItem(QStringLiteral("by hand"));
-    w.EditTemplateDir->setText(folderA);
-    EXPECT_EQ(entries(w.cmbTemplates).size(), 2);
+    ui(w).cmbTemplates->addItem(QStringLiteral("by hand"));
+    ui(w).EditTemplateDir->setText(folderA);
+    EXPECT_EQ(entries(ui(w).cmbTemplates).size(), 2);
 
     // A folder chosen with ".." that is the same text rescans nothing either.
     dialogs.folderAnswers.push_back(folderA);
-    w.btnTemplateDir->click();
-    EXPECT_EQ(entries(w.cmbTemplates).size(), 2);
+    ui(w).btnTemplateDir->click();
+    EXPECT_EQ(entries(ui(w).cmbTemplates).size(), 2);
 
     // A different folder chosen with ".." rescans.
     dialogs.folderAnswers.push_back(folderB);
-    w.btnTemplateDir->click();
-    EXPECT_EQ(w.EditTemplateDir->text(), folderB);
-    EXPECT_EQ(entries(w.cmbTemplates), QStringList{QStringLiteral("two")});
+    ui(w).btnTemplateDir->click();
+    EXPECT_EQ(ui(w).EditTemplateDir->text(), folderB);
+    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("two")});
 
     // Each keystroke of the user rescans.
-    w.EditTemplateDir->setText(path(QString()));
-    EXPECT_TRUE(entries(w.cmbTemplates).isEmpty());
-    QTest::keyClicks(w.EditTemplateDir, QStringLiteral("A"));
-    EXPECT_EQ(entries(w.cmbTemplates), QStringList{QStringLiteral("one")});
-    QTest::keyClick(w.EditTemplateDir, Qt::Key_Backspace);
-    EXPECT_TRUE(entries(w.cmbTemplates).isEmpty());
+    ui(w).EditTemplateDir->setText(path(QString()));
+    EXPECT_TRUE(entries(ui(w).cmbTemplates).isEmpty());
+    QTest::keyClicks(ui(w).EditTemplateDir, QStringLiteral("A"));
+    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("one")});
+    QTest::keyClick(ui(w).EditTemplateDir, Qt::Key_Backspace);
+    EXPECT_TRUE(entries(ui(w).cmbTemplates).isEmpty());
 
     // The masks folder's edit rescans the mask list in the same way.
     writeBmp(folderA + QStringLiteral("/one/cbuttons.bmp"), solid(136, 36, 0));
-    w.EditMaskDir->setText(folderA);
-    EXPECT_EQ(entries(w.cmbMasks), QStringList{QStringLiteral("one")});
+    ui(w).EditMaskDir->setText(folderA);
+    EXPECT_EQ(entries(ui(w).cmbMasks), QStringList{QStringLiteral("one")});
 }
 
 TEST_F(WiringTest, AListsChangeRunsOnlyForTheUsersPickingAndTyping) {
@@ -69,71 +69,72 @@ TEST_F(WiringTest, AListsChangeRunsOnlyForTheUsersPickingAndTyping) {
     writeBmp(templates + QStringLiteral("/ab/TitleBar.bmp"), solid(300, 80, 0x00FF00));
     writeBmp(templates + QStringLiteral("/abc/PosBar.bmp"), solid(200, 10, 0xFF0000));
     TfrmMain& w = create();
-    const plimor::SkinImageSet before = w.images;
+    const plimor::SkinImageSet before = imagesOf(w);
 
     // What the program does to the list runs nothing.
-    w.EditTemplateDir->setText(templates);
-    ASSERT_EQ(entries(w.cmbTemplates), QStringList{QStringLiteral("a")});
-    w.cmbTemplates->setCurrentIndex(0);
-    w.cmbTemplates->setEditText(QStringLiteral("abc"));
-    w.RescanDirs(w.cmbTemplates, templates, QStringLiteral("volume.bmp"));
-    w.cmbTemplates->clear();
-    w.cmbTemplates->setEditText(QString());
-    EXPECT_EQ(w.images.volume.raster, before.volume.raster);
-    EXPECT_EQ(w.images.titlebar.raster, before.titlebar.raster);
-    EXPECT_EQ(w.images.Posbar.raster, before.Posbar.raster);
-    EXPECT_TRUE(w.images.CButtons.empty());
+    ui(w).EditTemplateDir->setText(templates);
+    ASSERT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("a")});
+    ui(w).cmbTemplates->setCurrentIndex(0);
+    ui(w).cmbTemplates->setEditText(QStringLiteral("abc"));
+    w.RescanDirs(ui(w).cmbTemplates, templates, QStringLiteral("volume.bmp"));
+    ui(w).cmbTemplates->clear();
+    ui(w).cmbTemplates->setEditText(QString());
+    EXPECT_EQ(imagesOf(w).volume.raster, before.volume.raster);
+    EXPECT_EQ(imagesOf(w).titlebar.raster, before.titlebar.raster);
+    EXPECT_EQ(imagesOf(w).Posbar.raster, before.Posbar.raster);
+    EXPECT_TRUE(imagesOf(w).CButtons.empty());
 
     // Typing three letters loads with "a", "ab" and "abc" in turn.
-    QTest::keyClicks(w.cmbTemplates->lineEdit(), QStringLiteral("abc"));
-    EXPECT_EQ(w.cmbTemplates->currentText(), QStringLiteral("abc"));
-    EXPECT_EQ(w.images.volume.raster.width(), 50);
-    EXPECT_EQ(w.images.titlebar.raster.width(), 300);
-    EXPECT_EQ(w.images.Posbar.raster.width(), 200);
+    QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("abc"));
+    EXPECT_EQ(imagesOf(w).volume.raster.width(), 50);
+    EXPECT_EQ(imagesOf(w).titlebar.raster.width(), 300);
+    EXPECT_EQ(imagesOf(w).Posbar.raster.width(), 200);
     // Each run composed and masked the sheets.
-    EXPECT_FALSE(w.images.CButtons.empty());
-    EXPECT_EQ(w.cmbTemplates->count(), 0);  // typing adds no entry
+    EXPECT_FALSE(imagesOf(w).CButtons.empty());
+    EXPECT_EQ(ui(w).cmbTemplates->count(), 0);  // typing adds no entry
 }
 
 TEST_F(WiringTest, PickingAnEntryWithTheKeysLoadsIt) {
     TfrmMain& w = create();
-    w.EditTemplateDir->setText(folderA);
-    ASSERT_EQ(w.cmbTemplates->currentIndex(), -1);
-    QTest::keyClick(w.cmbTemplates, Qt::Key_Down);
-    EXPECT_EQ(w.cmbTemplates->currentText(), QStringLiteral("one"));
-    EXPECT_EQ(w.images.volume.raster.pixel(0, 0), plimor::Color(0x0000FF));
+    ui(w).EditTemplateDir->setText(folderA);
+    ASSERT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
+    QTest::keyClick(ui(w).cmbTemplates, Qt::Key_Down);
+    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("one"));
+    EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 0), plimor::Color(0x0000FF));
 }
 
 TEST_F(WiringTest, TheTypedTextSurvivesARescan) {
     TfrmMain& w = create();
-    w.EditTemplateDir->setText(folderA);
-    w.cmbTemplates->setEditText(QString());
-    QTest::keyClicks(w.cmbTemplates->lineEdit(), QStringLiteral("zz"));
-    w.EditTemplateDir->setText(folderB);
-    EXPECT_EQ(entries(w.cmbTemplates), QStringList{QStringLiteral("two")});
-    EXPECT_EQ(w.cmbTemplates->currentText(), QStringLiteral("zz"));
-    EXPECT_EQ(w.cmbTemplates->currentIndex(), -1);
+    ui(w).EditTemplateDir->setText(folderA);
+    ui(w).cmbTemplates->setEditText(QString());
+    QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("zz"));
+    ui(w).EditTemplateDir->setText(folderB);
+    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("two")});
+    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("zz"));
+    EXPECT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
 }
 
 TEST_F(WindowTest, CheckingARadioButtonFromCodeRunsItsClick) {
     TfrmMain& w = create();
     const std::pair<QRadioButton*, TColorBox*> rows[] = {
-        {w.RabVisFore, w.clr2},    {w.radTextBack, w.Clr3}, {w.RadioButton5, w.Clr8},
-        {w.RabVisBottom, w.clr10}, {w.rabVisTop, w.clr9},   {w.rabVisBack, w.clr1},
+        {ui(w).RabVisFore, ui(w).clr2},   {ui(w).radTextBack, ui(w).Clr3},
+        {ui(w).RadioButton5, ui(w).Clr8}, {ui(w).RabVisBottom, ui(w).clr10},
+        {ui(w).rabVisTop, ui(w).clr9},    {ui(w).rabVisBack, ui(w).clr1},
     };
     for (const auto& [radio, box] : rows) {
         radio->setChecked(true);
-        EXPECT_EQ(w.SelectedColorBox, box) << radio->objectName().toStdString();
+        EXPECT_EQ(WindowTest::selectedColorBox(w), box) << radio->objectName().toStdString();
     }
 }
 
 TEST_F(WindowTest, TheFourFolderButtonsChooseFoldersThroughTheDialog) {
     TfrmMain& w = create();
     const std::pair<QPushButton*, QLineEdit*> rows[] = {
-        {w.btnWorkingDir, w.EditWorkingdir},
-        {w.btnWinampDir, w.EditWinampDir},
-        {w.btnTemplateDir, w.EditTemplateDir},
-        {w.Button1, w.EditMaskDir},
+        {ui(w).btnWorkingDir, ui(w).EditWorkingdir},
+        {ui(w).btnWinampDir, ui(w).EditWinampDir},
+        {ui(w).btnTemplateDir, ui(w).EditTemplateDir},
+        {ui(w).Button1, ui(w).EditMaskDir},
     };
     for (const auto& [button, edit] : rows) {
         SCOPED_TRACE(button->objectName().toStdString());

@@ -75,22 +75,22 @@ TEST_F(SettingsStoreTest, FirstRunReadsEveryValueAsEmptyAndCreatesNothing) {
 
 TEST_F(SettingsStoreTest, WritesTheSevenValuesAndReadsThemBack) {
     StoredSettings values;
-    values.WorkingDir = "";  // empty texts are stored as empty strings, not left out
-    values.TemplateDir = "/opt/plimor/Templates, dark";
-    values.MaskDir = "C:\\Skins\\Masks";
-    values.WinampDir = "";
-    values.Template = "@Variant(not really)";
-    values.Mask = QString::fromUtf8("ma\xc3\x9f \"quoted\" ; = [x]");
+    values["WorkingDir"] = "";  // empty texts are stored as empty strings, not left out
+    values["TemplateDir"] = "/opt/plimor/Templates, dark";
+    values["MaskDir"] = "C:\\Skins\\Masks";
+    values["WinampDir"] = "";
+    values["Template"] = "@Variant(not really)";
+    values["Mask"] = QString::fromUtf8("ma\xc3\x9f \"quoted\" ; = [x]");
     SettingsStore(path()).writeAll(values);
 
     const auto stored = reopenFromDisk(path());
-    EXPECT_EQ(stored->ReadRegString("WorkingDir"), values.WorkingDir);
-    EXPECT_EQ(stored->ReadRegString("TemplateDir"), values.TemplateDir);
-    EXPECT_EQ(stored->ReadRegString("MaskDir"), values.MaskDir);
-    EXPECT_EQ(stored->ReadRegString("WinampDir"), values.WinampDir);
+    EXPECT_EQ(stored->ReadRegString("WorkingDir"), values["WorkingDir"]);
+    EXPECT_EQ(stored->ReadRegString("TemplateDir"), values["TemplateDir"]);
+    EXPECT_EQ(stored->ReadRegString("MaskDir"), values["MaskDir"]);
+    EXPECT_EQ(stored->ReadRegString("WinampDir"), values["WinampDir"]);
     EXPECT_EQ(stored->ReadRegString("Version"), QString("0.03"));
-    EXPECT_EQ(stored->ReadRegString("Template"), values.Template);
-    EXPECT_EQ(stored->ReadRegString("Mask"), values.Mask);
+    EXPECT_EQ(stored->ReadRegString("Template"), values["Template"]);
+    EXPECT_EQ(stored->ReadRegString("Mask"), values["Mask"]);
 
     // Every value is present in the file, the empty ones included.
     QSettings raw(dir.filePath("copy1.conf"), QSettings::IniFormat);
@@ -107,8 +107,8 @@ TEST_F(SettingsStoreTest, WritingReplacesValuesOfOtherKindsAndKeepsOtherNames) {
         "b\nVersion=@Variant(\\0\\0\\0\\x2\\0\\0\\0*)"
         "\nLastUsed=kept\n");
     StoredSettings values;
-    values.TemplateDir = "/t";
-    values.Mask = "default";
+    values["TemplateDir"] = "/t";
+    values["Mask"] = "default";
     old->writeAll(values);
 
     const auto stored = reopenFromDisk(old->location());
@@ -123,8 +123,8 @@ TEST_F(SettingsStoreTest, WritesOverAFileQtCannotParseCleanly) {
     // reports a format error, which must not be taken for a failed write.
     const auto old = storeWithText("[General\nnot a setting\nWorkingDir=/w\n");
     StoredSettings values;
-    values.WorkingDir = "/new";
-    values.Template = "dark";
+    values["WorkingDir"] = "/new";
+    values["Template"] = "dark";
     ASSERT_NO_THROW(old->writeAll(values));
 
     const auto stored = reopenFromDisk(old->location());
@@ -218,7 +218,7 @@ TEST_F(SettingsStoreTest, StoreWhoseFolderIsAFileCannotBeWritten) {
     const QString file = path("blocker") + "/plimor.conf";
     SettingsStore store(file);
     StoredSettings values;
-    values.TemplateDir = "/t";
+    values["TemplateDir"] = "/t";
     try {
         store.writeAll(values);
         FAIL() << "the write was reported as done";
@@ -250,8 +250,8 @@ TEST(SettingsStoreUserScope, LivesInTheUsersConfigurationFolder) {
     ASSERT_TRUE(expected.startsWith(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"))))
         << "the tests must not touch the real store";
     StoredSettings values;
-    values.WorkingDir = "/work";
-    values.Template = "default";
+    values["WorkingDir"] = "/work";
+    values["Template"] = "default";
     SettingsStore().writeAll(values);
 
     EXPECT_EQ(SettingsStore().location(), expected);
@@ -260,33 +260,6 @@ TEST(SettingsStoreUserScope, LivesInTheUsersConfigurationFolder) {
     EXPECT_TRUE(text.contains("Version=0.03\n")) << text.constData();
     EXPECT_TRUE(text.contains("WinampDir=\n")) << text.constData();
     EXPECT_EQ(SettingsStore().ReadRegString("Template"), QString("default"));
-}
-
-TEST(DefaultFolders, AreTheProgramFolderPlusTemplatesAndMasks) {
-    EXPECT_EQ(defaultTemplatesFolder("/usr/lib/plimor"), QString("/usr/lib/plimor/Templates"));
-    EXPECT_EQ(defaultMasksFolder("/usr/lib/plimor"), QString("/usr/lib/plimor/Masks"));
-    // Joined plainly: the root folder keeps its separator and one more follows.
-    EXPECT_EQ(defaultTemplatesFolder("/"), QString("//Templates"));
-    EXPECT_EQ(defaultMasksFolder("C:/"), QString("C://Masks"));
-}
-
-// An installed program lies in <prefix>/bin, its sets in <prefix>/share/plimor.
-TEST(DefaultFolders, OfAnInstalledProgramAreUnderShareBesideItsFolder) {
-    const QTemporaryDir prefix;
-    ASSERT_TRUE(prefix.isValid());
-    ASSERT_TRUE(QDir(prefix.path()).mkpath("bin"));
-    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/plimor"));
-    const QString bin = prefix.path() + "/bin";
-    EXPECT_EQ(defaultTemplatesFolder(bin), prefix.path() + "/share/plimor/Templates");
-    EXPECT_EQ(defaultMasksFolder(bin), prefix.path() + "/share/plimor/Masks");
-}
-
-TEST(DefaultFolders, ProgramFolderIsTheFolderOfTheRunningProgram) {
-    const QString folder = programFolder();
-    EXPECT_FALSE(folder.isEmpty());
-    EXPECT_FALSE(folder.endsWith('/') && folder != "/");
-    EXPECT_TRUE(QFileInfo::exists(folder + "/" +
-                                  QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// Real files and folders for the settings and catalogue tests.
+// Real files and folders for the settings tests.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,9 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-
-#include "skin/Bmp.h"
-#include "skin/Raster.h"
 
 namespace plimor::test {
 
@@ -32,25 +29,6 @@ inline QByteArray readBytes(const QString& path) {
 
 inline void makeFolder(const QString& path) {
     ASSERT_TRUE(QDir().mkpath(path)) << local(path);
-}
-
-// A small paletted image whose size tells the files apart.
-inline Raster smallPicture(int width, int height, int depth) {
-    Raster image(width, height, depth);
-    if (depth <= 8) {
-        image.setPalette({kBlack, kWhite, makeColor(200, 10, 10)});
-    }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            image.setPixel(x, y, (x + y) % 2 != 0 ? kWhite : makeColor(200, 10, 10));
-        }
-    }
-    return image;
-}
-
-inline void writeBmp(const QString& path, const Raster& image) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << local(path);
-    saveBmpFile(image, local(path));
 }
 
 }  // namespace plimor::test

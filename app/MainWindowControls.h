@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QList>
+#include <array>
+
+#include "app/ImageView.h"
+#include "controls/ColorBox.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSlider;
+class QTabWidget;
+class QWidget;
+class PlayerPage;
+
+// The controls of the main window, one struct per page, under the names the layout gives
+// them. The window holds them privately (TfrmMainControls); each is made once while the
+// layout is built and lives as long as the window.
+
+// Directly on the window, the pages, and the non-visual components.
+struct TfrmMainFrameControls {
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* btnExit = nullptr;
+    TColorBox* ColorBox1 = nullptr;
+    TColorBox* ColorBox2 = nullptr;
+
+    QWidget* tabVisColor = nullptr;
+    QWidget* TabMain = nullptr;
+    QWidget* TabWinamp = nullptr;
+    QWidget* TabMask = nullptr;
+    QWidget* TabSettings = nullptr;
+    PlayerPage* tabPlayer = nullptr;  // the player drawn from the images, after the others
+
+    QMenu* pmnSave = nullptr;
+    QAction* mnuSave = nullptr;
+};
+
+// Page "VisColor".
+struct TfrmMainVisColorPage {
+    QLabel* LabelRGB = nullptr;
+    QRadioButton* rabVisBack = nullptr;
+    QRadioButton* RabVisFore = nullptr;
+    QRadioButton* radTextBack = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QRadioButton* RadioButton3 = nullptr;
+    QRadioButton* RadioButton4 = nullptr;
+    QRadioButton* RadioButton5 = nullptr;
+    QRadioButton* rabVisTop = nullptr;
+    QRadioButton* RabVisBottom = nullptr;
+    QSlider* TrbVisualisation = nullptr;
+    TColorBox* clrCurrent = nullptr;
+    TColorBox* clr1 = nullptr;
+    TColorBox* clr2 = nullptr;
+    TColorBox* Clr3 = nullptr;
+    TColorBox* Clr4 = nullptr;
+    TColorBox* clr5 = nullptr;
+    TColorBox* clr6 = nullptr;
+    TColorBox* Clr7 = nullptr;
+    TColorBox* Clr8 = nullptr;
+    TColorBox* clr9 = nullptr;
+    TColorBox* clr10 = nullptr;
+    TImage* imgVisColorMain = nullptr;
+    TImage* imgVisColorExample = nullptr;
+    TImage* imgText = nullptr;
+    TImage* imgNumbers = nullptr;
+    TImage* imgPlay = nullptr;
+    QPushButton* btnLoad = nullptr;
+    QPushButton* btnLoadViscolor = nullptr;
+    QPushButton* btnSaveVisual = nullptr;
+    QPushButton* btnSuggestColors = nullptr;  // in the free space of the button row
+    // The warning marks beside the text, numbers and play pairs (in the order of the
+    // glyph sheets): shown while the pair's contrast is too low to read.
+    std::array<QLabel*, 3> contrastMarks{};
+};
+
+// Page "Main image" (no tab).
+struct TfrmMainMainPage {
+    QGroupBox* boxMain = nullptr;
+    QGroupBox* boxButtons = nullptr;
+    TImage* imgMain = nullptr;
+    TImage* imgTitle = nullptr;
+    TImage* imgMenu = nullptr;
+    TImage* imgMono = nullptr;
+    TImage* imgSter = nullptr;
+    TImage* imgVolume = nullptr;
+    TImage* imgEQ = nullptr;
+    TImage* imgPosbar = nullptr;
+    TImage* imgButtons = nullptr;
+    TImage* imgEject = nullptr;
+    TImage* imgShuffle = nullptr;
+    TImage* imgReplay = nullptr;
+};
+
+// Page "Winamp bitmaps".
+struct TfrmMainWinampPage {
+    QGroupBox* GroupBox2 = nullptr;
+    QComboBox* cmbTemplates = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QComboBox* cmbMasks = nullptr;
+    QGroupBox* boxTitleBMP = nullptr;
+    TImage* titlebar = nullptr;
+    QGroupBox* boxPosbarBMP = nullptr;
+    TImage* Posbar = nullptr;
+    QGroupBox* boxShufRepBMP = nullptr;
+    TImage* shufrep = nullptr;
+    QGroupBox* boxButtonsBMP = nullptr;
+    TImage* CButtons = nullptr;
+    QGroupBox* boxMonostereoBMP = nullptr;
+    TImage* monoster = nullptr;
+    QGroupBox* boxVolumeBMP = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    TImage* volume = nullptr;
+    QPushButton* btnSave = nullptr;
+    QPushButton* btnSaveArchive = nullptr;   // the skin archive (.wsz)
+    QPushButton* btnSaveComplete = nullptr;  // every file of the complete skin into a folder
+};
+
+// Page "Masks" (no tab).
+struct TfrmMainMaskPage {
+    QGroupBox* boxMaskshufrep = nullptr;
+    TImage* imgMaskShufRep = nullptr;
+    QGroupBox* boxMaskTitleBar = nullptr;
+    TImage* imgMaskTitleBar = nullptr;
+    QGroupBox* boxMaskMonoster = nullptr;
+    TImage* imgMaskMonoSter = nullptr;
+    QGroupBox* boxMaskCButtons = nullptr;
+    TImage* imgMaskcbuttons = nullptr;
+};
+
+// Page "Settings".
+struct TfrmMainSettingsPage {
+    QLabel* txtWorkingdir = nullptr;
+    QLineEdit* EditWorkingdir = nullptr;
+    QPushButton* btnWorkingDir = nullptr;
+    QLabel* txtWinampDir = nullptr;
+    QLineEdit* EditWinampDir = nullptr;
+    QPushButton* btnWinampDir = nullptr;
+    QLabel* txtTemplateDir = nullptr;
+    QLineEdit* EditTemplateDir = nullptr;
+    QPushButton* btnTemplateDir = nullptr;
+    QLabel* txtMaskDir = nullptr;
+    QLineEdit* EditMaskDir = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QList<QLabel*> aboutLines;  // the lines below Label1
+    QPushButton* btnSaveSettings = nullptr;
+};
+
+// Every control of the window.
+struct TfrmMainControls : TfrmMainFrameControls,
+                          TfrmMainVisColorPage,
+                          TfrmMainMainPage,
+                          TfrmMainWinampPage,
+                          TfrmMainMaskPage,
+                          TfrmMainSettingsPage {};
+
+// The colour slots' boxes and the radio buttons that select them, in slot order: slot
+// i + 1 at index i, as in plimor::kColorSlots (viscolor/Slots.h).
+inline constexpr std::array<TColorBox * TfrmMainVisColorPage::*, 10> kSlotBoxes{
+    &TfrmMainVisColorPage::clr1, &TfrmMainVisColorPage::clr2, &TfrmMainVisColorPage::Clr3,
+    &TfrmMainVisColorPage::Clr4, &TfrmMainVisColorPage::clr5, &TfrmMainVisColorPage::clr6,
+    &TfrmMainVisColorPage::Clr7, &TfrmMainVisColorPage::Clr8, &TfrmMainVisColorPage::clr9,
+    &TfrmMainVisColorPage::clr10};
+inline constexpr std::array<QRadioButton * TfrmMainVisColorPage::*, 10> kSlotRadios{
+    &TfrmMainVisColorPage::rabVisBack,   &TfrmMainVisColorPage::RabVisFore,
+    &TfrmMainVisColorPage::radTextBack,  &TfrmMainVisColorPage::RadioButton1,
+    &TfrmMainVisColorPage::RadioButton2, &TfrmMainVisColorPage::RadioButton3,
+    &TfrmMainVisColorPage::RadioButton4, &TfrmMainVisColorPage::RadioButton5,
+    &TfrmMainVisColorPage::rabVisTop,    &TfrmMainVisColorPage::RabVisBottom};

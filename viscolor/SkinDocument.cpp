@@ -1,0 +1,85 @@
+#include "viscolor/SkinDocument.h"
+
+#include <utility>
+
+#include "skin/Bmp.h"
+#include "skin/Catalogue.h"
+#include "skin/Pipeline.h"
+
+namespace plimor {
+
+SkinDocument::SkinDocument() = default;
+
+SkinDocument::SkinDocument(const SkinDocument& other) : images_(other.images_) {
+    editor_.setState(other.editor_.state());
+}
+
+SkinDocument& SkinDocument::operator=(const SkinDocument& other) {
+    if (this != &other) {
+        images_ = other.images_;
+        editor_.setState(other.editor_.state());
+    }
+    return *this;
+}
+
+void SkinDocument::FormShow() {
+    editor_.FormShow();
+}
+
+void SkinDocument::runStep(SkinStep step) {
+    switch (step) {
+        case SkinStep::ReadSettings:
+            break;
+        case SkinStep::CopyButtons:
+            plimor::CopyButtons(images_);
+            break;
+        case SkinStep::Compose:
+            composeSheets(images_);
+            break;
+        case SkinStep::ApplyMasks:
+            applyMasks(images_);
+            break;
+        case SkinStep::VisColorInit:
+            editor_.VisColorInit();
+            break;
+    }
+}
+
+SkinStepRunner SkinDocument::steps() {
+    return [this](SkinStep step) { runStep(step); };
+}
+
+void SkinDocument::runAll(std::span<const SkinStep> sequence, const SkinStepRunner& run) {
+    for (const SkinStep step : sequence) {
+        run(step);
+    }
+}
+
+void SkinDocument::FormActivate(const SkinStepRunner& run) {
+    runAll(kActivationSteps, run);
+}
+
+void SkinDocument::loadMain(const std::string& path, const SkinStepRunner& run) {
+    // Read first: a file that cannot be read leaves the main image as it was.
+    Raster picture = loadPictureFile(path);
+    images_.imgMain.raster = std::move(picture);
+    runAll(kMainLoadedSteps, run);
+}
+
+void SkinDocument::chooseTemplateSet(const std::string& folder, const std::string& setName,
+                                     const SkinStepRunner& run) {
+    loadTemplateSet(images_, folder, setName);
+    runAll(kSetLoadedSteps, run);
+}
+
+void SkinDocument::chooseMaskSet(const std::string& folder, const std::string& setName,
+                                 const SkinStepRunner& run) {
+    loadMaskSet(images_, folder, setName);
+    runAll(kSetLoadedSteps, run);
+}
+
+void SkinDocument::loadColorFile(const std::string& path) {
+    editor_.loadColorFile(path);
+}
+
+}  // namespace plimor

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "skin/Color.h"
+#include "skin/ImageSet.h"
+#include "viscolor/Editor.h"
+
+namespace plimor {
+
+// One step of the sequences that prepare the skin.
+enum class SkinStep {
+    ReadSettings,  // the stored folders and sets (only the window has any)
+    CopyButtons,   // cut the regions out of imgMain
+    Compose,       // compose the sheets (the window's btnMakeClick)
+    ApplyMasks,    // lay the masks (the window's btnApplyMasksClick)
+    VisColorInit,  // reset the colour editor from the images
+};
+
+// The sequences, each the one order of its steps for the window and the batch tool.
+// Activation runs once, when the window first becomes active.
+inline constexpr std::array<SkinStep, 5> kActivationSteps{
+    SkinStep::ReadSettings, SkinStep::CopyButtons, SkinStep::Compose, SkinStep::ApplyMasks,
+    SkinStep::VisColorInit};
+// After a main bitmap has been loaded.
+inline constexpr std::array<SkinStep, 4> kMainLoadedSteps{
+    SkinStep::CopyButtons, SkinStep::Compose, SkinStep::ApplyMasks, SkinStep::VisColorInit};
+// After a template set or a mask set has been loaded.
+inline constexpr std::array<SkinStep, 2> kSetLoadedSteps{SkinStep::Compose, SkinStep::ApplyMasks};
+
+// Runs one step. The window runs each through its handler of that name (which also shows
+// the wait cursor, refreshes its controls); the batch tool through SkinDocument::runStep.
+using SkinStepRunner = std::function<void(SkinStep)>;
+
+// The skin being made: every image, and the colour editor over them (the ten slot
+// colours, the track bar's position, the preview's random source and the untouched glyph
+// copies). The window and the batch tool each own one and drive it through the same
+// sequences.
+//
+// A document is a value: a copy holds its own images and editor state, and assigning one
+// document to another takes over the images and the editor's state whole, running no
+// handler. Keeping a copy and assigning it back later restores that moment exactly (the
+// random source included, so the preview draws the same bars again).
+class SkinDocument {
+  public:
+    // The built-in images, the slots at their layout colours. Nothing runs; take the glyph
+    // copies with FormShow before any colour is assigned.
+    SkinDocument();
+    SkinDocument(const SkinDocument& other);
+    SkinDocument& operator=(const SkinDocument& other);
+
+    SkinImageSet& images() noexcept { return images_; }
+    const SkinImageSet& images() const noexcept { return images_; }
+    ColorEditorCore& editor() noexcept { return editor_; }
+    const ColorEditorCore& editor() const noexcept { return editor_; }
+
+    // The show event: the untouched glyph copies.
+    void FormShow();
+
+    // One step, on this document alone; ReadSettings does nothing (no stored settings).
+    void runStep(SkinStep step);
+    // A runner of runStep for the sequences below.
+    SkinStepRunner steps();
+
+    // The activation sequence.
+    void FormActivate(const SkinStepRunner& run);
+    // "Load main" once the file is chosen: reads it (a failure leaves everything as it was),
+    // makes it imgMain, then the steps after a main bitmap.
+    void loadMain(const std::string& path, const SkinStepRunner& run);
+    // Picking a template set or a mask set in its list: loads the set's files over the
+    // images they replace (skin/Catalogue.h), then the steps after a set.
+    void chooseTemplateSet(const std::string& folder, const std::string& setName,
+                           const SkinStepRunner& run);
+    void chooseMaskSet(const std::string& folder, const std::string& setName,
+                       const SkinStepRunner& run);
+    // "Load color" once the file is chosen: its four colours assigned to their slots.
+    void loadColorFile(const std::string& path);
+
+  private:
+    static void runAll(std::span<const SkinStep> sequence, const SkinStepRunner& run);
+
+    SkinImageSet images_ = SkinImageSet::builtin();
+    ColorEditorCore editor_{images_};
+};
+
+}  // namespace plimor
