@@ -161,14 +161,15 @@ void TfrmMain::buildWindow() {
     mnuSave = pmnSave->addAction(QStringLiteral("Save as"));
     mnuSave->setObjectName(QStringLiteral("mnuSave"));
 
-    // The page "Player" comes after the others: the player's main window drawn from the
-    // images, its visualisation in the colour editor's slots.
+    // The page "Player" comes after the others: the player drawn from the images, its
+    // visualisation in the colour editor's slots, its playlist in the editor's text colours.
     tabPlayer = new PlayerPage(document_.images(), [this] {
         const plimor::ColorEditorCore& editor = document_.editor();
         return PlayerPage::VisColors{
             editor.color(plimor::kSlotBackground), editor.color(plimor::kSlotGrid),
-            editor.color(plimor::kSlotTop), editor.color(plimor::kSlotBottom),
-            TrbVisualisation->sliderPosition()};
+            editor.color(plimor::kSlotTop),        editor.color(plimor::kSlotBottom),
+            TrbVisualisation->sliderPosition(),    editor.color(plimor::kSlotTextFore),
+            editor.color(plimor::kSlotTextBack)};
     });
     tabPlayer->setObjectName(QStringLiteral("tabPlayer"));
     PageControl1->addTab(tabPlayer, QStringLiteral("Player"));

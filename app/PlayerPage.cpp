@@ -14,6 +14,8 @@
 #include <cmath>
 
 #include "app/ImageView.h"
+#include "skin/CompleteSkin.h"
+#include "skin/PleditText.h"
 #include "viscolor/Preview.h"
 
 // The drawn window: shows the page's picture unscaled and hands the mouse to the page in
@@ -153,6 +155,7 @@ QWidget* PlayerPage::view() {
 
 void PlayerPage::refresh() {
     dirty_ = true;
+    sheetsDirty_ = true;
     if (isVisible()) {
         redraw();
     }
@@ -172,11 +175,25 @@ void PlayerPage::drawVisualisation() {
     }
 }
 
+void PlayerPage::updateSheets() {
+    if (sheetsDirty_) {
+        complete_ = plimor::completeSkinImages(images_);
+        sheetsDirty_ = false;
+    }
+    // The playlist's colours and font as the skin's pledit.txt gives them.
+    const VisColors c = colors_ ? colors_() : VisColors{};
+    look_ = plimor::readPleditText(plimor::pleditText(c.textForeground, c.textBackground));
+    font_.setFamily(look_.font);
+}
+
 void PlayerPage::redraw() {
     drawVisualisation();
+    updateSheets();
     state_.visualisation = &vis_.raster;
     state_.visualisationOrigin = kVisOrigin;
-    frame_ = plimor::renderPlayer(images_, state_);
+    const plimor::StackLook look{&complete_, look_,
+                                 [this](std::string_view text) { return font_.mask(text); }};
+    frame_ = plimor::renderPlayerStack(images_, state_, equalizer_, playlist_, look);
     shown_ = toQImage(plimor::zoomNearest(frame_, zoom_));
     dirty_ = false;
     if (view_ == nullptr) {
@@ -200,6 +217,32 @@ const plimor::Raster& PlayerPage::rendered() {
         redraw();
     }
     return frame_;
+}
+
+const plimor::SkinImageSet& PlayerPage::completeSheets() {
+    if (dirty_) {
+        redraw();
+    }
+    return complete_;
+}
+
+const plimor::PlaylistLook& PlayerPage::playlistLook() {
+    if (dirty_) {
+        redraw();
+    }
+    return look_;
+}
+
+QString PlayerPage::playlistFontFamily() {
+    if (dirty_) {
+        redraw();
+    }
+    return font_.family();
+}
+
+void PlayerPage::setEqualizer(const plimor::EqualizerState& equalizer) {
+    equalizer_ = equalizer;
+    redraw();
 }
 
 void PlayerPage::setZoom(int zoom) {
@@ -296,12 +339,33 @@ void PlayerPage::playStateChanged(plimor::PlayState before) {
 // ---------------------------------------------------------------------------------------
 // Trying it out with the mouse
 
+// The mouse belongs to the window it went down on until it is up again: the main window's
+// elements, or the equaliser's in the equaliser's own coordinates. The playlist only shows.
+
 void PlayerPage::mousePressed(QPoint pos) {
-    plimor::pressAt(state_, toPixel(pos.x(), zoom_), toPixel(pos.y(), zoom_));
+    const int x = toPixel(pos.x(), zoom_);
+    const int y = toPixel(pos.y(), zoom_);
+    mouseWindow_ = plimor::stackWindowAt(state_.shade, y);
+    if (mouseWindow_ == plimor::StackWindow::Equalizer) {
+        plimor::eqPressAt(equalizer_, state_.shade, x,
+                          y - plimor::stackTop(plimor::StackWindow::Equalizer, state_.shade));
+    } else {
+        plimor::pressAt(state_, x, y);
+    }
     redraw();
 }
 
 void PlayerPage::mouseMoved(QPoint pos) {
+    if (mouseWindow_ == plimor::StackWindow::Equalizer) {
+        const plimor::EqualizerState before = equalizer_;
+        plimor::eqDragTo(equalizer_,
+                         toPixel(pos.y(), zoom_) -
+                             plimor::stackTop(plimor::StackWindow::Equalizer, state_.shade));
+        if (equalizer_.sliders != before.sliders) {
+            redraw();
+        }
+        return;
+    }
     if (!isSlider(state_.pressed)) {
         return;
     }
@@ -314,6 +378,15 @@ void PlayerPage::mouseMoved(QPoint pos) {
 }
 
 void PlayerPage::mouseReleased(QPoint pos) {
+    const plimor::StackWindow window = mouseWindow_;
+    mouseWindow_ = plimor::StackWindow::None;
+    if (window == plimor::StackWindow::Equalizer) {
+        plimor::eqReleaseAt(equalizer_, state_.shade, toPixel(pos.x(), zoom_),
+                            toPixel(pos.y(), zoom_) -
+                                plimor::stackTop(plimor::StackWindow::Equalizer, state_.shade));
+        redraw();
+        return;
+    }
     const plimor::PlayerElement pressed = state_.pressed;
     const plimor::PlayState before = state_.playState;
     const int x = toPixel(pos.x(), zoom_);

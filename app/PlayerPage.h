@@ -5,9 +5,12 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/PlaylistFont.h"
+
 #include "skin/Color.h"
 #include "skin/ImageSet.h"
 #include "skin/PlayerPreview.h"
+#include "skin/PlayerWindows.h"
 #include "skin/Raster.h"
 #include "viscolor/Random.h"
 
@@ -16,21 +19,25 @@ class QComboBox;
 class QScrollArea;
 class PlayerView;
 
-// The page "Player": the player's main window drawn from the skin's images as they stand
-// now, at a whole-number zoom, and ready to be tried with the mouse. The page only reads
-// the images; it draws into pictures of its own.
+// The page "Player": the player drawn from the skin's images as they stand now, at a
+// whole-number zoom, and ready to be tried with the mouse: the main window, and below it,
+// as the player docks them, the equaliser and the playlist drawn from the complete skin's
+// sheets and pledit.txt. The title-bar focus and the window-shade mode apply to all
+// three. The page only reads the images; it draws into pictures of its own.
 class PlayerPage : public QWidget {
     Q_OBJECT
 
   public:
-    // The colour editor's slots the visualisation is drawn with, and the bar-height
-    // position (0 to 16) of its track bar.
+    // The colour editor's slots the visualisation is drawn with, the bar-height position
+    // (0 to 16) of its track bar, and the text colours pledit.txt is made from.
     struct VisColors {
         plimor::Color background = plimor::kBlack;
         plimor::Color grid = plimor::kBlack;
         plimor::Color top = plimor::kBlack;
         plimor::Color bottom = plimor::kBlack;
         int position = 0;
+        plimor::Color textForeground = plimor::kWhite;
+        plimor::Color textBackground = plimor::kBlack;
     };
     using VisColorSource = std::function<VisColors()>;
 
@@ -47,10 +54,15 @@ class PlayerPage : public QWidget {
     // is hidden this only notes that the picture is out of date.
     void refresh();
 
-    // What the page shows: the window at the chosen zoom (drawn now if out of date).
+    // What the page shows: the three windows at the chosen zoom (drawn now if out of date).
     const QImage& shownImage();
-    // The same window unzoomed, 24 bits per pixel.
+    // The same unzoomed, 24 bits per pixel.
     const plimor::Raster& rendered();
+    // The sheets the equaliser and the playlist are drawn from, and what pledit.txt says.
+    const plimor::SkinImageSet& completeSheets();
+    const plimor::PlaylistLook& playlistLook();
+    // The family the playlist is written in (pledit.txt's, or the system's sans-serif).
+    QString playlistFontFamily();
 
     int zoom() const noexcept { return zoom_; }
     void setZoom(int zoom);  // 1 to 3, through the zoom choice
@@ -58,6 +70,9 @@ class PlayerPage : public QWidget {
     const plimor::PlayerState& state() const noexcept { return state_; }
     // Takes over a state (the toggles follow it) and draws it.
     void setState(const plimor::PlayerState& state);
+    const plimor::EqualizerState& equalizer() const noexcept { return equalizer_; }
+    void setEqualizer(const plimor::EqualizerState& equalizer);
+    const plimor::PlaylistState& playlist() const noexcept { return playlist_; }
 
     // One tick of each timer, as the timers run them.
     void clockTick();
@@ -86,12 +101,23 @@ class PlayerPage : public QWidget {
     void syncToggles();
     void redraw();
     void drawVisualisation();
+    void updateSheets();
 
     const plimor::SkinImageSet& images_;
     VisColorSource colors_;
     plimor::PlayerState state_;
     int zoom_ = 1;
     bool dirty_ = true;
+    bool sheetsDirty_ = true;
+
+    // The other two windows: the complete skin's sheets made from the images when they
+    // change, the look pledit.txt gives the playlist, and what the windows show.
+    plimor::SkinImageSet complete_;
+    plimor::PlaylistLook look_;
+    PlaylistFont font_;
+    plimor::EqualizerState equalizer_;
+    plimor::PlaylistState playlist_ = plimor::samplePlaylist();
+    plimor::StackWindow mouseWindow_ = plimor::StackWindow::None;  // where the mouse went down
 
     // The visualisation is drawn as the colour editor draws its preview, into pictures
     // of the page's own, with a random source of its own (the editor's sequence stays

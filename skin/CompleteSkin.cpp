@@ -214,11 +214,16 @@ std::string pleditText(Color textForeground, Color textBackground) {
     return text;
 }
 
-std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
-                                                 Color textBackground) {
+SkinImageSet completeSkinImages(const SkinImageSet& images) {
     SkinImageSet copy = images;
     loadCompleteSkinMasks(copy);
     composeCompleteSkin(copy);
+    return copy;
+}
+
+std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
+                                                 Color textBackground) {
+    const SkinImageSet copy = completeSkinImages(images);
     std::vector<SkinFileData> files;
     files.reserve(kCompleteSheets.size() + 1);
     for (const CompleteSheet& sheet : kCompleteSheets) {

@@ -297,6 +297,11 @@ void seamlessTile(Raster& target, int x, int y, int w, int h, const Raster& sour
 // lays nothing). Reads imgMain, volume and the three masks; writes nothing else.
 void composeCompleteSkin(SkinImageSet& images);
 
+// A copy of the images with the complete skin's sheets made in it: the complete skin's
+// empty masks take their built-in pictures, then composeCompleteSkin runs. The files of
+// the complete skin and the player page's other windows are made from it.
+SkinImageSet completeSkinImages(const SkinImageSet& images);
+
 // A selection colour for the playlist: different enough from the text background to show
 // the selection and from the text colour to keep it readable.
 Color selectionColor(Color textForeground, Color textBackground) noexcept;

@@ -245,6 +245,11 @@ constexpr Rect band(int k) noexcept {
     return {kBandX + kBandStep * k, kPreamp.y, kPreamp.width, kPreamp.height};
 }
 
+// A slider's 11 x 11 knob lies one column in; its top moves from the slider's top down to
+// 51 rows below it.
+inline constexpr int kKnobDx = 1;
+inline constexpr int kKnobTravel = 51;
+
 // Rolled up: the shaded title bar with its small volume and balance sliders.
 inline constexpr int kShadeHeight = 14;
 inline constexpr Rect kShadeVolume{61, 4, 97, 7};
@@ -267,6 +272,8 @@ inline constexpr Rect kAuto{36, 119, 32, 12};
 inline constexpr int kToggleStep = 59;
 // The 28 slider backgrounds: 14 columns x 2 rows of 15 x 65 frames from (13, 164).
 inline constexpr Rect kSliderFrames{13, 164, 209, 129};
+inline constexpr int kSliderFrameCount = 28;
+inline constexpr int kSliderFramesPerRow = 14;
 inline constexpr int kSliderFrameWidth = 15;
 inline constexpr int kSliderFrameHeight = 65;
 inline constexpr Rect kSliderKnob{0, 164, 11, 11};
@@ -307,6 +314,15 @@ inline constexpr int kBottomHeight = 38;
 inline constexpr int kLeftWidth = 12;
 inline constexpr int kRightWidth = 20;
 inline constexpr int kShadeHeight = 14;
+// As the player first opens it, docked below the equaliser: four side tiles taller.
+inline constexpr int kOpenHeight = 232;
+// The title in the middle of the top, the scroll knob at the top of the right side.
+inline constexpr int kTitleX = (kWidth - 100) / 2;
+inline constexpr int kScrollKnobFromRight = 15;
+// The entries: rows of 13 pixels from the top of the list (between the sides, the top and
+// the bottom), the text 2 pixels in from the list's edges.
+inline constexpr int kRowHeight = 13;
+inline constexpr int kTextPad = 2;
 // The shade and close buttons, from the window's right edge.
 inline constexpr int kShadeFromRight = 21;
 inline constexpr int kCloseFromRight = 11;

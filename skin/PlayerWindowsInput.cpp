@@ -1,0 +1,150 @@
+// Geometry of the stacked windows and the mouse on the equaliser.
+#include <algorithm>
+
+#include "skin/PlayerWindows.h"
+
+namespace plimor {
+
+namespace {
+
+namespace eqw = geometry::eqwin;
+
+constexpr int kKnobHeight = geometry::eqmain::kSliderKnob.height;
+constexpr int kFrames = geometry::eqmain::kSliderFrameCount;
+constexpr int kGraphRows = eqw::kGraph.height;
+
+int clampInt(int v, int lo, int hi) noexcept {
+    return std::min(std::max(v, lo), hi);
+}
+
+// Rounded division of a non-negative numerator by a positive denominator.
+constexpr int roundDiv(int num, int den) noexcept {
+    return (num + den / 2) / den;
+}
+
+bool isSlider(EqElement e) noexcept {
+    return int(e) >= int(EqElement::Preamp) && int(e) < kEqSliders;
+}
+
+}  // namespace
+
+int stackTop(StackWindow window, bool shade) noexcept {
+    const int main = shade ? kPlayerShadeHeight : kPlayerHeight;
+    const int eq = shade ? geometry::eqwin::kShadeHeight : kEqualizerHeight;
+    const int playlist = shade ? geometry::plwin::kShadeHeight : kPlaylistHeight;
+    switch (window) {
+        case StackWindow::Main:
+            return 0;
+        case StackWindow::Equalizer:
+            return main;
+        case StackWindow::Playlist:
+            return main + eq;
+        case StackWindow::None:
+            break;
+    }
+    return main + eq + playlist;
+}
+
+int stackHeight(bool shade) noexcept {
+    return stackTop(StackWindow::None, shade);
+}
+
+StackWindow stackWindowAt(bool shade, int y) noexcept {
+    if (y < 0 || y >= stackHeight(shade)) {
+        return StackWindow::None;
+    }
+    if (y >= stackTop(StackWindow::Playlist, shade)) {
+        return StackWindow::Playlist;
+    }
+    return y >= stackTop(StackWindow::Equalizer, shade) ? StackWindow::Equalizer
+                                                        : StackWindow::Main;
+}
+
+PlayerRect eqElementRect(EqElement element, bool shade) noexcept {
+    if (element == EqElement::Close) {
+        return eqw::kClose;
+    }
+    if (shade) {
+        return {};
+    }
+    switch (element) {
+        case EqElement::None:
+            return {};
+        case EqElement::On:
+            return eqw::kOn;
+        case EqElement::Auto:
+            return eqw::kAuto;
+        case EqElement::Presets:
+            return eqw::kPresets;
+        case EqElement::Preamp:
+            return eqw::kPreamp;
+        default:
+            break;
+    }
+    return eqw::band(int(element) - int(EqElement::Band1));
+}
+
+EqElement eqHitTest(bool shade, int x, int y) noexcept {
+    for (int e = int(EqElement::Preamp); e <= int(EqElement::Close); ++e) {
+        if (eqElementRect(EqElement(e), shade).contains(x, y)) {
+            return EqElement(e);
+        }
+    }
+    return EqElement::None;
+}
+
+int eqKnobTop(int value) noexcept {
+    return roundDiv((kEqSliderTop - clampInt(value, 0, kEqSliderTop)) * eqw::kKnobTravel,
+                    kEqSliderTop);
+}
+
+int eqSliderFrame(int value) noexcept {
+    return roundDiv(clampInt(value, 0, kEqSliderTop) * (kFrames - 1), kEqSliderTop);
+}
+
+int eqGraphRow(int value) noexcept {
+    return roundDiv((kEqSliderTop - clampInt(value, 0, kEqSliderTop)) * (kGraphRows - 1),
+                    kEqSliderTop);
+}
+
+EqElement eqPressAt(EqualizerState& eq, bool shade, int x, int y) noexcept {
+    const EqElement e = eqHitTest(shade, x, y);
+    eq.pressed = e;
+    if (isSlider(e)) {
+        const PlayerRect r = eqElementRect(e, shade);
+        const int knob = eqKnobTop(eq.sliders[std::size_t(e)]);
+        const int inSlider = y - r.y;
+        if (inSlider >= knob && inSlider < knob + kKnobHeight) {
+            eq.grabOffset = inSlider - knob;
+        } else {
+            eq.grabOffset = kKnobHeight / 2;
+            eqDragTo(eq, y);
+        }
+    }
+    return e;
+}
+
+void eqDragTo(EqualizerState& eq, int y) noexcept {
+    if (!isSlider(eq.pressed)) {
+        return;
+    }
+    const PlayerRect r = eqElementRect(eq.pressed, false);
+    const int knob = clampInt(y - r.y - eq.grabOffset, 0, eqw::kKnobTravel);
+    eq.sliders[std::size_t(eq.pressed)] =
+        roundDiv((eqw::kKnobTravel - knob) * kEqSliderTop, eqw::kKnobTravel);
+}
+
+void eqReleaseAt(EqualizerState& eq, bool shade, int x, int y) noexcept {
+    const EqElement pressed = eq.pressed;
+    eq.pressed = EqElement::None;
+    if (pressed == EqElement::None || eqHitTest(shade, x, y) != pressed) {
+        return;
+    }
+    if (pressed == EqElement::On) {
+        eq.on = !eq.on;
+    } else if (pressed == EqElement::Auto) {
+        eq.autoOn = !eq.autoOn;
+    }
+}
+
+}  // namespace plimor

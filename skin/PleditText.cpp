@@ -1,0 +1,116 @@
+#include "skin/PleditText.h"
+
+#include <cctype>
+
+namespace plimor {
+
+namespace {
+
+std::string_view trim(std::string_view s) noexcept {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool sameName(std::string_view a, std::string_view b) noexcept {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int hexDigit(char c) noexcept {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool parseHexColor(std::string_view text, Color& color) noexcept {
+    text = trim(text);
+    if (!text.empty() && text.front() == '#') {
+        text.remove_prefix(1);
+    }
+    if (text.size() != 6) {
+        return false;
+    }
+    int channels[3];
+    for (int i = 0; i < 3; ++i) {
+        const int high = hexDigit(text[std::size_t(2 * i)]);
+        const int low = hexDigit(text[std::size_t(2 * i + 1)]);
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        channels[i] = high * 16 + low;
+    }
+    color = makeColor(channels[0], channels[1], channels[2]);
+    return true;
+}
+
+PlaylistLook readPleditText(std::string_view text) {
+    PlaylistLook look;
+    bool inText = false;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        line = trim(line);
+        if (line.empty() || line.front() == ';') {
+            continue;
+        }
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            inText = close != std::string_view::npos &&
+                     sameName(trim(line.substr(1, close - 1)), "Text");
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inText || equals == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = trim(line.substr(0, equals));
+        const std::string_view value = trim(line.substr(equals + 1));
+        struct ColorKey {
+            std::string_view name;
+            Color PlaylistLook::*member;
+        };
+        constexpr ColorKey kColorKeys[] = {
+            {"Normal", &PlaylistLook::normal},
+            {"Current", &PlaylistLook::current},
+            {"NormalBG", &PlaylistLook::normalBackground},
+            {"SelectedBG", &PlaylistLook::selectedBackground},
+        };
+        for (const ColorKey& k : kColorKeys) {
+            if (sameName(key, k.name)) {
+                Color c;
+                if (parseHexColor(value, c)) {
+                    look.*k.member = c;
+                }
+            }
+        }
+        if (sameName(key, "Font") && !value.empty()) {
+            look.font = std::string(value);
+        }
+    }
+    return look;
+}
+
+}  // namespace plimor
