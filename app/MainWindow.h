@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/ImageView.h"
@@ -13,6 +14,8 @@
 #include "viscolor/SkinDocument.h"
 #include "viscolor/Slots.h"
 
+class QAction;
+class QUndoStack;
 class TDialogs;
 
 namespace plimor_test {
@@ -108,6 +111,18 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     // Shows or hides each glyph pair's warning mark for the slots' colours now.
     void UpdateContrastMarks();
 
+    // ---- Undo and redo (MainWindowUndo.cpp) ----
+    // Runs a user's change of the skin as one step that Undo takes back: the images and
+    // slot colours before it are kept, and the step is recorded when it changed the skin
+    // (also when it stopped at an error part way). A change inside another is part of the
+    // outer one. Consecutive palette picks into the same slot (`paletteSlot`, 1 to 10) are
+    // one step.
+    void recordChange(const QString& text, const std::function<void()>& change,
+                      int paletteSlot = 0);
+    void UndoClick(QObject* Sender);
+    void RedoClick(QObject* Sender);
+    QUndoStack* undoStack() const noexcept { return undoStack_; }
+
     // ---- The event boundary ----
     // Runs one event's handler. At the event boundary a failure (plimor::Error or any
     // other exception) stops the handler where it failed, keeps what it had done, and
@@ -165,6 +180,18 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     // The colour tools of the "VisColor" page and the window's place on the desktop.
     void buildColorTools();
     void wireColorTools();
+    void buildUndo();
+
+    // The skin as one undo step keeps it: the document and the texts of the two set lists.
+    struct SkinState;
+    friend class TSkinChange;
+    std::shared_ptr<const SkinState> captureState();
+    void restoreState(const SkinState& state);
+    QUndoStack* undoStack_ = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    int recording_ = 0;                           // changes being recorded, nested
+    std::shared_ptr<const SkinState> lastState_;  // the state after the last recorded step
 
     TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
 

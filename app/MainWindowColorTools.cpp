@@ -105,9 +105,11 @@ void TfrmMain::wireColorTools() {
 // The slots
 
 void TfrmMain::assignSlotColors(const std::vector<plimor::SlotColor>& colors) {
-    for (const plimor::SlotColor& assignment : colors) {
-        slotBox(assignment.slot)->setColor(assignment.color);
-    }
+    recordChange(tr("Change colour"), [&] {
+        for (const plimor::SlotColor& assignment : colors) {
+            slotBox(assignment.slot)->setColor(assignment.color);
+        }
+    });
 }
 
 void TfrmMain::assignBoxColor(TColorBox* box, plimor::Color color) {
@@ -138,7 +140,7 @@ void TfrmMain::clrPaste(QObject* Sender) {
     if (!color) {
         throw plimor::Error(plimor::notAColorMessage(text));
     }
-    assignBoxColor(box, *color);
+    recordChange(tr("Paste colour"), [&] { assignBoxColor(box, *color); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -164,5 +166,5 @@ void TfrmMain::btnSuggestColorsClick(QObject*) {
     for (int slot = 1; slot <= plimor::kSlotCount; ++slot) {
         colors.push_back({slot, suggested[std::size_t(slot - 1)]});
     }
-    assignSlotColors(colors);
+    recordChange(tr("Suggest colours"), [&] { assignSlotColors(colors); });
 }

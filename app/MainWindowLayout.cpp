@@ -175,6 +175,7 @@ void TfrmMain::buildWindow() {
     PageControl1->addTab(tabPlayer, QStringLiteral("Player"));
 
     buildColorTools();
+    buildUndo();
 }
 
 void TfrmMain::buildVisColorPage() {

@@ -140,7 +140,9 @@ void TfrmMain::imgVisColorMainMouseMove(QObject*, Qt::MouseButtons, Qt::Keyboard
 
 void TfrmMain::imgVisColorMainClick(QObject*) {
     if (SelectedColorBox != nullptr) {
-        assignBoxColor(SelectedColorBox, clrCurrent->Color());
+        recordChange(
+            tr("Pick colour"), [this] { assignBoxColor(SelectedColorBox, clrCurrent->Color()); },
+            slotOf(SelectedColorBox));
     }
 }
 
