@@ -101,6 +101,7 @@ bool TfrmMain::event(QEvent* event) {
         activated_ = true;
         const bool result = QWidget::event(event);
         run([this] { FormActivate(this); });
+        markUndoStart();  // the skin as activation leaves it is where undo stops
         return result;
     }
     return QWidget::event(event);

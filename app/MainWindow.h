@@ -185,13 +185,16 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     // The skin as one undo step keeps it: the document and the texts of the two set lists.
     struct SkinState;
     friend class TSkinChange;
-    std::shared_ptr<const SkinState> captureState();
-    void restoreState(const SkinState& state);
+    std::shared_ptr<SkinState> captureState();
+    void restoreState(std::shared_ptr<const SkinState> state);
+    void markUndoStart();
     QUndoStack* undoStack_ = nullptr;
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
-    int recording_ = 0;                           // changes being recorded, nested
-    std::shared_ptr<const SkinState> lastState_;  // the state after the last recorded step
+    int recording_ = 0;  // changes being recorded, nested
+    // The skin after the last step recorded or restored (or the activation): the lists'
+    // texts change before their change events run, so a step's "before" takes them here.
+    std::shared_ptr<const SkinState> lastState_;
 
     TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
 

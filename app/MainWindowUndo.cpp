@@ -44,10 +44,10 @@ class TSkinChange : public QUndoCommand {
           after_(std::move(after)),
           paletteSlot_(paletteSlot) {}
 
-    void undo() override { window_.restoreState(*before_); }
+    void undo() override { window_.restoreState(before_); }
     void redo() override {
         if (done_) {
-            window_.restoreState(*after_);
+            window_.restoreState(after_);
         }
         done_ = true;
     }
@@ -91,22 +91,21 @@ void TfrmMain::buildUndo() {
     connect(actRedo, &QAction::triggered, this, [this] { run([this] { RedoClick(actRedo); }); });
 }
 
-std::shared_ptr<const TfrmMain::SkinState> TfrmMain::captureState() {
-    auto state = std::make_shared<SkinState>(
+std::shared_ptr<TfrmMain::SkinState> TfrmMain::captureState() {
+    return std::make_shared<SkinState>(
         SkinState{document_, cmbTemplates->currentText(), cmbMasks->currentText()});
-    // Consecutive steps share the state between them.
-    if (lastState_ != nullptr && lastState_->sameAs(*state)) {
-        return lastState_;
-    }
-    return state;
 }
 
-void TfrmMain::restoreState(const SkinState& state) {
-    plimor::restoreSkin(document_, state.document);
+void TfrmMain::markUndoStart() {
+    lastState_ = captureState();
+}
+
+void TfrmMain::restoreState(std::shared_ptr<const SkinState> state) {
+    plimor::restoreSkin(document_, state->document);
     // Setting a list's text from code runs no change event.
-    cmbTemplates->setEditText(state.templateText);
-    cmbMasks->setEditText(state.maskText);
-    lastState_.reset();
+    cmbTemplates->setEditText(state->templateText);
+    cmbMasks->setEditText(state->maskText);
+    lastState_ = std::move(state);
     refreshImages();
 }
 
@@ -116,7 +115,17 @@ void TfrmMain::recordChange(const QString& text, const std::function<void()>& ch
         change();
         return;
     }
-    const std::shared_ptr<const SkinState> before = captureState();
+    // The skin before the step: the last recorded state when nothing has changed it since
+    // (consecutive steps share it), else the skin as it stands with the lists' last texts.
+    std::shared_ptr<const SkinState> before = lastState_;
+    if (before == nullptr || !plimor::sameSkin(before->document, document_)) {
+        std::shared_ptr<SkinState> now = captureState();
+        if (lastState_ != nullptr) {
+            now->templateText = lastState_->templateText;
+            now->maskText = lastState_->maskText;
+        }
+        before = now;
+    }
     const auto push = [&] {
         std::shared_ptr<const SkinState> after = captureState();
         if (after->sameAs(*before)) {
