@@ -13,8 +13,8 @@
 
 namespace {
 
-// Undo keeps this many steps.
-constexpr int kUndoLimit = 100;
+// Undo keeps this many steps; each holds a copy of the skin's images (1 to 2 MB).
+constexpr int kUndoLimit = 40;
 // The id of palette picks, which merge when they go into the same slot.
 constexpr int kPalettePickId = 1;
 
