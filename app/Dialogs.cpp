@@ -4,15 +4,22 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStringList>
+
+#include "app/FitDialog.h"
 
 #include "skin/Paths.h"
 
 QString qtFileFilter(const QString& filter) {
-    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
-    if (bar < 0) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    if (parts.size() < 2) {
         return filter;
     }
-    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        entries << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
 }
 
 std::string localPath(const QString& path) {
@@ -85,6 +92,15 @@ void TQtDialogs::showError(QWidget* parent, const QString& title, const QString&
     box.exec();
 }
 
+std::optional<plimor::FitChoice> TQtDialogs::fitPicture(QWidget* parent,
+                                                        const plimor::PixelView& picture) {
+    TFitDialog dialog(picture, parent);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.choice();
+}
+
 // ---------------------------------------------------------------------------------------
 
 namespace {
@@ -104,30 +120,36 @@ std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers) {
 std::optional<QString> TScriptedDialogs::openFile(QWidget*, const QString& filter,
                                                   const QString& startFolder,
                                                   const QString& presetName) {
-    calls.push_back({Kind::Open, filter, startFolder, presetName, {}, {}, {}, {}});
+    calls.push_back({Kind::Open, filter, startFolder, presetName, {}, {}, {}, {}, 0, 0});
     return nextAnswer(openAnswers);
 }
 
 std::optional<QString> TScriptedDialogs::saveFile(QWidget*, const QString& filter,
                                                   const QString& startFolder,
                                                   const QString& presetName) {
-    calls.push_back({Kind::Save, filter, startFolder, presetName, {}, {}, {}, {}});
+    calls.push_back({Kind::Save, filter, startFolder, presetName, {}, {}, {}, {}, 0, 0});
     return nextAnswer(saveAnswers);
 }
 
 std::optional<QString> TScriptedDialogs::chooseFolder(QWidget*, const QString& caption,
                                                       const QString& initialFolder) {
-    calls.push_back({Kind::Folder, {}, initialFolder, {}, caption, {}, {}, {}});
+    calls.push_back({Kind::Folder, {}, initialFolder, {}, caption, {}, {}, {}, 0, 0});
     return nextAnswer(folderAnswers);
 }
 
 std::optional<plimor::Color> TScriptedDialogs::chooseColor(QWidget*, plimor::Color initialColor) {
-    calls.push_back({Kind::Color, {}, {}, {}, {}, initialColor, {}, {}});
+    calls.push_back({Kind::Color, {}, {}, {}, {}, initialColor, {}, {}, 0, 0});
     return nextAnswer(colorAnswers);
 }
 
 void TScriptedDialogs::showError(QWidget*, const QString& title, const QString& message) {
-    calls.push_back({Kind::Error, {}, {}, {}, {}, {}, title, message});
+    calls.push_back({Kind::Error, {}, {}, {}, {}, {}, title, message, 0, 0});
+}
+
+std::optional<plimor::FitChoice> TScriptedDialogs::fitPicture(QWidget*,
+                                                              const plimor::PixelView& picture) {
+    calls.push_back({Kind::Fit, {}, {}, {}, {}, {}, {}, {}, picture.width, picture.height});
+    return nextAnswer(fitAnswers);
 }
 
 std::vector<TScriptedDialogs::Call> TScriptedDialogs::callsOf(Kind kind) const {

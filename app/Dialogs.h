@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "skin/Color.h"
+#include "skin/Fit.h"
 
 class QWidget;
 
@@ -40,6 +41,11 @@ class TDialogs {
 
     // The error box: an error icon, one OK button, the title and the message as given.
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
+
+    // "Fit picture": how a picture of another size than 275 x 116 becomes the main
+    // picture (TFitDialog). It opens on "Crop to fill" with the largest centred frame.
+    virtual std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
+                                                        const plimor::PixelView& picture) = 0;
 };
 
 // The dialogs of the desktop: QFileDialog, QColorDialog and QMessageBox.
@@ -53,9 +59,12 @@ class TQtDialogs final : public TDialogs {
                                         const QString& initialFolder) override;
     std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
     void showError(QWidget* parent, const QString& title, const QString& message) override;
+    std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
+                                                const plimor::PixelView& picture) override;
 };
 
-// "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it.
+// "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it. Several
+// entries alternate descriptions and patterns ("Pictures|*.png *.bmp|Bitmap|*.bmp").
 QString qtFileFilter(const QString& filter);
 
 // A path as the core and the file system take it (the text in the file system's own
@@ -72,7 +81,7 @@ QString withoutTrailingSeparator(const QString& folder);
 // is recorded with its arguments.
 class TScriptedDialogs final : public TDialogs {
   public:
-    enum class Kind { Open, Save, Folder, Color, Error };
+    enum class Kind { Open, Save, Folder, Color, Error, Fit };
 
     struct Call {
         Kind kind;
@@ -83,12 +92,15 @@ class TScriptedDialogs final : public TDialogs {
         plimor::Color color{};  // Color: the initial colour
         QString title;          // Error
         QString message;        // Error
+        int pictureWidth = 0;   // Fit: the picture's size
+        int pictureHeight = 0;  // Fit
     };
 
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<plimor::Color>> colorAnswers;
+    std::deque<std::optional<plimor::FitChoice>> fitAnswers;
     std::vector<Call> calls;
 
     std::optional<QString> openFile(QWidget* parent, const QString& filter,
@@ -99,6 +111,8 @@ class TScriptedDialogs final : public TDialogs {
                                         const QString& initialFolder) override;
     std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
     void showError(QWidget* parent, const QString& title, const QString& message) override;
+    std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
+                                                const plimor::PixelView& picture) override;
 
     // The recorded calls of one kind, in order.
     std::vector<Call> callsOf(Kind kind) const;

@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "app/picture/PictureReader.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
@@ -14,6 +16,7 @@
 
 #include "app/Dialogs.h"
 #include "app/PlayerPage.h"
+#include "app/picture/PictureReader.h"
 #include "skin/Bmp.h"
 #include "skin/Error.h"
 #include "skin/Paths.h"
@@ -31,6 +34,7 @@ QString errorBoxText(const QString& message) {
 TfrmMain::TfrmMain(TDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
     buildWindow();
     wireEvents();
+    setAcceptDrops(true);  // picture files and colour files dropped anywhere on the window
     run([this] { FormCreate(this); });
 }
 
@@ -101,6 +105,7 @@ bool TfrmMain::event(QEvent* event) {
         activated_ = true;
         const bool result = QWidget::event(event);
         run([this] { FormActivate(this); });
+        afterActivation();
         markUndoStart();  // the skin as activation leaves it is where undo stops
         return result;
     }
@@ -190,12 +195,12 @@ void TfrmMain::btnApplyMasksClick(QObject*) {
 }
 
 void TfrmMain::btnLoadClick(QObject* Sender) {
-    const std::optional<QString> name = dialogs_.openFile(this, QString::fromLatin1(dlgOpenFilter),
-                                                          EditWorkingdir->text(), QString());
+    const std::optional<QString> name =
+        dialogs_.openFile(this, plimor::mainPictureFilter(), EditWorkingdir->text(), QString());
     if (!name) {
         return;
     }
-    document_.loadMain(localPath(*name), steps(Sender));
+    loadMainPicture(*name, Sender);
 }
 
 void TfrmMain::btnSaveClick(QObject*) {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "viscolor/Slots.h"
 
 class QAction;
+class QMimeData;
 class QUndoStack;
 class TDialogs;
 
@@ -41,7 +43,7 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     ~TfrmMain() override;
 
     // ---- Non-visual components ----
-    static constexpr const char* dlgOpenFilter = "Bitmap|*.bmp";
+    // dlgOpen's filter is plimor::mainPictureFilter(): every picture first, then bitmaps.
     static constexpr const char* dlgSaveFilter = "Bitmaps|*.bmp";
     static constexpr const char* dlgSkinArchiveFilter = "Winamp skin|*.wsz";
     static constexpr const char* OdlViscolorFilter = "viscolor|viscolor.txt";
@@ -77,6 +79,19 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void btnSaveArchiveClick(QObject* Sender);
     void btnSaveCompleteClick(QObject* Sender);
 
+    // ---- Pictures of any format, by dialog, drop or command line (MainWindowPicture.cpp) ----
+    // "Load main" once the file is chosen: read the picture; when it is not 275 x 116, ask
+    // in "Fit picture" how to fit it (Cancel leaves everything as it was); then cut,
+    // compose, overlay and reset the colour editor.
+    void loadMainPicture(const QString& path, QObject* Sender);
+    // Loads the first dropped file the window takes: a file named viscolor.txt (any
+    // letter case) as "Load color" does, a picture as "Load main" does.
+    void dropFiles(const QList<QUrl>& urls);
+    // Whether a drop holds a file the window takes.
+    static bool takesDrop(const QMimeData* data);
+    // A picture to load as "Load main" does once the activation sequence has run.
+    void openAfterActivation(const QString& path) { startPicture_ = path; }
+
     // ---- The colour editor (MainWindowVisColor.cpp) ----
     void VisColorInit();
     void RadioButtonClick(QObject* Sender);
@@ -97,6 +112,8 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void ReplaceColor(TImage* image, plimor::Color from, plimor::Color to);
     void btnSaveVisualClick(QObject* Sender);
     void btnLoadViscolorClick(QObject* Sender);
+    // "Load color" once the file is chosen.
+    void loadVisColorFile(const QString& path);
 
     // ---- Exact colours, keys and suggestions (MainWindowColorTools.cpp) ----
     // Every colour the user gives to slots (a palette pick, the dialog, a drop, a paste,
@@ -155,6 +172,9 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // The document's step as the window runs it: through its handler of that name.
@@ -168,6 +188,9 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     // now holds when it is a slot's, into the document's editor.
     void takeSlotColor(QObject* Sender);
     void refreshSlots();
+
+    // Runs after the activation sequence: queues the picture of openAfterActivation.
+    void afterActivation();
 
     // Builds one page of the layout.
     void buildWindow();
@@ -209,6 +232,7 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     bool shown_ = false;
     bool activated_ = false;
     QList<TImage*> imageControls_;
+    QString startPicture_;
 };
 
 // The application's title: the program file's name without its extension.

@@ -247,6 +247,10 @@ void TfrmMain::btnLoadViscolorClick(QObject*) {
     if (!name) {
         return;
     }
-    document_.loadColorFile(localPath(*name));
+    loadVisColorFile(*name);
+}
+
+void TfrmMain::loadVisColorFile(const QString& path) {
+    document_.loadColorFile(localPath(path));
     refreshSlots();
 }

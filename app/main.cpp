@@ -1,26 +1,67 @@
 // Plimor: makes a classic Winamp skin out of one picture.
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
 
 #include "app/Desktop.h"
 #include "app/Dialogs.h"
 #include "app/FontWarmup.h"
 #include "app/MainWindow.h"
 
+#ifndef PLIMOR_VERSION
+#define PLIMOR_VERSION "unknown"
+#endif
+
+namespace {
+
+void describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Makes a classic Winamp skin out of one picture."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("PICTURE"),
+        QStringLiteral("A picture (BMP, PNG, JPEG, GIF, WebP or TIFF) to load as \"Load main\" "
+                       "does, once the program has started."),
+        QStringLiteral("[PICTURE]"));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // First of all, so that the font configuration loads while the rest starts.
     const FontWarmup fonts;
+    QCoreApplication::setApplicationVersion(QStringLiteral(PLIMOR_VERSION));
+    if (argc > 1) {
+        // --help and --version are answered before the window system is reached, so that
+        // they work with no display.
+        const QCoreApplication early(argc, argv);
+        QCommandLineParser parser;
+        describe(parser);
+        (void)parser.parse(QCoreApplication::arguments());  // errors are told below
+        if (parser.isSet(QStringLiteral("help"))) {
+            parser.showHelp(0);
+        }
+        if (parser.isSet(QStringLiteral("version"))) {
+            parser.showVersion();
+        }
+    }
     QApplication app(argc, argv);
     setUpDesktopIdentity();
-    QApplication::setApplicationVersion(QStringLiteral(PLIMOR_VERSION));
-    QCommandLineParser options;
-    options.setApplicationDescription(
-        QStringLiteral("Makes a classic Winamp skin out of one picture, in a window."));
-    options.addHelpOption();
-    options.addVersionOption();
-    options.process(app);
+    QCommandLineParser parser;
+    describe(parser);
+    parser.process(app);
+    const QStringList pictures = parser.positionalArguments();
+    if (pictures.size() > 1) {
+        parser.showHelp(2);
+    }
     TQtDialogs dialogs;
     TfrmMain frmMain(dialogs);
+    if (!pictures.isEmpty()) {
+        frmMain.openAfterActivation(QFileInfo(pictures.constFirst()).absoluteFilePath());
+    }
     frmMain.show();
     app.exec();
     return 0;

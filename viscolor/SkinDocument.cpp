@@ -61,7 +61,10 @@ void SkinDocument::FormActivate(const SkinStepRunner& run) {
 
 void SkinDocument::loadMain(const std::string& path, const SkinStepRunner& run) {
     // Read first: a file that cannot be read leaves the main image as it was.
-    Raster picture = loadPictureFile(path);
+    loadMain(loadPictureFile(path), run);
+}
+
+void SkinDocument::loadMain(Raster picture, const SkinStepRunner& run) {
     images_.imgMain.raster = std::move(picture);
     runAll(kMainLoadedSteps, run);
 }

@@ -70,6 +70,8 @@ class SkinDocument {
     // "Load main" once the file is chosen: reads it (a failure leaves everything as it was),
     // makes it imgMain, then the steps after a main bitmap.
     void loadMain(const std::string& path, const SkinStepRunner& run);
+    // The same with a picture already read (and fitted) by the caller.
+    void loadMain(Raster picture, const SkinStepRunner& run);
     // Picking a template set or a mask set in its list: loads the set's files over the
     // images they replace (skin/Catalogue.h), then the steps after a set.
     void chooseTemplateSet(const std::string& folder, const std::string& setName,

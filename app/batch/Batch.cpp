@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "app/picture/PictureReader.h"
 #include "skin/Bmp.h"
 #include "skin/Catalogue.h"
 #include "skin/CompleteSkin.h"
@@ -74,6 +75,30 @@ SlotColor parseSlotColor(std::string_view text) {
     return {slot->tag, makeColor(channels[0], channels[1], channels[2])};
 }
 
+// "X,Y,W,H": four whole numbers, W and H above 0.
+CropRect parseCrop(std::string_view text) {
+    int values[4] = {};
+    std::string_view rest = text;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? rest.find(',') : rest.size();
+        const std::string_view digits = rest.substr(0, comma);
+        bool valid = comma != std::string_view::npos && !digits.empty() && digits.size() <= 6;
+        int value = 0;
+        for (const char c : valid ? digits : std::string_view()) {
+            valid = valid && c >= '0' && c <= '9';
+            value = value * 10 + (c - '0');
+        }
+        if (!valid || (i >= 2 && value == 0)) {
+            throw UsageError("--crop " + std::string(text) +
+                             ": expected X,Y,W,H in whole pixels with W and H above 0, for "
+                             "example 0,0,550,232");
+        }
+        values[i] = value;
+        rest = i < 3 ? rest.substr(comma + 1) : std::string_view();
+    }
+    return {values[0], values[1], values[2], values[3]};
+}
+
 // The set of that name among the sets the folder holds, as the list would show it.
 std::string resolveSet(const std::string& folder, const std::string& name, std::string_view marker,
                        std::string_view kind, std::string_view option) {
@@ -109,6 +134,7 @@ Command parseArguments(const std::vector<std::string>& arguments) {
         slot = std::move(value);
     };
     bool haveOut = false;
+    bool haveFit = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
@@ -138,9 +164,9 @@ Command parseArguments(const std::vector<std::string>& arguments) {
             o.suggestColors = true;
             continue;
         }
-        static constexpr std::string_view kOptions[] = {"--out",        "--main",  "--templates",
-                                                        "--template",   "--masks", "--mask",
-                                                        "--load-color", "--color", "--wsz"};
+        static constexpr std::string_view kOptions[] = {
+            "--out",        "--main",  "--templates", "--template", "--masks", "--mask",
+            "--load-color", "--color", "--wsz",       "--fit",      "--crop"};
         bool known = false;
         for (const std::string_view name : kOptions) {
             known = known || option == name;
@@ -177,6 +203,21 @@ Command parseArguments(const std::vector<std::string>& arguments) {
             single(o.loadColor, option, *value);
         } else if (option == "--color") {
             o.colors.push_back(parseSlotColor(*value));
+        } else if (option == "--fit") {
+            if (haveFit) {
+                throw UsageError("--fit is given more than once");
+            }
+            haveFit = true;
+            const std::optional<FitMode> mode = fitModeFromName(*value);
+            if (!mode) {
+                throw UsageError("--fit " + *value + ": expected fill, inside or keep");
+            }
+            o.fit = *mode;
+        } else if (option == "--crop") {
+            if (o.crop) {
+                throw UsageError("--crop is given more than once");
+            }
+            o.crop = parseCrop(*value);
         } else {
             single(o.wsz, option, *value);
         }
@@ -189,6 +230,12 @@ Command parseArguments(const std::vector<std::string>& arguments) {
     }
     if (o.masksDir && !o.maskName) {
         throw UsageError("--masks is given without --mask NAME");
+    }
+    if (o.crop && o.fit != FitMode::Fill) {
+        throw UsageError("--crop is given without --fit fill");
+    }
+    if ((haveFit || o.crop) && !o.main) {
+        throw UsageError(std::string(haveFit ? "--fit" : "--crop") + " is given without --main");
     }
     return command;
 }
@@ -217,7 +264,8 @@ std::string helpText() {
         name.resize(8, ' ');
         slotLines += "                         " + name + std::string(slot.caption) + "\n";
     }
-    return "Usage: plimor-batch --out DIR [--main FILE.bmp] [--templates DIR] [--template NAME]\n"
+    return "Usage: plimor-batch --out DIR [--main PICTURE [--fit fill|inside|keep]\n"
+           "                    [--crop X,Y,W,H]] [--templates DIR] [--template NAME]\n"
            "                    [--masks DIR] [--mask NAME] [--suggest-colors]\n"
            "                    [--load-color VISCOLOR.txt] [--color SLOT=R,G,B]...\n"
            "                    [--wsz FILE.wsz]\n"
@@ -243,9 +291,18 @@ std::string helpText() {
            "  --masks DIR          the folder of mask sets (default: the shipped ones, in\n"
            "                       ../share/plimor/Masks from the program's folder, or in\n"
            "                       Masks beside an uninstalled program)\n"
-           "  --main FILE.bmp      load the main bitmap (275 x 116) as \"Load main\" does:\n"
+           "  --main PICTURE       load the main picture (275 x 116) as \"Load main\" does:\n"
            "                       cut the regions, compose, lay the masks, reset the\n"
-           "                       colour editor\n"
+           "                       colour editor. A BMP, PNG, JPEG, GIF, WebP or TIFF\n"
+           "                       file; pictures other than BMP become 24-bit bitmaps\n"
+           "  --fit MODE           how a main picture of another size than 275 x 116 is\n"
+           "                       fitted: keep (the default) takes it as it is, fill\n"
+           "                       scales the frame's contents to 275 x 116, inside\n"
+           "                       scales the whole picture to fit and fills the rest\n"
+           "                       with its average colour\n"
+           "  --crop X,Y,W,H       the frame of --fit fill, in the picture's pixels from\n"
+           "                       its top-left corner (default: the largest frame of\n"
+           "                       the main window's proportions, centred)\n"
            "  --suggest-colors     pick all ten colour slots from the main picture as\n"
            "                       \"Suggest colours\" does: the backgrounds from its darkest\n"
            "                       large area, the foregrounds and the visualisation\n"
@@ -299,8 +356,22 @@ void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setN
     document_.chooseMaskSet(folder, setName, document_.steps());
 }
 
-void BatchSkin::loadMain(const std::string& path) {
-    document_.loadMain(path, document_.steps());
+void BatchSkin::loadMain(const std::string& path, FitMode fit,
+                         const std::optional<CropRect>& crop) {
+    // The options answer what the window asks in its fit dialog.
+    Raster picture = *mainImageFrom(readMainPicture(path), [&](const PixelView& pixels) {
+        const FitChoice choice{fit, crop.value_or(defaultCrop(pixels.width, pixels.height))};
+        if (fit == FitMode::Fill && !cropInside(choice.crop, pixels.width, pixels.height)) {
+            const CropRect& c = choice.crop;
+            throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+                        std::to_string(c.width) + "," + std::to_string(c.height) +
+                        " does not lie inside the picture " + path + " of " +
+                        std::to_string(pixels.width) + " x " + std::to_string(pixels.height) +
+                        " pixels");
+        }
+        return std::optional<FitChoice>(choice);
+    });
+    document_.loadMain(std::move(picture), document_.steps());
 }
 
 void BatchSkin::loadColorFile(const std::string& path) {
@@ -346,7 +417,7 @@ void runBatch(const BatchOptions& options) {
         skin.chooseMaskSet(options.masksDir.value_or(""), *options.maskName);
     }
     if (options.main) {
-        skin.loadMain(*options.main);
+        skin.loadMain(*options.main, options.fit, options.crop);
     }
     if (options.suggestColors) {
         skin.suggestColors();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "skin/Color.h"
+#include "skin/Fit.h"
 #include "skin/ImageSet.h"
 #include "skin/SkinArchive.h"
 #include "viscolor/Editor.h"
@@ -32,6 +33,8 @@ struct BatchOptions {
     bool suggestColors = false;               // --suggest-colors
     std::vector<SlotColor> colors;            // --color, in the order given
     std::optional<std::string> wsz;           // --wsz: the skin archive to write
+    FitMode fit = FitMode::Keep;              // --fit: how a main picture of another size is fitted
+    std::optional<CropRect> crop;             // --crop: the frame of --fit fill
 
     friend bool operator==(const BatchOptions&, const BatchOptions&) = default;
 };
@@ -44,11 +47,13 @@ struct Command {
 };
 
 // Reads the arguments (without the program name). Options take their value as the next
-// argument or after "=" (--out=DIR); --suggest-colors takes none. Throws UsageError for an unknown
-// option, a missing or empty value, a value given to --suggest-colors, a repeated option other than
-// --color, a stray argument, a --color that is not SLOT=R,G,B with SLOT clr1 to clr10 (any letter
-// case) and R, G, B from 0 to 255, a
-// --templates without --template, a --masks without --mask, or no --out.
+// argument or after "=" (--out=DIR); --suggest-colors takes none. Throws UsageError for an
+// unknown option, a missing or empty value, a value given to --suggest-colors, a repeated
+// option other than --color, a stray argument, a --color that is
+// not SLOT=R,G,B with SLOT clr1 to clr10 (any letter case) and R, G, B from 0 to 255, a
+// --templates without --template, a --masks without --mask, or no --out; a --fit other
+// than fill, inside or keep, a --crop that is not X,Y,W,H (whole numbers, W and H above 0),
+// a --crop without --fit fill, or a --fit or --crop without --main.
 Command parseArguments(const std::vector<std::string>& arguments);
 
 // Fills in the folders of the sets, the program's own Templates and Masks folders when
@@ -78,8 +83,11 @@ class BatchSkin {
     void chooseTemplateSet(const std::string& folder, const std::string& setName);
     void chooseMaskSet(const std::string& folder, const std::string& setName);
     // "Load main" once the file is chosen: read it (a failure leaves everything as it was),
-    // then cut, compose, overlay and reset the editor.
-    void loadMain(const std::string& path);
+    // fit it as `fit` says when it is not 275 x 116 (Fill without a frame takes the largest
+    // centred one, as the window's fit dialog offers first; a frame beyond the picture is
+    // an error), then cut, compose, overlay and reset the editor.
+    void loadMain(const std::string& path, FitMode fit = FitMode::Keep,
+                  const std::optional<CropRect>& crop = std::nullopt);
     // "Load color" once the file is chosen.
     void loadColorFile(const std::string& path);
     // "Suggest colours": all ten slots from the main picture.

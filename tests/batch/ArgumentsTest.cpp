@@ -28,33 +28,24 @@ TEST(Arguments, ReadEveryOptionInBothForms) {
     full.suggestColors = true;
     full.colors = {{3, makeColor(1, 2, 3)}, {10, makeColor(255, 0, 0)}, {3, kBlack}};
     full.wsz = "s.wsz";
+    full.fit = FitMode::Fill;
+    full.crop = CropRect{0, 12, 550, 232};
 
-    const Command command = parseArguments({"--out=out/",
-                                            "--main",
-                                            "pic.bmp",
-                                            "--templates",
-                                            "T//",
-                                            "--template",
-                                            "Dark",
-                                            "--masks=/M/",
-                                            "--mask",
-                                            "neon",
-                                            "--load-color",
-                                            "v.txt",
-                                            "--suggest-colors",
-                                            "--color",
-                                            "CLR3=1,2,3",
-                                            "--color=clr10=255,0,0",
-                                            "--color",
-                                            "Clr3=0,0,0",
-                                            "--wsz",
-                                            "s.wsz"});
+    const Command command = parseArguments(
+        {"--out=out/",       "--main",     "pic.bmp",     "--templates", "T//",
+         "--template",       "Dark",       "--masks=/M/", "--mask",      "neon",
+         "--load-color",     "v.txt",      "--color",     "CLR3=1,2,3",  "--color=clr10=255,0,0",
+         "--color",          "Clr3=0,0,0", "--wsz",       "s.wsz",       "--fit=fill",
+         "--suggest-colors", "--crop",     "0,12,550,232"});
     EXPECT_EQ(command.kind, Command::Kind::Run);
     EXPECT_EQ(command.options, full);
 
     BatchOptions bare;
     bare.out = "/";
     EXPECT_EQ(parseArguments({"--out", "/"}).options, bare);
+    EXPECT_EQ(bare.fit, FitMode::Keep);  // a picture of another size is taken as it is
+    EXPECT_EQ(parseArguments({"--out", "/", "--main", "a.png", "--fit", "inside"}).options.fit,
+              FitMode::Inside);
     // A value may look like an option.
     EXPECT_EQ(parseArguments({"--out", "--main"}).options.out, "--main");
 }
@@ -101,6 +92,24 @@ TEST(Arguments, RefuseWrongOptionsAndValuesWithAClearMessage) {
         {{"--out", "d", "--suggest-colors", "--suggest-colors"},
          "--suggest-colors is given more than once"},
         {{"--out", "d", "--suggest-colors", "yes"}, "unexpected argument \"yes\""},
+        {{"--out", "d", "--main", "a", "--fit", "crop"},
+         "--fit crop: expected fill, inside or keep"},
+        {{"--out", "d", "--main", "a", "--fit", "Fill"}, "--fit Fill: expected fill, inside"},
+        {{"--out", "d", "--main", "a", "--fit", "keep", "--fit=fill"},
+         "--fit is given more than once"},
+        {{"--out", "d", "--fit", "fill"}, "--fit is given without --main"},
+        {{"--out", "d", "--main", "a", "--crop", "0,0,1,1"}, "--crop is given without --fit fill"},
+        {{"--out", "d", "--main", "a", "--fit", "inside", "--crop", "0,0,1,1"},
+         "--crop is given without --fit fill"},
+        {{"--out", "d", "--fit", "fill", "--crop", "0,0,1,1"}, "--fit is given without --main"},
+        {{"--out", "d", "--main", "a", "--fit", "fill", "--crop", "0,0,0,1"},
+         "--crop 0,0,0,1: expected X,Y,W,H"},
+        {{"--out", "d", "--main", "a", "--fit", "fill", "--crop", "1,2,3"},
+         "--crop 1,2,3: expected X,Y,W,H"},
+        {{"--out", "d", "--main", "a", "--fit", "fill", "--crop", "1,2,3,4,5"},
+         "--crop 1,2,3,4,5: expected X,Y,W,H"},
+        {{"--out", "d", "--main", "a", "--fit", "fill", "--crop", "-1,2,3,4"},
+         "--crop -1,2,3,4: expected X,Y,W,H"},
     };
     for (const auto& c : cases) {
         std::string line;
@@ -178,9 +187,9 @@ TEST(Arguments, ExitCodesAndMessagesOfTheProgram) {
         {{"--out", folder / "o", "--main", folder / "missing.bmp"},
          1,
          "Cannot open file " + (folder / "missing.bmp") + ".\n"},
-        {{"--out", folder / "o", "--main", folder / "picture.png"},
+        {{"--out", folder / "o", "--main", folder / "picture.xcf"},
          1,
-         "Unknown picture file extension (.png)\n"},
+         "Unknown picture file extension (.xcf)\n"},
         {{"--out", folder / "o", "--load-color", folder / "missing.txt"},
          1,
          "Cannot open file " + (folder / "missing.txt") + ".\n"},

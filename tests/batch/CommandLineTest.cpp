@@ -22,9 +22,9 @@ TEST(CommandLine, HelpDocumentsEveryOptionAndTheExitCodes) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.err, "");
     for (const char* text :
-         {"--out DIR", "--main FILE.bmp", "--templates DIR", "--template NAME", "--masks DIR",
-          "--mask NAME", "--load-color", "--color SLOT=R,G,B", "--wsz FILE.wsz", "--suggest-colors",
-          "clr10", "Exit status", "settings"}) {
+         {"--out DIR", "--main PICTURE", "--fit MODE", "--crop X,Y,W,H", "--templates DIR",
+          "--template NAME", "--masks DIR", "--mask NAME", "--load-color", "--color SLOT=R,G,B",
+          "--wsz FILE.wsz", "--suggest-colors", "clr10", "Exit status", "settings"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
     for (const std::string& name : kSkinFileNames) {

@@ -27,7 +27,7 @@ foreach(path "${PREFIX}/bin/plimor" "${PREFIX}/bin/plimor-batch"
 endforeach()
 file(READ "${PREFIX}/share/applications/${id}.desktop" desktop)
 file(READ "${PREFIX}/share/metainfo/${id}.metainfo.xml" metainfo)
-if(NOT desktop MATCHES "\nIcon=${id}\n" OR NOT desktop MATCHES "\nExec=plimor\n"
+if(NOT desktop MATCHES "\nIcon=${id}\n" OR NOT desktop MATCHES "\nExec=plimor %f\n"
    OR NOT metainfo MATCHES "<id>${id}</id>"
    OR NOT metainfo MATCHES "<launchable type=\"desktop-id\">${id}.desktop</launchable>")
     message(FATAL_ERROR "the desktop entry, the metadata and the icon do not share the id ${id}")

@@ -19,6 +19,9 @@
 #include <vector>
 #include "tests/common/SkipOutsideCi.h"
 
+#include "skin/Bmp.h"
+#include "skin/Raster.h"
+
 #ifndef PLIMOR_PROGRAM
 #error "PLIMOR_PROGRAM must name the program to start"
 #endif
@@ -235,6 +238,65 @@ TEST_F(RealProgram, ShowsItsWindowAndEndsWithExitCodeZeroOnExit) {
     EXPECT_EQ(WEXITSTATUS(*status), 0) << log();
     // The first run saves nothing: no settings file was written.
     EXPECT_FALSE(fs::exists(work + "/config/quenlad/plimor.conf"));
+}
+
+// "plimor PICTURE": the window starts as always, then the picture is loaded as "Load main"
+// loads it; one of another size opens "Fit picture", whose OK (Return) takes the frame.
+TEST_F(RealProgram, LoadsThePictureNamedOnItsCommandLineAfterStartUp) {
+    fs::create_directories(work + "/config");
+    const std::string picture = work + "/wide picture.bmp";
+    plimor::Raster wide(400, 200, 24);
+    plimor::fillRect(wide, 0, 0, 400, 200, plimor::makeColor(200, 40, 10));
+    plimor::saveBmpFile(wide, picture);
+    std::vector<std::string> env{"DISPLAY=" + display, "XDG_CONFIG_HOME=" + work + "/config"};
+    if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+        env.push_back(std::string("ASAN_OPTIONS=") + asan + ":strict_string_checks=0");
+    }
+    program = spawn({PLIMOR_PROGRAM, picture}, env, work + "/plimor.log");
+    const std::optional<std::string> window = findWindow();
+    ASSERT_TRUE(window.has_value()) << "no window titled Plimor appeared\n" << log();
+
+    std::optional<std::string> fit;
+    for (int i = 0; i < 200 && !fit; ++i) {
+        if (const auto id = capture(xdo("search --onlyvisible --name '^Fit picture$'"))) {
+            if (!id->empty()) {
+                fit = id->substr(0, id->find('\n'));
+            }
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(fit.has_value()) << "the picture did not ask to be fitted\n" << log();
+    // The dialog takes the keyboard focus when it opens, so the key goes to it.
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(capture(xdo("key Return")).has_value());
+    bool closed = false;
+    for (int i = 0; i < 100 && !closed; ++i) {
+        std::this_thread::sleep_for(100ms);
+        const auto id = capture(xdo("search --onlyvisible --name '^Fit picture$'"));
+        closed = !id || id->empty();
+    }
+    EXPECT_TRUE(closed) << "Return did not close the fit dialog";
+    EXPECT_FALSE(waitFor(program, 0ms).has_value()) << "the program ended by itself\n" << log();
+
+    // "Exit" ends the program as always (a modal error box would have kept the click from
+    // the window).
+    ASSERT_TRUE(capture(xdo("mousemove --window " + *window + " 480 397")).has_value());
+    ASSERT_TRUE(capture(xdo("click 1")).has_value());
+    const std::optional<int> status = waitFor(program, 20s);
+    ASSERT_TRUE(status.has_value()) << "the program did not end on Exit\n" << log();
+    program = -1;
+    EXPECT_EQ(WEXITSTATUS(*status), 0) << log();
+}
+
+// --help and --version print and end the program, also with no display at all.
+TEST(ProgramCommandLine, HelpAndVersionNeedNoDisplay) {
+    const std::string program = PLIMOR_PROGRAM;
+    const auto version = capture("env -u DISPLAY -u WAYLAND_DISPLAY '" + program + "' --version");
+    ASSERT_TRUE(version.has_value());
+    EXPECT_EQ(version->rfind("plimor ", 0), 0u) << *version;
+    const auto help = capture("env -u DISPLAY -u WAYLAND_DISPLAY '" + program + "' --help");
+    ASSERT_TRUE(help.has_value());
+    EXPECT_NE(help->find("[PICTURE]"), std::string::npos) << *help;
 }
 
 }  // namespace

@@ -133,6 +133,7 @@ TEST_F(WindowTest, AMainBitmapSmallerThanTheAreaIsDrawnAsFarAsItReaches) {
     TfrmMain& w = start();
     const std::uint32_t state = randomOf(w).state();
     dialogs.openAnswers = {file};
+    dialogs.fitAnswers = {plimor::FitChoice{plimor::FitMode::Keep, {}}};  // taken as it is
     QTest::mouseClick(ui(w).btnLoad, Qt::LeftButton);
     EXPECT_TRUE(dialogs.errors().empty());
 

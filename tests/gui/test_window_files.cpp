@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "app/picture/PictureReader.h"
 #include "skin/Pipeline.h"
 #include "tests/gui/WindowTest.h"
 
@@ -98,12 +99,18 @@ TEST_F(WindowTest, LoadMainReplacesTheMainImageAndRegeneratesEverything) {
     const QString file = path(QStringLiteral("picture.BMP"));
     writeBmp(file, picture);
     dialogs.openAnswers.push_back(file);
+    // Of another size, it is taken as it is when the fit dialog says so.
+    dialogs.fitAnswers.push_back(plimor::FitChoice{plimor::FitMode::Keep, {}});
     ui(w).btnLoad->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Open);
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].filter, QStringLiteral("Bitmap|*.bmp"));
+    EXPECT_EQ(calls[0].filter, plimor::mainPictureFilter());
+    const auto fits = dialogs.callsOf(Kind::Fit);
+    ASSERT_EQ(fits.size(), 1u);
+    EXPECT_EQ(fits[0].pictureWidth, 300);
+    EXPECT_EQ(fits[0].pictureHeight, 120);
     EXPECT_EQ(calls[0].startFolder, files.path());
 
     EXPECT_EQ(imagesOf(w).imgMain.raster, picture);
@@ -128,8 +135,9 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         {"letter.bmp", QByteArray("Dear reader, this is no picture at all."),
          QStringLiteral("Bitmap image is not valid.")},
         {"short.bmp", QByteArray("BM\x10\0", 4), QStringLiteral("Stream read error.")},
-        {"picture.png", QByteArray("\x89PNG\r\n\x1a\n0000000000000000"),
-         QStringLiteral("Unknown picture file extension (.png)")},
+        {"picture.png", QByteArray("\x89PNG\r\n\x1a\n0000000000000000"), QString()},
+        {"picture.xcf", QByteArray("gimp xcf file"),
+         QStringLiteral("Unknown picture file extension (.xcf)")},
         {"icon.ico", QByteArray("\0\0\1\0\1\0\x10\x10", 8), QString()},
         {"drawing.WMF", QByteArray("\xd7\xcd\xc6\x9a", 4), QString()},
     };
@@ -151,7 +159,8 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         } else if (c.content.isNull()) {
             EXPECT_EQ(errors[0], QStringLiteral("Cannot open file ") + file + QLatin1Char('.'));
         } else {
-            // Icons and metafiles cannot serve as the main picture: refused, naming the file.
+            // Icons and metafiles cannot serve as the main picture, and a damaged picture
+            // cannot be read: refused, naming the file.
             EXPECT_TRUE(errors[0].contains(file)) << errors[0].toStdString();
         }
         EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);

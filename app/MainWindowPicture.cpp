@@ -1,0 +1,108 @@
+// The main window's ways in for a picture of any format: "Load main" once the file is
+// chosen, files dropped on the window, and the picture named on the command line. Reading
+// is PictureReader's, fitting the core's; the window asks the user in "Fit picture".
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QMimeData>
+#include <optional>
+
+#include "app/Dialogs.h"
+#include "app/MainWindow.h"
+#include "app/picture/PictureReader.h"
+#include "skin/Fit.h"
+
+namespace {
+
+// The name "Save visual" writes and "Load color" reads.
+const QString kVisColorName = QStringLiteral("viscolor.txt");
+
+bool isVisColorFile(const QString& path) {
+    return QFileInfo(path).fileName().compare(kVisColorName, Qt::CaseInsensitive) == 0;
+}
+
+// The first local file of a drop that the window takes, or nothing.
+std::optional<QString> droppedFile(const QList<QUrl>& urls) {
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        const QString path = url.toLocalFile();
+        if (isVisColorFile(path) || plimor::isMainPictureName(path)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void TfrmMain::loadMainPicture(const QString& path, QObject* Sender) {
+    // Read and fit first: a file that cannot be read, or a cancelled fit, leaves the main
+    // image as it was.
+    std::optional<plimor::Raster> picture = plimor::mainImageFrom(
+        plimor::readMainPicture(QFile::encodeName(path).toStdString()),
+        [this](const plimor::PixelView& pixels) { return dialogs_.fitPicture(this, pixels); });
+    if (!picture) {
+        return;
+    }
+    document_.loadMain(std::move(*picture), steps(Sender));
+}
+
+bool TfrmMain::takesDrop(const QMimeData* data) {
+    return data != nullptr && data->hasUrls() && droppedFile(data->urls()).has_value();
+}
+
+void TfrmMain::dropFiles(const QList<QUrl>& urls) {
+    const std::optional<QString> path = droppedFile(urls);
+    if (!path) {
+        return;
+    }
+    if (isVisColorFile(*path)) {
+        loadVisColorFile(*path);
+    } else {
+        loadMainPicture(*path, this);
+    }
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (takesDrop(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (takesDrop(event->mimeData())) {
+        event->acceptProposedAction();
+    }
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    if (!takesDrop(event->mimeData())) {
+        return;
+    }
+    event->acceptProposedAction();
+    // The drop ends first, so that the file manager is not kept waiting while the fit
+    // dialog is open; the files are loaded as the next event.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    QMetaObject::invokeMethod(
+        this,
+        [this, urls] {
+            run([this, &urls] { recordChange(tr("Drop file"), [&] { dropFiles(urls); }); });
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmMain::afterActivation() {
+    if (startPicture_.isEmpty()) {
+        return;
+    }
+    const QString path = startPicture_;
+    startPicture_.clear();
+    QMetaObject::invokeMethod(
+        this, [this, path] { run([this, &path] { loadMainPicture(path, this); }); },
+        Qt::QueuedConnection);
+}

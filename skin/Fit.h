@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "skin/Color.h"
+#include "skin/Raster.h"
+
+namespace plimor {
+
+// The size of the player's main window, which a main picture is fitted to.
+inline constexpr int kMainPictureWidth = 275;
+inline constexpr int kMainPictureHeight = 116;
+
+// How a picture of another size becomes the main picture.
+enum class FitMode {
+    Fill,    // the frame's contents scaled to 275 x 116
+    Inside,  // the whole picture scaled to fit, the rest in the picture's average colour
+    Keep,    // taken as it is, at its own size
+};
+
+// "fill", "inside" or "keep"; nothing for any other text.
+std::optional<FitMode> fitModeFromName(std::string_view name) noexcept;
+std::string_view fitModeName(FitMode mode) noexcept;
+
+// A rectangle of the picture: left, top, width, height in pixels.
+struct CropRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const CropRect&, const CropRect&) = default;
+};
+
+// What the user chose for a picture: the mode and, for Fill, the frame.
+struct FitChoice {
+    FitMode mode = FitMode::Fill;
+    CropRect crop;
+    friend bool operator==(const FitChoice&, const FitChoice&) = default;
+};
+
+// The pixels of a decoded picture, read only: rows top-down, `stride` bytes apart, each
+// pixel 3 bytes (blue, green, red) or 4 (blue, green, red and one byte not used), so that
+// a 24-bit raster and a decoder's 32-bit image are both fitted without a copy.
+struct PixelView {
+    const std::uint8_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0;
+    int pixelBytes = 3;
+
+    bool empty() const noexcept { return width <= 0 || height <= 0; }
+    const std::uint8_t* row(int y) const noexcept { return bits + std::size_t(y) * stride; }
+};
+
+// The view of a 24-bit raster (valid while it lives unchanged).
+PixelView viewOf(const Raster& raster24) noexcept;
+
+// The picture at 24 bits per pixel, read through its depth.
+Raster with24Bits(const Raster& picture);
+
+// The rectangle of the pixels as a 24-bit image (it must lie inside the picture).
+Raster copyRegion(const PixelView& picture, const CropRect& region);
+
+// Whether a picture of that size asks to be fitted: it holds pixels and is not 275 x 116.
+bool needsFit(int width, int height) noexcept;
+bool needsFit(const Raster& picture) noexcept;
+
+// Whether the rectangle holds pixels and lies inside a picture of that size.
+bool cropInside(const CropRect& crop, int width, int height) noexcept;
+
+// The frame's height for a width, in the main window's proportions (at least 1).
+int frameHeightFor(int width) noexcept;
+
+// The largest frame of the main window's proportions that the picture holds, centred.
+CropRect defaultCrop(int width, int height) noexcept;
+
+// The smallest frame width the user can make: a tenth of the main window's width, or the
+// largest frame when the picture is smaller still.
+int minimumFrameWidth(int width, int height) noexcept;
+
+// A frame of the given width (clamped between the smallest and the largest) in the main
+// window's proportions, centred on (centreX, centreY) as far as the picture allows.
+CropRect frameAround(double centreX, double centreY, int frameWidth, int width,
+                     int height) noexcept;
+
+// The frame moved by (dx, dy), kept inside the picture.
+CropRect moveFrame(const CropRect& frame, int dx, int dy, int width, int height) noexcept;
+
+// The frame scaled about its centre by `factor` (above 1 grows), kept inside the picture.
+CropRect scaleFrame(const CropRect& frame, double factor, int width, int height) noexcept;
+
+// The average colour of the picture, taken in linear light. Black for an empty picture.
+Color averageColor(const PixelView& picture);
+Color averageColor(const Raster& picture);
+
+// The rectangle of the picture scaled to width x height as a 24-bit image, filtered in
+// linear light (sRGB decoded before, encoded after, at 16 bits a channel): exact 2 x 2
+// averages while the rectangle is at least four times the size, then stb_image_resize
+// (Mitchell down, Catmull-Rom up). Pixels beyond the rectangle's edges repeat its edge.
+// The rectangle must lie inside the picture.
+Raster resizeRegion(const PixelView& picture, const CropRect& region, int width, int height);
+Raster resizeRegion(const Raster& picture, const CropRect& region, int width, int height);
+
+// The main picture for a choice: Fill scales the frame's contents to 275 x 116 (the frame
+// must lie inside the picture); Inside scales the whole picture to fit 275 x 116, keeping
+// its proportions, centred on its average colour; Keep gives the picture unchanged. A
+// picture that is already 275 x 116, or empty, is always kept.
+Raster fitPicture(const Raster& picture, const FitChoice& choice);
+// Fill and Inside of a picture's pixels (Keep has nothing to make: it takes the picture
+// itself, which the caller holds).
+Raster fitPixels(const PixelView& picture, const FitChoice& choice);
+
+}  // namespace plimor

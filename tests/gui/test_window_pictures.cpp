@@ -1,0 +1,226 @@
+// The "Fit picture" dialog with real widgets, and the ways a file reaches the window
+// besides "Load main": dropping it on the window.
+#include <QDialogButtonBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include "app/FitDialog.h"
+#include "skin/Fit.h"
+#include "tests/gui/WindowTest.h"
+
+namespace {
+
+using namespace plimor_test;
+using Kind = TScriptedDialogs::Kind;
+
+// A picture whose every pixel tells where it is.
+plimor::Raster pattern(int width, int height) {
+    plimor::Raster image(width, height, 24);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y, plimor::makeColor(x & 0xFF, y & 0xFF, (x * 3 + y) & 0xFF));
+        }
+    }
+    return image;
+}
+
+void wheel(QWidget* widget, int notches) {
+    const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Clicks a radio button on its mark.
+void choose(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+TEST(FitDialog, OpensOnCropToFillWithTheLargestCentredFrame) {
+    const plimor::Raster picture = pattern(1000, 600);
+    TFitDialog dialog(plimor::viewOf(picture));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fit picture"));
+    EXPECT_TRUE(dialog.rabFill()->isChecked());
+    EXPECT_EQ(dialog.rabFill()->text(), QStringLiteral("Crop to fill"));
+    EXPECT_EQ(dialog.rabInside()->text(), QStringLiteral("Fit inside"));
+    EXPECT_EQ(dialog.rabKeep()->text(), QStringLiteral("Use as it is"));
+    const plimor::FitChoice choice = dialog.choice();
+    EXPECT_EQ(choice.mode, plimor::FitMode::Fill);
+    EXPECT_EQ(choice.crop, plimor::defaultCrop(1000, 600));
+    // The live result is what loading with this choice gives.
+    EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, choice));
+}
+
+TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
+    const plimor::Raster picture = pattern(2000, 1000);  // shown at about a quarter of its size
+    TFitDialog dialog(plimor::viewOf(picture));
+    dialog.show();
+    TFitFrameView* view = dialog.view();
+    const double scale = view->width() / 2000.0;
+    ASSERT_EQ(view->step(), 4);
+    const plimor::CropRect start = view->frame();  // 2000 x 844 at (0, 78)
+
+    // Arrow keys: one view pixel, ten with Shift; the frame stays inside the picture.
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(view->frame().y, start.y - 4);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(view->frame().y, start.y + 36);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(view->frame().x, 0) << "the frame already fills the width";
+
+    // Smaller with the wheel and with "-", larger with "+"; the result follows each change.
+    wheel(view, -1);
+    const plimor::CropRect wheeled = view->frame();
+    EXPECT_EQ(wheeled.width, 1818);
+    EXPECT_EQ(wheeled.height, plimor::frameHeightFor(1818));
+    QTest::keyClick(view, Qt::Key_Minus);
+    EXPECT_EQ(view->frame().width, 1653);
+    QTest::keyClick(view, Qt::Key_Plus);
+    EXPECT_EQ(view->frame().width, 1818);
+    EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
+
+    // Dragging moves it by the mouse's way, in picture pixels.
+    const plimor::CropRect before = view->frame();
+    const QPoint inside = view->frameInView().center();
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, inside);
+    QTest::mouseMove(view, inside + QPoint(-10, 5));
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, inside + QPoint(-10, 5));
+    EXPECT_EQ(view->frame().x, before.x + std::lround(-10 / scale));
+    EXPECT_EQ(view->frame().y, before.y + std::lround(5 / scale));
+    EXPECT_EQ(view->frame().width, before.width);
+    EXPECT_EQ(dialog.choice().crop, view->frame());
+    EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
+}
+
+TEST(FitDialog, TheThreeChoicesAndTheirResults) {
+    const plimor::Raster picture = pattern(600, 300);
+    TFitDialog dialog(plimor::viewOf(picture));
+    dialog.show();
+    const plimor::CropRect frame = dialog.view()->frame();
+    const struct {
+        QRadioButton* button;
+        plimor::FitMode mode;
+    } cases[] = {
+        {dialog.rabInside(), plimor::FitMode::Inside},
+        {dialog.rabKeep(), plimor::FitMode::Keep},
+        {dialog.rabFill(), plimor::FitMode::Fill},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button->text().toStdString());
+        choose(c.button);
+        EXPECT_EQ(dialog.choice().mode, c.mode);
+        EXPECT_EQ(dialog.choice().crop, frame);
+        // The frame can be moved only for "Crop to fill".
+        EXPECT_EQ(dialog.view()->isEnabled(), c.mode == plimor::FitMode::Fill);
+        if (c.mode == plimor::FitMode::Keep) {
+            EXPECT_TRUE(dialog.result().empty());
+        } else {
+            EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
+        }
+    }
+}
+
+// The desktop's dialogs: OK gives the choice, Cancel gives nothing.
+TEST(FitDialog, OkGivesTheChoiceAndCancelNothing) {
+    const plimor::Raster picture = pattern(500, 500);
+    TQtDialogs qt;
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        QTimer::singleShot(0, [ok] {
+            auto* dialog = qobject_cast<TFitDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            choose(dialog->rabInside());
+            dialog->buttons()
+                ->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)
+                ->click();
+        });
+        const std::optional<plimor::FitChoice> choice =
+            qt.fitPicture(nullptr, plimor::viewOf(picture));
+        if (ok) {
+            ASSERT_TRUE(choice.has_value());
+            EXPECT_EQ(choice->mode, plimor::FitMode::Inside);
+        } else {
+            EXPECT_FALSE(choice.has_value());
+        }
+    }
+}
+
+TEST_F(WindowTest, CancellingTheFitLeavesEverythingAsItWas) {
+    TfrmMain& w = start();
+    const plimor::SkinImageSet before = imagesOf(w);
+    const QString file = path(QStringLiteral("wide.bmp"));
+    writeBmp(file, pattern(600, 200));
+    dialogs.openAnswers.push_back(file);
+    ui(w).btnLoad->click();  // the fit dialog has no answer: cancelled
+    EXPECT_TRUE(dialogs.errors().empty());
+    ASSERT_EQ(dialogs.callsOf(Kind::Fit).size(), 1u);
+    EXPECT_EQ(dialogs.callsOf(Kind::Fit)[0].pictureWidth, 600);
+    EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);
+    EXPECT_EQ(imagesOf(w).CButtons.raster, before.CButtons.raster);
+    EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, before.imgVisColorMain.raster);
+}
+
+// Drops a list of files on a widget of the window and lets the window take them.
+void drop(QWidget* target, const QList<QUrl>& urls, bool expectTaken) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_EQ(enter.isAccepted(), expectTaken);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    QCoreApplication::processEvents();  // the drop is loaded as the next event
+}
+
+TEST_F(WindowTest, DroppedFilesLoadAsLoadMainAndLoadColorDo) {
+    TfrmMain& w = start();
+    const plimor::Raster picture = pattern(550, 232);
+    writeBmp(path(QStringLiteral("picture.bmp")), picture);
+    writeBytes(path(QStringLiteral("notes.txt")), "no picture");
+    writeBytes(path(QStringLiteral("VISCOLOR.TXT")),
+               "1,2,3\n4,5,6\n7,8,9\n" + QByteArray("0,0,0\n").repeated(14) + "10,11,12\n");
+
+    // Files the window does not take are not accepted, and nothing happens.
+    drop(&w,
+         {QUrl::fromLocalFile(path(QStringLiteral("notes.txt"))),
+          QUrl(QStringLiteral("https://example.org/picture.png"))},
+         false);
+    EXPECT_TRUE(dialogs.calls.empty());
+
+    // A picture: the fit dialog is asked as for "Load main", and the frame's contents
+    // become the main picture.
+    dialogs.fitAnswers.push_back(plimor::FitChoice{plimor::FitMode::Fill, {0, 0, 550, 232}});
+    drop(&w,
+         {QUrl::fromLocalFile(path(QStringLiteral("notes.txt"))),
+          QUrl::fromLocalFile(path(QStringLiteral("picture.bmp")))},
+         true);
+    EXPECT_TRUE(dialogs.errors().empty());
+    EXPECT_EQ(dialogs.callsOf(Kind::Fit).size(), 1u);
+    EXPECT_EQ(imagesOf(w).imgMain.raster,
+              plimor::fitPicture(picture, {plimor::FitMode::Fill, {0, 0, 550, 232}}));
+    EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, imagesOf(w).imgMain.raster);
+
+    // A colour file named viscolor.txt in any letter case, dropped on a child control.
+    drop(ui(w).btnSaveVisual, {QUrl::fromLocalFile(path(QStringLiteral("VISCOLOR.TXT")))}, true);
+    EXPECT_TRUE(dialogs.errors().empty());
+    EXPECT_EQ(ui(w).clr1->Color(), plimor::makeColor(1, 2, 3));
+    EXPECT_EQ(ui(w).clr10->Color(), plimor::makeColor(10, 11, 12));
+    EXPECT_TRUE(dialogs.callsOf(Kind::Open).empty());
+
+    // A damaged picture: its message in the error box; the main picture stays.
+    writeBytes(path(QStringLiteral("broken.png")), "\x89PNG\r\n\x1a\nbroken");
+    const plimor::Raster main = imagesOf(w).imgMain.raster;
+    drop(&w, {QUrl::fromLocalFile(path(QStringLiteral("broken.png")))}, true);
+    ASSERT_EQ(dialogs.errors().size(), 1u);
+    EXPECT_TRUE(dialogs.errors()[0].startsWith(QStringLiteral("Cannot read picture ") +
+                                               path(QStringLiteral("broken.png"))));
+    EXPECT_EQ(imagesOf(w).imgMain.raster, main);
+}
+
+}  // namespace
