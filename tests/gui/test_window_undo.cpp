@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUndoStack>
+#include <QUrl>
 #include <functional>
 
 #include "tests/gui/test_viscolor_fixture.h"
@@ -92,6 +94,19 @@ class UndoTest : public WindowTest {
         emit list->textActivated(list->itemText(index));
     }
 
+    // Drops a file on the window, as from a file manager, and lets the window take it.
+    void dropFile(const QString& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QWidget* target = ui(w()).btnSaveVisual;
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &dropped);
+        QCoreApplication::processEvents();  // the drop is loaded as the next event
+    }
+
     // Picks the colour at (x, y) of the palette into the slot of the radio button.
     void pick(QRadioButton* radio, QPoint at) {
         QTest::mouseClick(radio, Qt::LeftButton);
@@ -109,6 +124,10 @@ TEST_F(UndoTest, EveryChangeOfTheSkinIsOneStepThatUndoAndRedoRestoreExactly) {
         }
     }
     plimor_test::writeBmp(path(QStringLiteral("picture.bmp")), picture);
+    for (int y = 0; y < 116; ++y) {
+        picture.setPixel(y, y, makeColor(255, 255, 255));
+    }
+    plimor_test::writeBmp(path(QStringLiteral("dropped.bmp")), picture);
     QByteArray colors;
     for (int i = 0; i < 23; ++i) {
         colors += QByteArray::number(10 * i) + ", 20, 30\r\n";
@@ -142,6 +161,7 @@ TEST_F(UndoTest, EveryChangeOfTheSkinIsOneStepThatUndoAndRedoRestoreExactly) {
              ui(win).btnLoad->click();
          }},
         {"suggested colours", [&] { ui(win).btnSuggestColors->click(); }},
+        {"dropped picture", [&] { dropFile(path(QStringLiteral("dropped.bmp"))); }},
         {"Load color",
          [&] {
              dialogs.openAnswers.push_back(path(QStringLiteral("VisColor.txt")));
