@@ -106,6 +106,7 @@ bool TfrmMain::event(QEvent* event) {
         const bool result = QWidget::event(event);
         run([this] { FormActivate(this); });
         afterActivation();
+        markUndoStart();  // the skin as activation leaves it is where undo stops
         return result;
     }
     return QWidget::event(event);

@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/ImageView.h"
@@ -12,8 +13,11 @@
 #include "controls/ColorBox.h"
 #include "skin/Color.h"
 #include "viscolor/SkinDocument.h"
+#include "viscolor/Slots.h"
 
+class QAction;
 class QMimeData;
+class QUndoStack;
 class TDialogs;
 
 namespace plimor_test {
@@ -111,6 +115,31 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     // "Load color" once the file is chosen.
     void loadVisColorFile(const QString& path);
 
+    // ---- Exact colours, keys and suggestions (MainWindowColorTools.cpp) ----
+    // Every colour the user gives to slots (a palette pick, the dialog, a drop, a paste,
+    // the suggestion) goes through here, one user action at a time.
+    void assignSlotColors(const std::vector<plimor::SlotColor>& colors);
+    // The same for one box: a slot goes through assignSlotColors; any other box is simply
+    // assigned.
+    void assignBoxColor(TColorBox* box, plimor::Color color);
+    void clrCopy(QObject* Sender);
+    void clrPaste(QObject* Sender);
+    void btnSuggestColorsClick(QObject* Sender);
+    // Shows or hides each glyph pair's warning mark for the slots' colours now.
+    void UpdateContrastMarks();
+
+    // ---- Undo and redo (MainWindowUndo.cpp) ----
+    // Runs a user's change of the skin as one step that Undo takes back: the images and
+    // slot colours before it are kept, and the step is recorded when it changed the skin
+    // (also when it stopped at an error part way). A change inside another is part of the
+    // outer one. Consecutive palette picks into the same slot (`paletteSlot`, 1 to 10) are
+    // one step.
+    void recordChange(const QString& text, const std::function<void()>& change,
+                      int paletteSlot = 0);
+    void UndoClick(QObject* Sender);
+    void RedoClick(QObject* Sender);
+    QUndoStack* undoStack() const noexcept { return undoStack_; }
+
     // ---- The event boundary ----
     // Runs one event's handler. At the event boundary a failure (plimor::Error or any
     // other exception) stops the handler where it failed, keeps what it had done, and
@@ -171,6 +200,24 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void buildMaskPage();
     void buildSettingsPage();
     void wireEvents();
+    // The colour tools of the "VisColor" page and the window's place on the desktop.
+    void buildColorTools();
+    void wireColorTools();
+    void buildUndo();
+
+    // The skin as one undo step keeps it: the document and the texts of the two set lists.
+    struct SkinState;
+    friend class TSkinChange;
+    std::shared_ptr<SkinState> captureState();
+    void restoreState(std::shared_ptr<const SkinState> state);
+    void markUndoStart();
+    QUndoStack* undoStack_ = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    int recording_ = 0;  // changes being recorded, nested
+    // The skin after the last step recorded or restored (or the activation): the lists'
+    // texts change before their change events run, so a step's "before" takes them here.
+    std::shared_ptr<const SkinState> lastState_;
 
     TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
 

@@ -75,6 +75,10 @@ struct TfrmMainVisColorPage {
     QPushButton* btnLoad = nullptr;
     QPushButton* btnLoadViscolor = nullptr;
     QPushButton* btnSaveVisual = nullptr;
+    QPushButton* btnSuggestColors = nullptr;  // in the free space of the button row
+    // The warning marks beside the text, numbers and play pairs (in the order of the
+    // glyph sheets): shown while the pair's contrast is too low to read.
+    std::array<QLabel*, 3> contrastMarks{};
 };
 
 // Page "Main image" (no tab).

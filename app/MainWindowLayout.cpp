@@ -173,6 +173,9 @@ void TfrmMain::buildWindow() {
     });
     tabPlayer->setObjectName(QStringLiteral("tabPlayer"));
     PageControl1->addTab(tabPlayer, QStringLiteral("Player"));
+
+    buildColorTools();
+    buildUndo();
 }
 
 void TfrmMain::buildVisColorPage() {

@@ -89,7 +89,11 @@ void TfrmMain::dropEvent(QDropEvent* event) {
     // dialog is open; the files are loaded as the next event.
     const QList<QUrl> urls = event->mimeData()->urls();
     QMetaObject::invokeMethod(
-        this, [this, urls] { run([this, &urls] { dropFiles(urls); }); }, Qt::QueuedConnection);
+        this,
+        [this, urls] {
+            run([this, &urls] { recordChange(tr("Drop file"), [&] { dropFiles(urls); }); });
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmMain::afterActivation() {

@@ -140,7 +140,9 @@ void TfrmMain::imgVisColorMainMouseMove(QObject*, Qt::MouseButtons, Qt::Keyboard
 
 void TfrmMain::imgVisColorMainClick(QObject*) {
     if (SelectedColorBox != nullptr) {
-        SelectedColorBox->setColor(clrCurrent->Color());
+        recordChange(
+            tr("Pick colour"), [this] { assignBoxColor(SelectedColorBox, clrCurrent->Color()); },
+            slotOf(SelectedColorBox));
     }
 }
 
@@ -155,7 +157,7 @@ void TfrmMain::ColorDblClick(QObject* Sender) {
         return;
     }
     ColorDialogColor = *chosen;
-    box->setColor(*chosen);
+    assignBoxColor(box, *chosen);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -180,7 +182,7 @@ void TfrmMain::clrDragDrop(QObject* Sender, QObject* Source, int, int) {
     auto* target = qobject_cast<TColorBox*>(Sender);
     const auto* source = qobject_cast<TColorBox*>(Source);
     if (target != nullptr && source != nullptr) {
-        target->setColor(source->Color());
+        assignBoxColor(target, source->Color());
     }
 }
 

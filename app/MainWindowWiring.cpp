@@ -95,22 +95,34 @@ void TfrmMain::wireEvents() {
         box->setOnColorChange(change(&TfrmMain::clr2ColorChange));
     }
 
-    connect(btnLoad, &QPushButton::clicked, this,
-            [this] { run([this] { btnLoadClick(btnLoad); }); });
-    connect(btnLoadViscolor, &QPushButton::clicked, this,
-            [this] { run([this] { btnLoadViscolorClick(btnLoadViscolor); }); });
+    connect(btnLoad, &QPushButton::clicked, this, [this] {
+        run([this] { recordChange(tr("Load main"), [this] { btnLoadClick(btnLoad); }); });
+    });
+    connect(btnLoadViscolor, &QPushButton::clicked, this, [this] {
+        run([this] {
+            recordChange(tr("Load color"), [this] { btnLoadViscolorClick(btnLoadViscolor); });
+        });
+    });
     connect(btnSaveVisual, &QPushButton::clicked, this,
             [this] { run([this] { btnSaveVisualClick(btnSaveVisual); }); });
 
     // Page "Winamp bitmaps". A list's change runs only for the user's picking or typing.
-    connect(cmbTemplates, &QComboBox::textActivated, this,
-            [this] { run([this] { cmbTemplatesChange(cmbTemplates); }); });
-    connect(cmbTemplates->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { run([this] { cmbTemplatesChange(cmbTemplates); }); });
-    connect(cmbMasks, &QComboBox::textActivated, this,
-            [this] { run([this] { cmbMasksChange(cmbMasks); }); });
-    connect(cmbMasks->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { run([this] { cmbMasksChange(cmbMasks); }); });
+    connect(cmbTemplates, &QComboBox::textActivated, this, [this] {
+        run([this] {
+            recordChange(tr("Choose template"), [this] { cmbTemplatesChange(cmbTemplates); });
+        });
+    });
+    connect(cmbTemplates->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        run([this] {
+            recordChange(tr("Choose template"), [this] { cmbTemplatesChange(cmbTemplates); });
+        });
+    });
+    connect(cmbMasks, &QComboBox::textActivated, this, [this] {
+        run([this] { recordChange(tr("Choose mask"), [this] { cmbMasksChange(cmbMasks); }); });
+    });
+    connect(cmbMasks->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        run([this] { recordChange(tr("Choose mask"), [this] { cmbMasksChange(cmbMasks); }); });
+    });
     connect(btnSave, &QPushButton::clicked, this,
             [this] { run([this] { btnSaveClick(btnSave); }); });
     connect(btnSaveArchive, &QPushButton::clicked, this,
@@ -143,4 +155,6 @@ void TfrmMain::wireEvents() {
             [this] { run([this] { Button1Click(Button1); }); });
     connect(btnSaveSettings, &QPushButton::clicked, this,
             [this] { run([this] { btnSaveSettingsClick(btnSaveSettings); }); });
+
+    wireColorTools();
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "app/Desktop.h"
 #include "app/Dialogs.h"
 #include "app/FontWarmup.h"
 #include "app/MainWindow.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(PLIMOR_APP_ID));
+    setUpDesktopIdentity();
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);

@@ -6,10 +6,13 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+
+#include "viscolor/ColorText.h"
 
 TColorBox::TColorBox(QWidget* parent) : QWidget(parent) {
     resize(kDefaultSize, kDefaultSize);
@@ -42,9 +45,25 @@ void TColorBox::setColor(plimor::Color value) {
     FGreen = std::uint8_t(plimor::greenOf(value));
     FBlue = std::uint8_t(plimor::blueOf(value));
     Fill();
+    describeColor();
+    emit colorAssigned(this);
     if (FOnColorChange) {
         FOnColorChange(this);
     }
+}
+
+void TColorBox::setCaption(const QString& caption) {
+    FCaption = caption;
+    setAccessibleName(caption);
+    describeColor();
+}
+
+void TColorBox::describeColor() {
+    if (FCaption.isEmpty()) {
+        return;
+    }
+    setToolTip(QString::fromStdString(plimor::colorBoxTooltip(FCaption.toStdString(), FColor)));
+    setAccessibleDescription(QString::fromStdString(plimor::colorValuesText(FColor)));
 }
 
 void TColorBox::Fill() {
@@ -119,6 +138,14 @@ void TColorBox::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter painter(this);
     painter.drawImage(0, 0, image);
+    if (hasFocus()) {
+        // A white line with a black dashed one inside it shows on any colour.
+        const QRect outer = QRect(0, 0, w, h).adjusted(1, 1, -2, -2);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(outer);
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.drawRect(outer.adjusted(1, 1, -1, -1));
+    }
 }
 
 void TColorBox::mouseMoveEvent(QMouseEvent* event) {
@@ -132,6 +159,35 @@ void TColorBox::mouseDoubleClickEvent(QMouseEvent* /*event*/) {
     if (FOnDblClick) {
         FOnDblClick(this);
     }
+}
+
+void TColorBox::keyPressEvent(QKeyEvent* event) {
+    const auto call = [event, this](const TNotifyEvent& handler) {
+        if (handler) {
+            handler(this);
+        }
+        event->accept();
+    };
+    if (event->matches(QKeySequence::Copy)) {
+        call(FOnCopy);
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        call(FOnPaste);
+        return;
+    }
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int key = event->key();
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // Holding the key down opens the dialog once.
+        if (!event->isAutoRepeat()) {
+            call(FOnDblClick);
+        } else {
+            event->accept();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool TColorBox::acceptsDrag(QDragMoveEvent* event) {

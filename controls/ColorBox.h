@@ -11,6 +11,7 @@ class QDragEnterEvent;
 class QMimeData;
 class QDragMoveEvent;
 class QDropEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 
@@ -25,6 +26,11 @@ class QPaintEvent;
 // Mouse movement, double-clicks and drag and drop are handed to the window through the
 // On... handlers, each called with the box as sender. A box without a drag-over handler
 // refuses every drop.
+//
+// A box with a caption shows it, with its colour as "R, G, B" and "#RRGGBB", in its
+// tooltip, and is known by it to accessibility tools. A box that takes the focus shows it
+// with a black and white outline, and hands its keys to the window: Space and Enter as a
+// double-click, the copy and paste keys to OnCopy and OnPaste.
 class TColorBox : public QWidget {
     Q_OBJECT
 
@@ -61,6 +67,10 @@ class TColorBox : public QWidget {
     // and then runs OnColorChange to its end, also when the value is unchanged.
     void setColor(plimor::Color value);
 
+    // The caption the box is known by: its tooltip's first line and its accessible name.
+    QString caption() const { return FCaption; }
+    void setCaption(const QString& caption);
+
     const TNotifyEvent& OnColorChange() const noexcept { return FOnColorChange; }
     // Stores the handler; nothing is filled or called.
     void setOnColorChange(TNotifyEvent handler) { FOnColorChange = std::move(handler); }
@@ -76,6 +86,8 @@ class TColorBox : public QWidget {
     void setOnDblClick(TNotifyEvent handler) { FOnDblClick = std::move(handler); }
     void setOnDragOver(TDragOverEvent handler) { FOnDragOver = std::move(handler); }
     void setOnDragDrop(TDragDropEvent handler) { FOnDragDrop = std::move(handler); }
+    void setOnCopy(TNotifyEvent handler) { FOnCopy = std::move(handler); }
+    void setOnPaste(TNotifyEvent handler) { FOnPaste = std::move(handler); }
 
     // Starts dragging this box at once and returns when the drag has ended (dropped or
     // cancelled). The drag has the box as its source and carries dragData().
@@ -92,17 +104,22 @@ class TColorBox : public QWidget {
   signals:
     // Emitted by BeginDrag as the drag starts.
     void dragStarted(TColorBox* sender);
+    // Emitted by every assignment of the colour, once it is stored and filled and before
+    // OnColorChange runs.
+    void colorAssigned(TColorBox* sender);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
   private:
     bool acceptsDrag(QDragMoveEvent* event);
+    void describeColor();
 
     // In the order the box keeps them.
     std::uint8_t FBlue = 0;
@@ -116,6 +133,9 @@ class TColorBox : public QWidget {
     TNotifyEvent FOnDblClick;
     TDragOverEvent FOnDragOver;
     TDragDropEvent FOnDragDrop;
+    TNotifyEvent FOnCopy;
+    TNotifyEvent FOnPaste;
+    QString FCaption;
 };
 
 // A colour box as the main window's layout places one: at (left, top), 25 by 25 pixels,

@@ -21,6 +21,8 @@ struct SkinImage {
 
     bool empty() const noexcept { return raster.empty(); }
 
+    friend bool operator==(const SkinImage&, const SkinImage&) = default;
+
     // The image to draw on: the image itself, or, while it is empty, a new blank white
     // image of the control's size. Every drawing and pixel write goes through here.
     Raster& canvas() {
@@ -85,6 +87,9 @@ struct SkinImageSet {
     // other image empty. The complete skin's masks are needed only when a complete skin
     // is made, so they too start empty (see loadCompleteSkinMasks).
     static SkinImageSet builtin();
+
+    // Every image the same, pixel for pixel.
+    friend bool operator==(const SkinImageSet&, const SkinImageSet&) = default;
 };
 
 // Gives each empty mask of the complete skin (imgMaskEqmain, imgMaskEqEx, imgMaskPledit)

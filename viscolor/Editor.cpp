@@ -5,6 +5,7 @@
 #include "skin/FileIO.h"
 #include "viscolor/ColorFile.h"
 #include "viscolor/Preview.h"
+#include "viscolor/Suggest.h"
 
 namespace plimor {
 
@@ -126,6 +127,10 @@ void ColorEditorCore::VisColorInit() {
 
 void ColorEditorCore::loadColorFile(const std::string& path) {
     loadVisColorFile(path, assigner());
+}
+
+void ColorEditorCore::suggestColors() {
+    assignSlotColors(suggestSlotColors(images_.imgMain.raster), assigner());
 }
 
 void ColorEditorCore::saveVisual(const std::string& folder) const {

@@ -111,6 +111,8 @@ class ColorEditorCore {
 
     void VisColorInit();
     void loadColorFile(const std::string& path);
+    // "Suggest colours": all ten slots from the main picture, in slot order.
+    void suggestColors();
     void saveVisual(const std::string& folder) const;
 
     VisRandom& random() noexcept { return state_.random; }

@@ -59,6 +59,13 @@ inline constexpr std::array<ColorSlot, kSlotCount> kColorSlots{{
     {"clr10", "RabVisBottom", 10, "Visualisation bottom", kWhite, SlotHandler::FullRedraw},
 }};
 
+// One colour given to one slot (1 to 10).
+struct SlotColor {
+    int slot = 0;
+    Color color = kBlack;
+    friend bool operator==(const SlotColor&, const SlotColor&) = default;
+};
+
 // The slot with the given number (1 to 10). The number must be valid.
 constexpr const ColorSlot& colorSlot(int slot) {
     return kColorSlots.at(std::size_t(slot - 1));

@@ -180,6 +180,16 @@ Command parseArguments(const std::vector<std::string>& arguments) {
             option = argument.substr(0, equals);
             value = argument.substr(equals + 1);
         }
+        if (option == "--suggest-colors") {
+            if (value) {
+                throw UsageError("--suggest-colors takes no value");
+            }
+            if (o.suggestColors) {
+                throw UsageError("--suggest-colors is given more than once");
+            }
+            o.suggestColors = true;
+            continue;
+        }
         static constexpr std::string_view kOptions[] = {
             "--out",        "--main",  "--templates", "--template", "--masks", "--mask",
             "--load-color", "--color", "--wsz",       "--fit",      "--crop"};
@@ -282,8 +292,9 @@ std::string helpText() {
     }
     return "Usage: plimor-batch --out DIR [--main PICTURE [--fit fill|inside|keep]\n"
            "                    [--crop X,Y,W,H]] [--templates DIR] [--template NAME]\n"
-           "                    [--masks DIR] [--mask NAME] [--load-color VISCOLOR.txt]\n"
-           "                    [--color SLOT=R,G,B]... [--wsz FILE.wsz]\n"
+           "                    [--masks DIR] [--mask NAME] [--suggest-colors]\n"
+           "                    [--load-color VISCOLOR.txt] [--color SLOT=R,G,B]...\n"
+           "                    [--wsz FILE.wsz]\n"
            "\n"
            "Makes a classic Winamp skin without a window. It runs the same steps as\n"
            "Plimor's window and writes the same files, byte for byte.\n"
@@ -318,6 +329,11 @@ std::string helpText() {
            "  --crop X,Y,W,H       the frame of --fit fill, in the picture's pixels from\n"
            "                       its top-left corner (default: the largest frame of\n"
            "                       the main window's proportions, centred)\n"
+           "  --suggest-colors     pick all ten colour slots from the main picture as\n"
+           "                       \"Suggest colours\" does: the backgrounds from its darkest\n"
+           "                       large area, the foregrounds and the visualisation\n"
+           "                       gradient from its dominant colours, every glyph pair\n"
+           "                       at a contrast ratio of 4.5:1 or more\n"
            "  --load-color FILE    load a visualisation colour file as \"Load color\" does:\n"
            "                       its lines 0, 1, 2 and 17 set clr1, clr2, clr9 and clr10\n"
            "  --color SLOT=R,G,B   give a colour slot a colour, as picking it does; may be\n"
@@ -390,6 +406,10 @@ void BatchSkin::loadColorFile(const std::string& path) {
     document_.loadColorFile(path);
 }
 
+void BatchSkin::suggestColors() {
+    document_.editor().suggestColors();
+}
+
 void BatchSkin::assignColor(int slot, Color color) {
     document_.editor().assign(slot, color);
 }
@@ -426,6 +446,9 @@ void runBatch(const BatchOptions& options) {
     }
     if (options.main) {
         skin.loadMain(*options.main, options.fit, options.crop);
+    }
+    if (options.suggestColors) {
+        skin.suggestColors();
     }
     if (options.loadColor) {
         skin.loadColorFile(*options.loadColor);

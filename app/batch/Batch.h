@@ -21,13 +21,6 @@ class UsageError : public std::runtime_error {
     explicit UsageError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// One --color: a slot (1 to 10) and its colour.
-struct SlotColor {
-    int slot = 0;
-    Color color = kBlack;
-    friend bool operator==(const SlotColor&, const SlotColor&) = default;
-};
-
 // What the command line asks for. Every path is used as given.
 struct BatchOptions {
     std::string out;                          // --out: the folder the files go into
@@ -37,6 +30,7 @@ struct BatchOptions {
     std::optional<std::string> masksDir;      // --masks: folder of mask sets
     std::optional<std::string> maskName;      // --mask: the set to choose
     std::optional<std::string> loadColor;     // --load-color: a VisColor.txt to load
+    bool suggestColors = false;               // --suggest-colors
     std::vector<SlotColor> colors;            // --color, in the order given
     std::optional<std::string> wsz;           // --wsz: the skin archive to write
     FitMode fit = FitMode::Keep;              // --fit: how a main picture of another size is fitted
@@ -53,8 +47,9 @@ struct Command {
 };
 
 // Reads the arguments (without the program name). Options take their value as the next
-// argument or after "=" (--out=DIR). Throws UsageError for an unknown option, a missing or
-// empty value, a repeated option other than --color, a stray argument, a --color that is
+// argument or after "=" (--out=DIR); --suggest-colors takes none. Throws UsageError for an
+// unknown option, a missing or empty value, a value given to --suggest-colors, a repeated
+// option other than --color, a stray argument, a --color that is
 // not SLOT=R,G,B with SLOT clr1 to clr10 (any letter case) and R, G, B from 0 to 255, a
 // --templates without --template, a --masks without --mask, or no --out; a --fit other
 // than fill, inside or keep, a --crop that is not X,Y,W,H (whole numbers, W and H above 0),
@@ -95,6 +90,8 @@ class BatchSkin {
                   const std::optional<CropRect>& crop = std::nullopt);
     // "Load color" once the file is chosen.
     void loadColorFile(const std::string& path);
+    // "Suggest colours": all ten slots from the main picture.
+    void suggestColors();
     // A colour assigned to a slot; the slot's change handler runs.
     void assignColor(int slot, Color color);
     // "Save all" and "Save visual" into a folder.
@@ -116,7 +113,8 @@ class BatchSkin {
 };
 
 // Makes the skin the options describe and writes its files: the activation sequence, then
-// each given step in order (template set, mask set, main bitmap, colour file, colours),
+// each given step in order (template set, mask set, main bitmap, suggested colours, colour
+// file, colours),
 // then "Save all", "Save visual", the rest of the complete skin and the archive. The sets
 // must be resolved. Stops at the first failure with its plimor::Error; what was written
 // before stays.

@@ -26,17 +26,18 @@ TEST(Arguments, ReadEveryOptionInBothForms) {
     full.masksDir = "/M";
     full.maskName = "neon";
     full.loadColor = "v.txt";
+    full.suggestColors = true;
     full.colors = {{3, makeColor(1, 2, 3)}, {10, makeColor(255, 0, 0)}, {3, kBlack}};
     full.wsz = "s.wsz";
     full.fit = FitMode::Fill;
     full.crop = CropRect{0, 12, 550, 232};
 
     const Command command = parseArguments(
-        {"--out=out/",   "--main",      "pic.bmp",     "--templates", "T//",
-         "--template",   "Dark",        "--masks=/M/", "--mask",      "neon",
-         "--load-color", "v.txt",       "--color",     "CLR3=1,2,3",  "--color=clr10=255,0,0",
-         "--color",      "Clr3=0,0,0",  "--wsz",       "s.wsz",       "--fit=fill",
-         "--crop",       "0,12,550,232"});
+        {"--out=out/",       "--main",     "pic.bmp",     "--templates", "T//",
+         "--template",       "Dark",       "--masks=/M/", "--mask",      "neon",
+         "--load-color",     "v.txt",      "--color",     "CLR3=1,2,3",  "--color=clr10=255,0,0",
+         "--color",          "Clr3=0,0,0", "--wsz",       "s.wsz",       "--fit=fill",
+         "--suggest-colors", "--crop",     "0,12,550,232"});
     EXPECT_EQ(command.kind, Command::Kind::Run);
     EXPECT_EQ(command.options, full);
 
@@ -88,6 +89,10 @@ TEST(Arguments, RefuseWrongOptionsAndValuesWithAClearMessage) {
         {{"--out", "d", "--color", "clr1=1,,0"}, "\"\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=0x10,0,0"}, "\"0x10\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=0001,0,0"}, "\"0001\" is not a whole number"},
+        {{"--out", "d", "--suggest-colors=yes"}, "--suggest-colors takes no value"},
+        {{"--out", "d", "--suggest-colors", "--suggest-colors"},
+         "--suggest-colors is given more than once"},
+        {{"--out", "d", "--suggest-colors", "yes"}, "unexpected argument \"yes\""},
         {{"--out", "d", "--main", "a", "--fit", "crop"},
          "--fit crop: expected fill, inside or keep"},
         {{"--out", "d", "--main", "a", "--fit", "Fill"}, "--fit Fill: expected fill, inside"},

@@ -72,7 +72,7 @@ TEST(CommandLine, HelpDocumentsEveryOptionAndTheExitCodes) {
     for (const char* text :
          {"--out DIR", "--main PICTURE", "--fit MODE", "--crop X,Y,W,H", "--templates DIR",
           "--template NAME", "--masks DIR", "--mask NAME", "--load-color", "--color SLOT=R,G,B",
-          "--wsz FILE.wsz", "clr10", "Exit status", "settings"}) {
+          "--wsz FILE.wsz", "--suggest-colors", "clr10", "Exit status", "settings"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
     for (const std::string& name : kSkinFileNames) {

@@ -6,6 +6,8 @@
 #include "app/batch/Batch.h"
 #include "skin/Error.h"
 #include "tests/batch/BatchTestSupport.h"
+#include "viscolor/ColorText.h"
+#include "viscolor/Suggest.h"
 
 namespace plimor::batch_test {
 namespace {
@@ -37,6 +39,21 @@ TEST(BatchRun, ColoursComeLastInTheOrderGiven) {
     options.loadColor = folder / "VisColor.txt";
     options.colors = {{1, makeColor(1, 1, 1)}, {1, makeColor(2, 3, 4)}};
     EXPECT_EQ(backgroundLine(options), "2, 3, 4");
+}
+
+TEST(BatchRun, SuggestedColoursComeFromTheLoadedPictureBeforeTheColourFile) {
+    TempFolder folder;
+    saveBmpFile(testMainPicture(), folder / "pic.bmp");
+    writeBytes(folder.path() / "VisColor.txt", kTestColorFile);
+    batch::BatchOptions options;
+    options.out = folder / "out";
+    options.main = folder / "pic.bmp";
+    options.suggestColors = true;
+    const Color suggested = suggestSlotColors(testMainPicture())[kSlotBackground - 1];
+    EXPECT_EQ(backgroundLine(options), colorValuesText(suggested));
+    // The colour file's four slots come after the suggestion.
+    options.loadColor = folder / "VisColor.txt";
+    EXPECT_EQ(backgroundLine(options), "10, 20, 30");
 }
 
 TEST(BatchRun, MakesTheOutputFolder) {

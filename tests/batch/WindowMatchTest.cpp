@@ -38,6 +38,7 @@ struct Steps {
     bool mainPicture = false;
     bool colorFile = false;
     std::vector<std::pair<int, Color>> colors;  // slot, colour
+    bool suggestColors = false;                 // after the main picture, before the colour file
 };
 
 const Steps kSteps[] = {
@@ -55,6 +56,13 @@ const Steps kSteps[] = {
      false,
      {{7, makeColor(0, 0, 0)}, {3, makeColor(8, 8, 168)}, {6, makeColor(255, 0, 255)}}},
     {"picture and colour file", {}, {}, true, true, {}},
+    {"suggested colours, then the colour file and a colour",
+     {},
+     {},
+     true,
+     true,
+     {{8, makeColor(90, 10, 200)}},
+     true},
 };
 
 // The names an archive holds, in its order; the archive must pass unzip's own test.
@@ -133,6 +141,9 @@ class WindowMatch : public ::testing::Test {
             dialogs.openAnswers.push_back(qs(inputs / "picture.bmp"));
             ui(w).btnLoad->click();
         }
+        if (steps.suggestColors) {
+            ui(w).btnSuggestColors->click();
+        }
         if (steps.colorFile) {
             dialogs.openAnswers.push_back(qs(inputs / "VisColor.txt"));
             ui(w).btnLoadViscolor->click();
@@ -174,6 +185,9 @@ class WindowMatch : public ::testing::Test {
         }
         if (steps.mainPicture) {
             arguments.insert(arguments.end(), {"--main", inputs / "picture.bmp"});
+        }
+        if (steps.suggestColors) {
+            arguments.push_back("--suggest-colors");
         }
         if (steps.colorFile) {
             arguments.insert(arguments.end(), {"--load-color", inputs / "VisColor.txt"});

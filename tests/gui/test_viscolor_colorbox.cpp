@@ -7,12 +7,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QPalette>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "controls/ColorBox.h"
@@ -428,6 +431,90 @@ TEST_F(ColorBoxDrag, RealDragCopiesOntoAnAcceptingBoxAndNotOntoARefusingOne) {
     EXPECT_EQ(target->Color(), makeColor(1, 2, 3));
     ASSERT_FALSE(overSources.empty());
     EXPECT_EQ(overSources.back(), source);
+}
+
+// A caption names the box for accessibility tools and heads its tooltip, which follows
+// every assignment with the exact colour.
+TEST(ColorBoxCaption, NamesTheBoxAndHeadsItsTooltip) {
+    TColorBox box;
+    box.setColor(makeColor(1, 2, 3));
+    EXPECT_TRUE(box.toolTip().isEmpty());  // no caption, no tooltip
+    box.setCaption(QStringLiteral("Play foreground"));
+    EXPECT_EQ(box.caption(), QStringLiteral("Play foreground"));
+    EXPECT_EQ(box.accessibleName(), QStringLiteral("Play foreground"));
+    EXPECT_EQ(box.toolTip(), QStringLiteral("Play foreground\n1, 2, 3\n#010203"));
+    box.setGreen(255);
+    EXPECT_EQ(box.toolTip(), QStringLiteral("Play foreground\n1, 255, 3\n#01FF03"));
+    box.setColor(0xAA102030u);  // the high byte is kept in Color but is no colour
+    EXPECT_EQ(box.toolTip(), QStringLiteral("Play foreground\n48, 32, 16\n#302010"));
+}
+
+// colorAssigned comes with every assignment, the colour already stored, before the change
+// handler runs.
+TEST(ColorBoxCaption, EveryAssignmentIsAnnouncedBeforeTheHandlerRuns) {
+    TColorBox box;
+    std::vector<std::string> order;
+    QObject::connect(&box, &TColorBox::colorAssigned, [&](TColorBox* sender) {
+        EXPECT_EQ(sender, &box);
+        order.push_back("assigned " + std::to_string(sender->Color()));
+    });
+    box.setOnColorChange([&](TColorBox*) { order.push_back("handler"); });
+    box.setColor(5);
+    box.setColor(5);  // unchanged, announced again
+    box.setBlue(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"assigned 5", "handler", "assigned 5", "handler",
+                                               "assigned 65541", "handler"}));
+}
+
+// The keys a focused box hands on: copy, paste, and Space or Enter as a double-click.
+// Other keys pass on to the parent.
+TEST(ColorBoxKeys, CopyPasteAndActivationReachTheirHandlers) {
+    QWidget parent;
+    auto* box = new TColorBox(&parent);
+    std::vector<std::string> calls;
+    box->setOnCopy([&](TColorBox*) { calls.push_back("copy"); });
+    box->setOnPaste([&](TColorBox*) { calls.push_back("paste"); });
+    box->setOnDblClick([&](TColorBox*) { calls.push_back("open"); });
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* call;  // nullptr: the key passes on
+    };
+    std::vector<Case> cases = {
+        {Qt::Key_Space, Qt::NoModifier, "open"},     {Qt::Key_Return, Qt::NoModifier, "open"},
+        {Qt::Key_Enter, Qt::KeypadModifier, "open"}, {Qt::Key_Space, Qt::ShiftModifier, nullptr},
+        {Qt::Key_C, Qt::NoModifier, nullptr},        {Qt::Key_Escape, Qt::NoModifier, nullptr},
+    };
+    // The platform's copy and paste keys (Ctrl+C and Ctrl+V among them).
+    for (const auto& [standard, call] :
+         {std::pair{QKeySequence::Copy, "copy"}, std::pair{QKeySequence::Paste, "paste"}}) {
+        const QList<QKeySequence> bindings = QKeySequence::keyBindings(standard);
+        ASSERT_FALSE(bindings.isEmpty());
+        for (const QKeySequence& binding : bindings) {
+            const QKeyCombination key = binding[0];
+            cases.push_back({key.key(), key.keyboardModifiers(), call});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        calls.clear();
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        press.ignore();
+        QApplication::sendEvent(box, &press);
+        if (c.call != nullptr) {
+            EXPECT_EQ(calls, std::vector<std::string>{c.call});
+            EXPECT_TRUE(press.isAccepted());
+        } else {
+            EXPECT_TRUE(calls.empty());
+            EXPECT_FALSE(press.isAccepted());
+        }
+    }
+    // A box without handlers takes the keys without harm.
+    TColorBox bare;
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&bare, &paste);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(&bare, &space);
 }
 
 }  // namespace

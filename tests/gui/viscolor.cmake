@@ -29,8 +29,11 @@ if(TARGET plimor_app)
         "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_fixture.h"
         "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_slots.cpp"
         "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_preview.cpp"
-        "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_files.cpp")
+        "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_files.cpp"
+        "${PLIMOR_VISCOLOR_GUI_DIR}/test_viscolor_tools.cpp"
+        "${PLIMOR_VISCOLOR_GUI_DIR}/test_window_undo.cpp")
     target_link_libraries(test_viscolor_window PRIVATE plimor_app Qt6::Test GTest::gtest)
+    target_compile_definitions(test_viscolor_window PRIVATE PLIMOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(test_viscolor_window TEST_PREFIX "viscolor_window."
                          TEST_FILTER "${PLIMOR_OFFSCREEN_FILTER}"
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)

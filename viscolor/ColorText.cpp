@@ -1,0 +1,130 @@
+#include "viscolor/ColorText.h"
+
+#include <array>
+#include <cstdio>
+
+namespace plimor {
+
+namespace {
+
+constexpr bool isBlank(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view trimmed(std::string_view text) noexcept {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::optional<int> hexDigit(char c) noexcept {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return std::nullopt;
+}
+
+// "RGB" or "RRGGBB" after the "#".
+std::optional<Color> parseHex(std::string_view digits) {
+    if (digits.size() != 3 && digits.size() != 6) {
+        return std::nullopt;
+    }
+    std::array<int, 6> values{};
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const std::optional<int> d = hexDigit(digits[i]);
+        if (!d) {
+            return std::nullopt;
+        }
+        values[i] = *d;
+    }
+    if (digits.size() == 3) {
+        return makeColor(values[0] * 17, values[1] * 17, values[2] * 17);
+    }
+    return makeColor(values[0] * 16 + values[1], values[2] * 16 + values[3],
+                     values[4] * 16 + values[5]);
+}
+
+// A decimal channel, 0 to 255, digits only once the blanks around it are gone.
+std::optional<int> parseChannel(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty() || text.size() > 3) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value <= 255 ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<Color> parseTriple(std::string_view text) {
+    std::array<int, 3> channels{};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const std::size_t comma = text.find(',');
+        const bool last = i + 1 == channels.size();
+        if (last != (comma == std::string_view::npos)) {
+            return std::nullopt;  // too few or too many fields
+        }
+        const std::optional<int> value = parseChannel(text.substr(0, comma));
+        if (!value) {
+            return std::nullopt;
+        }
+        channels[i] = *value;
+        text = last ? std::string_view() : text.substr(comma + 1);
+    }
+    return makeColor(channels[0], channels[1], channels[2]);
+}
+
+}  // namespace
+
+std::string colorHexText(Color color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", redOf(color), greenOf(color), blueOf(color));
+    return text;
+}
+
+std::string colorValuesText(Color color) {
+    return std::to_string(redOf(color)) + ", " + std::to_string(greenOf(color)) + ", " +
+           std::to_string(blueOf(color));
+}
+
+std::string colorBoxTooltip(std::string_view caption, Color color) {
+    return std::string(caption) + "\n" + colorValuesText(color) + "\n" + colorHexText(color);
+}
+
+std::optional<Color> parseColorText(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '#') {
+        return parseHex(text.substr(1));
+    }
+    return parseTriple(text);
+}
+
+std::string notAColorMessage(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    std::string shown(trimmed(text).substr(0, kShown));
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < ' ') {
+            c = ' ';
+        }
+    }
+    if (trimmed(text).size() > kShown) {
+        shown += "...";
+    }
+    return "\"" + shown + "\" is not a colour; paste one as #RGB, #RRGGBB or R,G,B";
+}
+
+}  // namespace plimor

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "skin/Color.h"
+
+namespace plimor {
+
+// "#RRGGBB" in upper-case hexadecimal: what a colour box copies.
+std::string colorHexText(Color color);
+
+// "R, G, B" in decimal.
+std::string colorValuesText(Color color);
+
+// A colour box's tooltip: its caption, then "R, G, B", then "#RRGGBB", one to a line.
+std::string colorBoxTooltip(std::string_view caption, Color color);
+
+// A colour written as text, as a colour box takes it from the clipboard: "#RGB" (each
+// digit doubled), "#RRGGBB" (hexadecimal digits in either case), or "R,G,B" (three
+// decimal numbers from 0 to 255, blanks allowed around each). Blanks and line ends around
+// the whole text are ignored. Anything else is no colour.
+std::optional<Color> parseColorText(std::string_view text);
+
+// The error message for text that is no colour.
+std::string notAColorMessage(std::string_view text);
+
+}  // namespace plimor

@@ -1,0 +1,23 @@
+#include "viscolor/History.h"
+
+namespace plimor {
+
+bool sameSkin(const SkinDocument& a, const SkinDocument& b) {
+    if (a.editor().state().colors != b.editor().state().colors) {
+        return false;
+    }
+    SkinImageSet images = a.images();
+    images.imgVisColorExample = b.images().imgVisColorExample;
+    return images == b.images();
+}
+
+void restoreSkin(SkinDocument& document, const SkinDocument& saved) {
+    const VisRandom random = document.editor().random();
+    const int position = document.editor().position();
+    document = saved;
+    document.editor().random() = random;
+    document.editor().setPosition(position);
+    document.editor().clr1ColorChange();
+}
+
+}  // namespace plimor
