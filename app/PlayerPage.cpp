@@ -4,9 +4,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -14,41 +11,10 @@
 #include <cmath>
 
 #include "app/ImageView.h"
+#include "app/PlayerView.h"
 #include "skin/CompleteSkin.h"
 #include "skin/PleditText.h"
 #include "viscolor/Preview.h"
-
-// The drawn window: shows the page's picture unscaled and hands the mouse to the page in
-// the picture's pixels.
-class PlayerView : public QWidget {
-  public:
-    explicit PlayerView(PlayerPage& page) : QWidget(nullptr), page_(page) {
-        setObjectName(QStringLiteral("PlayerView"));
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawImage(0, 0, page_.shownImage());
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) {
-            page_.mousePressed(event->position().toPoint());
-        }
-    }
-    void mouseMoveEvent(QMouseEvent* event) override {
-        page_.mouseMoved(event->position().toPoint());
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) {
-            page_.mouseReleased(event->position().toPoint());
-        }
-    }
-
-  private:
-    PlayerPage& page_;
-};
 
 namespace {
 
@@ -340,15 +306,17 @@ void PlayerPage::playStateChanged(plimor::PlayState before) {
 // Trying it out with the mouse
 
 // The mouse belongs to the window it went down on until it is up again: the main window's
-// elements, or the equaliser's in the equaliser's own coordinates. The playlist only shows.
+// elements, or the equaliser's or the playlist's in that window's own coordinates.
 
 void PlayerPage::mousePressed(QPoint pos) {
     const int x = toPixel(pos.x(), zoom_);
     const int y = toPixel(pos.y(), zoom_);
     mouseWindow_ = plimor::stackWindowAt(state_.shade, y);
+    const int top = plimor::stackTop(mouseWindow_, state_.shade);
     if (mouseWindow_ == plimor::StackWindow::Equalizer) {
-        plimor::eqPressAt(equalizer_, state_.shade, x,
-                          y - plimor::stackTop(plimor::StackWindow::Equalizer, state_.shade));
+        plimor::eqPressAt(equalizer_, state_.shade, x, y - top);
+    } else if (mouseWindow_ == plimor::StackWindow::Playlist) {
+        plimor::playlistPressAt(playlist_, state_.shade, x, y - top);
     } else {
         plimor::pressAt(state_, x, y);
     }
@@ -356,6 +324,9 @@ void PlayerPage::mousePressed(QPoint pos) {
 }
 
 void PlayerPage::mouseMoved(QPoint pos) {
+    if (mouseWindow_ == plimor::StackWindow::Playlist) {
+        return;
+    }
     if (mouseWindow_ == plimor::StackWindow::Equalizer) {
         const plimor::EqualizerState before = equalizer_;
         plimor::eqDragTo(equalizer_,
@@ -384,6 +355,13 @@ void PlayerPage::mouseReleased(QPoint pos) {
         plimor::eqReleaseAt(equalizer_, state_.shade, toPixel(pos.x(), zoom_),
                             toPixel(pos.y(), zoom_) -
                                 plimor::stackTop(plimor::StackWindow::Equalizer, state_.shade));
+        redraw();
+        return;
+    }
+    if (window == plimor::StackWindow::Playlist) {
+        plimor::playlistReleaseAt(playlist_, state_, toPixel(pos.x(), zoom_),
+                                  toPixel(pos.y(), zoom_) - plimor::stackTop(window, state_.shade));
+        syncToggles();
         redraw();
         return;
     }

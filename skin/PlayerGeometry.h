@@ -254,6 +254,14 @@ inline constexpr int kKnobTravel = 51;
 inline constexpr int kShadeHeight = 14;
 inline constexpr Rect kShadeVolume{61, 4, 97, 7};
 inline constexpr Rect kShadeBalance{164, 4, 42, 7};
+// Their 3 x 7 knobs: the volume's moves 94 pixels from silent to full; the balance's 38,
+// centred at 19. Each shows one of three knobs (eq_ex::kKnobX) by the third of the way it
+// stands in: before the first limit, before the second, or after it.
+inline constexpr int kShadeKnobWidth = 3;
+inline constexpr int kShadeVolumeTravel = 94;
+inline constexpr int kShadeBalanceTravel = 38;
+inline constexpr std::array<int, 2> kShadeVolumeThirds{32, 63};
+inline constexpr std::array<int, 2> kShadeBalanceThirds{13, 26};
 
 }  // namespace eqwin
 
@@ -296,9 +304,10 @@ inline constexpr Point kShadePressed{1, 38};
 inline constexpr Point kUnshadePressed{1, 47};
 inline constexpr Point kClose{11, 38};
 inline constexpr Point kClosePressed{11, 47};
-// The 3 x 7 knobs of the small sliders.
+// The 3 x 7 knobs of the small sliders: the volume's three, then the balance's.
 inline constexpr std::array<int, 6> kKnobX{1, 4, 7, 11, 14, 17};
 inline constexpr int kKnobY = 30;
+inline constexpr int kKnobHeight = 7;
 
 }  // namespace eq_ex
 
@@ -327,6 +336,21 @@ inline constexpr int kTextPad = 2;
 inline constexpr int kShadeFromRight = 21;
 inline constexpr int kCloseFromRight = 11;
 inline constexpr int kButtonY = 3;
+// Rolled up, the playing entry's line in the skin's font from (4, 4), 35 pixels narrower
+// than the window.
+inline constexpr Rect kShadeTitle{4, 4, kWidth - 35, text::kGlyphHeight};
+// In the bottom right corner, in the skin's font: the length of the selection and of the
+// whole list ("m:ss/m:ss", 90 pixels from 143 left of the right edge, 28 above the
+// bottom), and the playing time's minutes (15 pixels) and seconds (10 pixels), 15 above
+// the bottom, 82 and 64 left of the right edge.
+inline constexpr int kInfoFromRight = 143;
+inline constexpr int kInfoFromBottom = 28;
+inline constexpr int kInfoWidth = 90;
+inline constexpr int kMinutesFromRight = 82;
+inline constexpr int kMinutesWidth = 15;
+inline constexpr int kSecondsFromRight = 64;
+inline constexpr int kSecondsWidth = 10;
+inline constexpr int kTimeFromBottom = 15;
 
 }  // namespace plwin
 

@@ -104,7 +104,13 @@ struct PlayerState {
 // into a new 24-bit picture. Sprites are clipped to their places on the window and to
 // their sheets: a sheet smaller than a sprite's position gives what it has, and where an
 // image is empty the picture keeps what lies below it (black where nothing does).
+// The balance slider is drawn from the set's balance sheet, or from its volume sheet when
+// it has none, as the players do without balance.bmp.
 Raster renderPlayer(const SkinImageSet& images, const PlayerState& state);
+// The same with the balance drawn from the given sheet (balance.bmp's layout).
+Raster renderPlayer(const SkinImageSet& images, const PlayerState& state, const Raster& balance);
+// The sheet renderPlayer(images, state) draws the balance slider from.
+const Raster& balanceSheet(const SkinImageSet& images) noexcept;
 
 // The picture enlarged by a whole-number factor, each pixel becoming a zoom x zoom block
 // of its colour (24-bit result). A factor below 1 counts as 1.

@@ -8,6 +8,7 @@
 
 #include "skin/PlayerGeometry.h"
 #include "skin/PlayerPreview.h"
+#include "skin/PlayerText.h"
 
 namespace plimor {
 
@@ -17,7 +18,6 @@ namespace g = geometry;
 namespace mw = geometry::mainwin;
 
 constexpr int kGlyphWidth = g::text::kGlyphWidth;
-constexpr int kGlyphHeight = g::text::kGlyphHeight;
 // What separates the repeats of a title too long for the marquee.
 constexpr std::u32string_view kMarqueeGap = U"  ***  ";
 
@@ -56,60 +56,6 @@ void blit(Raster& target, const PlayerRect& place, const Raster& sheet, int sx, 
 
 // ---- text ------------------------------------------------------------------------------
 
-// Decodes UTF-8; a malformed sequence gives one U+FFFD per offending byte.
-std::u32string decodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b0 = static_cast<unsigned char>(s[i]);
-        int len = 0;
-        char32_t c = 0;
-        if (b0 < 0x80) {
-            len = 1;
-            c = b0;
-        } else if ((b0 & 0xE0) == 0xC0) {
-            len = 2;
-            c = b0 & 0x1F;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            len = 3;
-            c = b0 & 0x0F;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            len = 4;
-            c = b0 & 0x07;
-        }
-        bool ok = len > 0 && i + std::size_t(len) <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + std::size_t(k)]);
-            ok = (b & 0xC0) == 0x80;
-            c = c << 6 | (b & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += std::size_t(len);
-    }
-    return out;
-}
-
-// Draws a run of characters of the text sheet from (x, y), clipped to clip; characters
-// the font lacks show as spaces. Stops once past the clip's right edge.
-void drawText(Raster& target, const PlayerRect& clip, int x, int y, const Raster& font,
-              std::u32string_view text, std::size_t first = 0) {
-    if (text.empty()) {
-        return;
-    }
-    const Point space = *textGlyph(U' ');
-    for (std::size_t k = first; x < clip.x + clip.width; ++k, x += kGlyphWidth) {
-        const Point cell = textGlyph(text[k % text.size()]).value_or(space);
-        blit(target, clip, x, y, font, cell.x * kGlyphWidth, cell.y * kGlyphHeight, kGlyphWidth,
-             kGlyphHeight);
-    }
-}
-
 // A number right-aligned in a field of the given number of characters, spaces before it.
 std::u32string numberField(int value, int characters) {
     int limit = 1;
@@ -128,7 +74,7 @@ void drawMarquee(Raster& target, const Raster& font, const PlayerState& state) {
     if (int(title.size()) * kGlyphWidth <= mw::kMarquee.width) {
         std::u32string line = title;
         line.resize(std::size_t(fits), U' ');
-        drawText(target, mw::kMarquee, mw::kMarquee.x, mw::kMarquee.y, font, line);
+        drawTextRun(target, mw::kMarquee, mw::kMarquee.x, mw::kMarquee.y, font, line);
         return;
     }
     // A title too long for the marquee runs round, with a gap between its repeats.
@@ -139,8 +85,8 @@ void drawMarquee(Raster& target, const Raster& font, const PlayerState& state) {
     if (offset < 0) {
         offset += loopWidth;
     }
-    drawText(target, mw::kMarquee, mw::kMarquee.x - int(offset % kGlyphWidth), mw::kMarquee.y, font,
-             loop, std::size_t(offset / kGlyphWidth));
+    drawTextRun(target, mw::kMarquee, mw::kMarquee.x - int(offset % kGlyphWidth), mw::kMarquee.y,
+                font, loop, std::size_t(offset / kGlyphWidth));
 }
 
 // ---- the two forms of the window -------------------------------------------------------
@@ -192,7 +138,7 @@ Raster renderShade(const SkinImageSet& images, const PlayerState& state) {
     return out;
 }
 
-Raster renderMain(const SkinImageSet& images, const PlayerState& state) {
+Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Raster& balance) {
     Raster out(kPlayerWidth, kPlayerHeight, 24);
     blit(out, mw::kWindow, images.imgMain.raster, 0, 0);
 
@@ -247,10 +193,10 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state) {
     const Raster& font = images.imgText.raster;
     drawMarquee(out, font, state);
     if (state.kbps > 0) {
-        drawText(out, mw::kKbps, mw::kKbps.x, mw::kKbps.y, font, numberField(state.kbps, 3));
+        drawTextRun(out, mw::kKbps, mw::kKbps.x, mw::kKbps.y, font, numberField(state.kbps, 3));
     }
     if (state.khz > 0) {
-        drawText(out, mw::kKhz, mw::kKhz.x, mw::kKhz.y, font, numberField(state.khz, 2));
+        drawTextRun(out, mw::kKhz, mw::kKhz.x, mw::kKhz.y, font, numberField(state.khz, 2));
     }
 
     // Mono and stereo lamps.
@@ -261,7 +207,7 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state) {
     blit(out, mw::kStereo, monoster, ms::kStereo.x,
          ms::kStereo.y + (state.channels == Channels::Stereo ? 0 : ms::kUnlitY));
 
-    // Volume, and the balance drawn from the volume sheet as without a balance sheet.
+    // Volume, and the balance from its own sheet, which has the volume sheet's layout.
     namespace vol = g::volume;
     const Raster& volume = images.volume.raster;
     const auto knob = [&](PlayerElement e) {
@@ -274,10 +220,10 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state) {
          volumeKnob.x, volumeKnob.y, volumeKnob.width, volumeKnob.height);
 
     const PlayerRect balanceRect = elementRect(PlayerElement::Balance, false);
-    blit(out, balanceRect, volume, vol::kBalanceFrameX,
+    blit(out, balanceRect, balance, vol::kBalanceFrameX,
          vol::kFrameHeight * balanceFrame(state.balance));
     const PlayerRect balanceKnob = knob(PlayerElement::Balance);
-    blit(out, balanceRect, balanceRect.x + balanceKnobX(state.balance), balanceRect.y + 1, volume,
+    blit(out, balanceRect, balanceRect.x + balanceKnobX(state.balance), balanceRect.y + 1, balance,
          balanceKnob.x, balanceKnob.y, balanceKnob.width, balanceKnob.height);
 
     // Equaliser and playlist buttons, shuffle and repeat.
@@ -363,8 +309,16 @@ void zoomRows24(const Raster& source, Raster& out, int zoom) noexcept {
 
 }  // namespace
 
+const Raster& balanceSheet(const SkinImageSet& images) noexcept {
+    return images.balance.empty() ? images.volume.raster : images.balance.raster;
+}
+
 Raster renderPlayer(const SkinImageSet& images, const PlayerState& state) {
-    return state.shade ? renderShade(images, state) : renderMain(images, state);
+    return renderPlayer(images, state, balanceSheet(images));
+}
+
+Raster renderPlayer(const SkinImageSet& images, const PlayerState& state, const Raster& balance) {
+    return state.shade ? renderShade(images, state) : renderMain(images, state, balance);
 }
 
 Raster zoomNearest(const Raster& source, int zoom) {

@@ -63,10 +63,14 @@ struct PlaylistEntry {
     int seconds = 0;
 };
 
+// What the mouse can press on the playlist: an entry, and the title bar's two buttons.
+enum class PlaylistElement { None, Entry, Shade, Close };
+
 struct PlaylistState {
     std::vector<PlaylistEntry> entries;
     int selected = -1;  // the entry drawn on the selection colour, -1 for none
     int playing = -1;   // the entry drawn in the colour of the playing one
+    PlaylistElement pressed = PlaylistElement::None;  // the title-bar button held down
 };
 
 // A few entries, the first playing and the third selected.
@@ -94,6 +98,21 @@ void drawTextMask(Raster& target, const PlayerRect& clip, int x, int y, const Te
 std::string playlistEntryText(int number, const PlaylistEntry& entry);
 std::string playlistEntryTime(const PlaylistEntry& entry);
 
+// The texts of the playlist's bottom right corner: the length of the selection and of the
+// whole list ("m:ss/m:ss"), and the playing time as the players split it into minutes
+// (three characters, right-aligned, with a minus sign for the time remaining) and seconds
+// (two digits); both empty while the player is stopped or blinks the time away.
+struct PlaylistTimes {
+    std::string lengths;
+    std::string minutes;
+    std::string seconds;
+};
+PlaylistTimes playlistTimes(const PlaylistState& playlist, const PlayerState& player);
+
+// The rolled-up playlist's line: the playing entry as "N. title (m:ss)"; empty when
+// nothing plays.
+std::string playlistShadeText(const PlaylistState& playlist);
+
 // ---- The stack ----------------------------------------------------------------------------
 
 enum class StackWindow { Main, Equalizer, Playlist, None };
@@ -110,13 +129,17 @@ StackWindow stackWindowAt(bool shade, int y) noexcept;
 
 // What the three windows are drawn from besides the main window's images.
 struct StackLook {
-    const SkinImageSet* sheets = nullptr;  // its eqmain, eq_ex and pledit
+    // Its eqmain, eq_ex, pledit, balance (for the main window's balance slider, when it
+    // has one) and the font the playlist's corner and rolled-up line are written in.
+    const SkinImageSet* sheets = nullptr;
     PlaylistLook playlist;
     TextMasker text;  // none: the entries are drawn without text
 };
 
 // The equaliser (275 x 116, shaded 275 x 14) and the playlist (275 x 232, shaded 275 x 14)
-// in the focus and mode of the main window's state.
+// in the focus and mode of the main window's state; the rolled-up equaliser's small
+// sliders show the main window's volume and balance, and the playlist's texts in the
+// skin's font (imgText of the sheets) its playing time.
 Raster renderEqualizer(const SkinImageSet& sheets, const PlayerState& player,
                        const EqualizerState& eq);
 Raster renderPlaylist(const SkinImageSet& sheets, const PlayerState& player,
@@ -142,6 +165,15 @@ int eqSliderFrame(int value) noexcept;
 // The row (0 to 18) of the response graph for a value.
 int eqGraphRow(int value) noexcept;
 
+// The rolled-up equaliser's small sliders: the knob's offset in its slider and the x of
+// its sprite in eq_ex.bmp.
+struct ShadeKnob {
+    int offset = 0;
+    int spriteX = 0;
+};
+ShadeKnob eqShadeVolumeKnob(int volume) noexcept;    // 0 to 100
+ShadeKnob eqShadeBalanceKnob(int balance) noexcept;  // -100 to 100
+
 // Mouse down at (x, y) of the equaliser: presses the element there; a slider's knob is
 // grabbed where it was hit, or, for a press on its track, jumps to centre on the mouse.
 EqElement eqPressAt(EqualizerState& eq, bool shade, int x, int y) noexcept;
@@ -150,5 +182,18 @@ void eqDragTo(EqualizerState& eq, int y) noexcept;
 // Mouse up at (x, y): "on" and "auto" switch when the mouse is still over them; nothing
 // stays pressed afterwards.
 void eqReleaseAt(EqualizerState& eq, bool shade, int x, int y) noexcept;
+
+// ---- Geometry and the mouse on the playlist -----------------------------------------------
+
+// Where an element lies on the playlist (Entry: the list between the frame's sides, not
+// shown rolled up).
+PlayerRect playlistElementRect(PlaylistElement element, bool shade) noexcept;
+PlaylistElement playlistHitTest(bool shade, int x, int y) noexcept;
+// Mouse down at (x, y) of the playlist: a title-bar button shows pressed until the mouse
+// is up; a press on an entry selects it, one on the list below the entries selects none.
+PlaylistElement playlistPressAt(PlaylistState& playlist, bool shade, int x, int y) noexcept;
+// Mouse up at (x, y): the shade button, when the mouse is still over it, rolls the windows
+// up or down (the player's shade mode); nothing stays pressed afterwards.
+void playlistReleaseAt(PlaylistState& playlist, PlayerState& player, int x, int y) noexcept;
 
 }  // namespace plimor

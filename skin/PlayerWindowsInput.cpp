@@ -107,6 +107,26 @@ int eqGraphRow(int value) noexcept {
                     kEqSliderTop);
 }
 
+namespace {
+
+// The knob of a small slider at an offset: one of three sprites by the third it stands in.
+ShadeKnob shadeKnob(int offset, const std::array<int, 2>& thirds, std::size_t first) noexcept {
+    const std::size_t third = offset < thirds[0] ? 0 : offset < thirds[1] ? 1 : 2;
+    return {offset, geometry::eq_ex::kKnobX[first + third]};
+}
+
+}  // namespace
+
+ShadeKnob eqShadeVolumeKnob(int volume) noexcept {
+    return shadeKnob(roundDiv(clampInt(volume, 0, 100) * eqw::kShadeVolumeTravel, 100),
+                     eqw::kShadeVolumeThirds, 0);
+}
+
+ShadeKnob eqShadeBalanceKnob(int balance) noexcept {
+    return shadeKnob(roundDiv((clampInt(balance, -100, 100) + 100) * eqw::kShadeBalanceTravel, 200),
+                     eqw::kShadeBalanceThirds, 3);
+}
+
 EqElement eqPressAt(EqualizerState& eq, bool shade, int x, int y) noexcept {
     const EqElement e = eqHitTest(shade, x, y);
     eq.pressed = e;

@@ -67,8 +67,8 @@ std::vector<StateCase> stateCases() {
              {"stereo lit", &S::monoster, 0, 0, {239, 41, 29, 12}},
              {"full volume", &S::volume, 0, 405, {107, 57, 54, 13}},
              {"volume knob", &S::volume, 15, 422, {161, 58, 14, 11}},
-             {"centred balance", &S::volume, 9, 0, {177, 57, 12, 13}},
-             {"balance knob", &S::volume, 15, 422, {189, 58, 14, 11}},
+             {"centred balance", &S::balance, 9, 0, {177, 57, 12, 13}},
+             {"balance knob", &S::balance, 15, 422, {189, 58, 14, 11}},
              {"equaliser off", &S::shufrep, 0, 61, {219, 58, 23, 12}},
              {"playlist off", &S::shufrep, 23, 61, {242, 58, 23, 12}},
              {"position knob", &S::Posbar, 248, 0, {16, 72, 29, 10}},
@@ -106,8 +106,8 @@ std::vector<StateCase> stateCases() {
                          {"stereo unlit", &S::monoster, 0, 12, {239, 41, 29, 12}},
                          {"silent volume", &S::volume, 14, 0, {121, 57, 54, 13}},
                          {"volume knob", &S::volume, 15, 422, {107, 58, 14, 11}},
-                         {"balance left", &S::volume, 23, 405, {191, 57, 24, 13}},
-                         {"balance knob", &S::volume, 15, 422, {177, 58, 14, 11}},
+                         {"balance left", &S::balance, 23, 405, {191, 57, 24, 13}},
+                         {"balance knob", &S::balance, 15, 422, {177, 58, 14, 11}},
                          {"equaliser on", &S::shufrep, 0, 73, {219, 58, 23, 12}},
                          {"playlist on", &S::shufrep, 23, 73, {242, 58, 23, 12}},
                          {"shuffle on", &S::shufrep, 28, 30, {164, 89, 46, 15}},
@@ -144,7 +144,10 @@ TEST_F(PlayerPageTest, EverySpriteLiesAtItsPlaceAtEveryZoom) {
                       QSize(275 * zoom, plimor::stackHeight(c.state.shade) * zoom));
             EXPECT_EQ(page.view()->size(), page.shownImage().size());
             for (const Sprite& s : c.sprites) {
-                EXPECT_TRUE(shows(page, imagesOf(*window), s));
+                // The balance from the complete skin's balance sheet, the rest from the
+                // main window's images.
+                EXPECT_TRUE(shows(
+                    page, s.sheet == &S::balance ? page.completeSheets() : imagesOf(*window), s));
             }
         }
     }
@@ -270,15 +273,15 @@ TEST_F(PlayerPageTest, DraggingTheKnobsMovesThemAndChangesTheVolumeFrame) {
     release(at(107 + 27 + 4, 62));
     EXPECT_TRUE(shows(page, imagesOf(*window), {"knob", &S::volume, 15, 422, {134, 58, 14, 11}}));
 
-    // Balance: the volume sheet's frames, farther from the centre the more to one side.
+    // Balance: the balance sheet's frames, farther from the centre the more to one side.
     press(at(195, 62));
     dragTo(at(300, 62));
     EXPECT_EQ(page.state().balance, 100);
     release(at(300, 62));
-    EXPECT_TRUE(
-        shows(page, imagesOf(*window), {"balance right", &S::volume, 9, 405, {177, 57, 24, 13}}));
-    EXPECT_TRUE(
-        shows(page, imagesOf(*window), {"balance knob", &S::volume, 15, 422, {201, 58, 14, 11}}));
+    EXPECT_TRUE(shows(page, page.completeSheets(),
+                      {"balance right", &S::balance, 9, 405, {177, 57, 24, 13}}));
+    EXPECT_TRUE(shows(page, page.completeSheets(),
+                      {"balance knob", &S::balance, 15, 422, {201, 58, 14, 11}}));
 
     // Position: the knob follows, and the time jumps there.
     press(at(30, 76));

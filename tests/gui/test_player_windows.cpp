@@ -63,6 +63,16 @@ TEST_F(PlayerWindowsTest, TheEqualiserAndThePlaylistLieBelowTheMainWindowFromThe
     ASSERT_EQ(sheets.pledit.raster, made.pledit.raster);
     ASSERT_EQ(sheets.eq_ex.raster, made.eq_ex.raster);
 
+    ASSERT_EQ(sheets.balance.raster, made.balance.raster);
+
+    // The main window's balance slider from the balance sheet: centred, its frame 0 is the
+    // picture under the slider, not the volume's.
+    ASSERT_EQ(page.state().balance, 0);
+    EXPECT_TRUE(shows(page, sheets, {"balance frame", &S::balance, 9, 0, {177, 57, 12, 13}}));
+    EXPECT_TRUE(shows(page, sheets, {"balance knob", &S::balance, 15, 422, {189, 58, 14, 11}}));
+    EXPECT_TRUE(shows(page, imagesOf(*window),
+                      {"picture under it", &S::imgMain, 177, 57, {177, 57, 12, 1}}));
+
     plimor::EqualizerState eq;
     eq.sliders.fill(50);
     eq.sliders[0] = 100;
@@ -89,7 +99,15 @@ TEST_F(PlayerWindowsTest, TheEqualiserAndThePlaylistLieBelowTheMainWindowFromThe
         {"playlist right side", &S::pledit, 31, 42, {255, 49, 20, 29}},
         {"scroll knob", &S::pledit, 52, 53, {260, 20, 8, 18}},
         {"playlist bottom left", &S::pledit, 0, 72, {0, 194, 125, 38}},
-        {"playlist bottom right", &S::pledit, 126, 72, {125, 194, 150, 38}},
+        {"playlist bottom right above its texts", &S::pledit, 126, 72, {125, 194, 150, 10}},
+        {"playlist bottom right below them", &S::pledit, 126, 101, {125, 223, 150, 9}},
+        // The third entry selected of 22:51 ("4:14/22:51"), the playing time under a minute
+        // ("  0"), in the skin's font.
+        {"selection's length", &S::imgText, 20, 6, {132, 204, 5, 6}},
+        {"its colon", &S::imgText, 60, 6, {137, 204, 5, 6}},
+        {"the slash", &S::imgText, 105, 6, {152, 204, 5, 6}},
+        {"the minutes", &S::imgText, 0, 6, {203, 217, 5, 6}},
+        {"spaces after the lengths", &S::imgText, 150, 0, {182, 204, 5, 6}},
     };
     for (int zoom : {1, 2}) {
         SCOPED_TRACE(zoom);
@@ -186,14 +204,24 @@ TEST_F(PlayerWindowsTest, TheTogglesApplyToAllThreeWindows) {
     EXPECT_EQ(page.shownImage().size(), QSize(275, 42));
     EXPECT_TRUE(shows(page, imagesOf(*window),
                       {"shaded main window", &S::titlebar, 27, 42, {0, 0, 275, 3}}));
-    EXPECT_TRUE(shows(page, sheets, {"shaded equaliser", &S::eq_ex, 0, 15, {0, 14, 264, 14}}));
-    EXPECT_TRUE(shows(page, sheets, {"shaded playlist", &S::pledit, 72, 42, {0, 28, 25, 14}}));
+    EXPECT_TRUE(shows(page, sheets, {"shaded equaliser", &S::eq_ex, 0, 15, {0, 14, 264, 4}}));
+    EXPECT_TRUE(shows(page, sheets, {"shaded equaliser", &S::eq_ex, 0, 26, {0, 25, 264, 3}}));
+    EXPECT_TRUE(shows(page, sheets, {"shaded playlist", &S::pledit, 72, 42, {0, 28, 25, 4}}));
     EXPECT_TRUE(
-        shows(page, sheets, {"shaded playlist's end", &S::pledit, 99, 57, {225, 28, 50, 14}}));
+        shows(page, sheets, {"shaded playlist's end", &S::pledit, 99, 57, {225, 28, 50, 4}}));
+    // The small sliders show the main window's volume (78: the right third's knob, 73 pixels
+    // in) and balance (centred: the middle knob, 19 in).
+    ASSERT_EQ(page.state().volume, 78);
+    ASSERT_EQ(page.state().balance, 0);
+    EXPECT_TRUE(shows(page, sheets, {"small volume knob", &S::eq_ex, 7, 30, {134, 18, 3, 7}}));
+    EXPECT_TRUE(shows(page, sheets, {"small balance knob", &S::eq_ex, 14, 30, {183, 18, 3, 7}}));
+    // The rolled-up playlist writes the playing entry: "1. ...".
+    EXPECT_TRUE(shows(page, sheets, {"playing line", &S::imgText, 5, 6, {4, 32, 5, 6}}));
+    EXPECT_TRUE(shows(page, sheets, {"its full stop", &S::imgText, 55, 6, {9, 32, 5, 6}}));
 
     page.chkActiveTitle->click();
-    EXPECT_TRUE(shows(page, sheets, {"active shaded", &S::eq_ex, 0, 0, {0, 14, 264, 14}}));
-    EXPECT_TRUE(shows(page, sheets, {"active shaded end", &S::pledit, 99, 42, {225, 28, 50, 14}}));
+    EXPECT_TRUE(shows(page, sheets, {"active shaded", &S::eq_ex, 0, 0, {0, 14, 264, 4}}));
+    EXPECT_TRUE(shows(page, sheets, {"active shaded end", &S::pledit, 99, 42, {225, 28, 50, 4}}));
 }
 
 TEST_F(PlayerWindowsTest, TheEqualiserSlidersFollowTheMouse) {
@@ -244,6 +272,51 @@ TEST_F(PlayerWindowsTest, TheEqualiserSlidersFollowTheMouse) {
     EXPECT_EQ(page.equalizer().on, !on);
     EXPECT_TRUE(
         shows(page, sheets, {"on", &S::eqmain, on ? 10 : 69, 119, {14, kEqTop + 18, 26, 12}}));
+}
+
+TEST_F(PlayerWindowsTest, APlaylistEntryIsSelectedByAClickAndTheTitleButtonsHoldDown) {
+    PlayerPage& page = open();
+    page.setZoom(2);
+    const plimor::SkinImageSet& sheets = page.completeSheets();
+    const plimor::PlaylistLook& look = page.playlistLook();
+    ASSERT_EQ(page.playlist().selected, 2);
+
+    // A click on the fifth entry selects it: its row on the selection colour, the third's
+    // back on the normal one.
+    const auto rowTop = [](int i) { return kPlaylistTop + 20 + 13 * i; };
+    QTest::mouseClick(page.view(), Qt::LeftButton, {}, at(200, rowTop(4) + 6));
+    EXPECT_EQ(page.playlist().selected, 4);
+    EXPECT_EQ(page.rendered().pixel(12, rowTop(4)), look.selectedBackground);
+    EXPECT_EQ(page.rendered().pixel(12, rowTop(2)), look.normalBackground);
+    // Below the entries: none selected.
+    QTest::mouseClick(page.view(), Qt::LeftButton, {}, at(200, rowTop(10)));
+    EXPECT_EQ(page.playlist().selected, -1);
+    EXPECT_EQ(page.rendered().pixel(12, rowTop(4)), look.normalBackground);
+
+    // The close button shows pressed while held, and nothing else happens.
+    press(at(268, kPlaylistTop + 7));
+    EXPECT_TRUE(
+        shows(page, sheets, {"close held", &S::pledit, 52, 42, {264, kPlaylistTop + 3, 9, 9}}));
+    release(at(268, kPlaylistTop + 7));
+    EXPECT_EQ(page.playlist().pressed, plimor::PlaylistElement::None);
+    EXPECT_TRUE(shows(page, sheets,
+                      {"close at rest", &S::pledit, 153 + 14, 3, {264, kPlaylistTop + 3, 9, 9}}));
+    EXPECT_FALSE(page.state().shade);
+
+    // The shade button: pressed while held; released over it, it rolls all three up.
+    press(at(258, kPlaylistTop + 7));
+    EXPECT_TRUE(
+        shows(page, sheets, {"shade held", &S::pledit, 62, 42, {254, kPlaylistTop + 3, 9, 9}}));
+    release(at(258, kPlaylistTop + 7));
+    EXPECT_TRUE(page.state().shade);
+    EXPECT_TRUE(page.chkShade->isChecked());
+    EXPECT_EQ(page.shownImage().size(), QSize(275 * 2, 42 * 2));
+    // Rolled up, its un-shade button rolls them down again.
+    press(at(258, 28 + 7));
+    EXPECT_TRUE(shows(page, sheets, {"un-shade held", &S::pledit, 150, 42, {254, 31, 9, 9}}));
+    release(at(258, 28 + 7));
+    EXPECT_FALSE(page.state().shade);
+    EXPECT_FALSE(page.chkShade->isChecked());
 }
 
 }  // namespace

@@ -15,14 +15,16 @@ namespace {
 constexpr ImageMember kEq = &SkinImageSet::eqmain;
 constexpr ImageMember kEqEx = &SkinImageSet::eq_ex;
 constexpr ImageMember kPl = &SkinImageSet::pledit;
+constexpr ImageMember kBal = &SkinImageSet::balance;
+constexpr ImageMember kFont = &SkinImageSet::imgText;
 
 // The sheets of the other windows in colours of their own (numbers after the main
 // window's images).
 SkinImageSet windowSheets() {
     SkinImageSet set = syntheticSet();
     int n = int(kPreviewImages.size());
-    for (const auto& [member, w, h] :
-         {std::tuple{kEq, 275, 315}, std::tuple{kEqEx, 275, 56}, std::tuple{kPl, 280, 186}}) {
+    for (const auto& [member, w, h] : {std::tuple{kEq, 275, 315}, std::tuple{kEqEx, 275, 56},
+                                       std::tuple{kPl, 280, 186}, std::tuple{kBal, 68, 433}}) {
         Raster r(w, h, 24);
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
@@ -58,6 +60,26 @@ struct Expect {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+// The text as the skin's font writes it from (x, y): each character the cell of imgText
+// that textGlyph names, a space for one the font lacks.
+::testing::AssertionResult writes(const Raster& out, const SkinImageSet& set, int x, int y,
+                                  std::u32string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Point cell = textGlyph(text[i]).value_or(*textGlyph(U' '));
+        const Expect e{"character", {x + 5 * int(i), y, 5, 6}, kFont, cell.x * 5, cell.y * 6};
+        if (::testing::AssertionResult r = matches(out, set, e); !r) {
+            return r << " (character " << i << " of the text)";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The text padded with spaces to the given number of cells.
+std::u32string padded(std::u32string text, std::size_t cells) {
+    text.resize(cells, U' ');
+    return text;
 }
 
 // Every band flat except where a case sets it.
@@ -173,12 +195,62 @@ TEST(EqualizerDrawing, ShadedItIsTheShadedTitleBar) {
         PlayerState player;
         player.shade = true;
         player.titleActive = active;
+        player.volume = 0;      // knob at the volume slider's left end
+        player.balance = -100;  // and at the balance slider's
         const Raster out = renderEqualizer(set, player, flat());
         ASSERT_EQ(out.height(), 14);
+        const int ty = active ? 0 : 15;
+        EXPECT_TRUE(matches(out, set, {"title above the sliders", {0, 0, 264, 4}, kEqEx, 0, ty}));
+        EXPECT_TRUE(matches(out, set, {"title below them", {0, 11, 264, 3}, kEqEx, 0, ty + 11}));
+        EXPECT_TRUE(matches(out, set, {"title left of them", {0, 4, 61, 7}, kEqEx, 0, ty + 4}));
+        EXPECT_TRUE(matches(
+            out, set, {"volume slider right of its knob", {64, 4, 94, 7}, kEqEx, 64, ty + 4}));
+        EXPECT_TRUE(matches(
+            out, set, {"balance slider right of its knob", {167, 4, 39, 7}, kEqEx, 167, ty + 4}));
         EXPECT_TRUE(
-            matches(out, set, {"shaded title", {0, 0, 264, 14}, kEqEx, 0, active ? 0 : 15}));
+            matches(out, set, {"title right of them", {206, 4, 58, 7}, kEqEx, 206, ty + 4}));
         EXPECT_TRUE(matches(out, set, {"close", {264, 3, 9, 9}, kEqEx, 11, 38}));
     }
+}
+
+TEST(EqualizerDrawing, ShadedTheSmallSlidersShowTheVolumeAndTheBalance) {
+    const SkinImageSet set = windowSheets();
+    // The knob's offset and its sprite: one of three by the third of the way it stands in.
+    struct Case {
+        int value;
+        int offset;
+        int spriteX;
+    };
+    const Case volumes[] = {{0, 0, 1},   {33, 31, 1}, {34, 32, 4},
+                            {66, 62, 4}, {67, 63, 7}, {100, 94, 7}};
+    const Case balances[] = {{-100, 0, 11}, {-35, 12, 11}, {-34, 13, 14}, {0, 19, 14},
+                             {34, 25, 14},  {35, 26, 17},  {100, 38, 17}};
+    PlayerState player;
+    player.shade = true;
+    for (const Case& c : volumes) {
+        SCOPED_TRACE(testing::Message() << "volume " << c.value);
+        player.volume = c.value;
+        EXPECT_EQ(eqShadeVolumeKnob(c.value).offset, c.offset);
+        EXPECT_EQ(eqShadeVolumeKnob(c.value).spriteX, c.spriteX);
+        const Raster out = renderEqualizer(set, player, flat());
+        EXPECT_TRUE(matches(out, set, {"knob", {61 + c.offset, 4, 3, 7}, kEqEx, c.spriteX, 30}));
+        EXPECT_TRUE(matches(out, set, {"left of it", {61, 4, c.offset, 7}, kEqEx, 61, 4}));
+    }
+    player.volume = 50;
+    for (const Case& c : balances) {
+        SCOPED_TRACE(testing::Message() << "balance " << c.value);
+        player.balance = c.value;
+        EXPECT_EQ(eqShadeBalanceKnob(c.value).offset, c.offset);
+        EXPECT_EQ(eqShadeBalanceKnob(c.value).spriteX, c.spriteX);
+        const Raster out = renderEqualizer(set, player, flat());
+        EXPECT_TRUE(matches(out, set, {"knob", {164 + c.offset, 4, 3, 7}, kEqEx, c.spriteX, 30}));
+        EXPECT_TRUE(matches(out, set, {"left of it", {164, 4, c.offset, 7}, kEqEx, 164, 4}));
+    }
+    // Beyond the ends the knobs stay at them.
+    EXPECT_EQ(eqShadeVolumeKnob(250).offset, 94);
+    EXPECT_EQ(eqShadeVolumeKnob(-5).offset, 0);
+    EXPECT_EQ(eqShadeBalanceKnob(-300).offset, 0);
+    EXPECT_EQ(eqShadeBalanceKnob(300).offset, 38);
 }
 
 // A font of boxes: every character a 4 x 7 block of full coverage, so that where the
@@ -217,7 +289,14 @@ TEST(PlaylistDrawing, TheFrameIsTiledFromItsSprites) {
             {"right side below the knob", {255, 49, 20, 29}, kPl, 31, 42},
             {"scroll knob", {260, 20, 8, 18}, kPl, 52, 53},
             {"bottom left", {0, 194, 125, 38}, kPl, 0, 72},
-            {"bottom right", {125, 194, 150, 38}, kPl, 126, 72},
+            // the bottom right corner around its texts (PlaylistTexts)
+            {"bottom right above the lengths", {125, 194, 150, 10}, kPl, 126, 72},
+            {"bottom right beside the lengths", {125, 204, 7, 6}, kPl, 126, 82},
+            {"bottom right below the lengths", {125, 210, 150, 7}, kPl, 126, 88},
+            {"bottom right beside the minutes", {125, 217, 68, 6}, kPl, 126, 95},
+            {"bottom right between the fields", {208, 217, 3, 6}, kPl, 209, 95},
+            {"bottom right after the seconds", {221, 217, 54, 6}, kPl, 222, 95},
+            {"bottom right below the time", {125, 223, 150, 9}, kPl, 126, 101},
         };
         for (const Expect& e : expects) {
             EXPECT_TRUE(matches(out, set, e));
@@ -290,11 +369,69 @@ TEST(PlaylistDrawing, ShadedItIsTheShadedBar) {
         player.titleActive = active;
         const Raster out = renderPlaylist(set, player, samplePlaylist(), PlaylistLook{}, boxFont);
         ASSERT_EQ(out.height(), 14);
-        EXPECT_TRUE(matches(out, set, {"left", {0, 0, 25, 14}, kPl, 72, 42}));
-        EXPECT_TRUE(matches(out, set, {"tile", {25, 0, 25, 14}, kPl, 72, 57}));
-        EXPECT_TRUE(matches(out, set, {"tile cut", {200, 0, 25, 14}, kPl, 72, 57}));
-        EXPECT_TRUE(matches(out, set, {"right", {225, 0, 50, 14}, kPl, 99, active ? 42 : 57}));
+        // Above and below the playing entry's line, and right of it.
+        const int ry = active ? 42 : 57;
+        for (const auto& [top, height] : {std::pair{0, 4}, std::pair{10, 4}}) {
+            EXPECT_TRUE(matches(out, set, {"left", {0, top, 25, height}, kPl, 72, 42 + top}));
+            EXPECT_TRUE(matches(out, set, {"tile", {25, top, 25, height}, kPl, 72, 57 + top}));
+            EXPECT_TRUE(matches(out, set, {"tile cut", {200, top, 25, height}, kPl, 72, 57 + top}));
+            EXPECT_TRUE(matches(out, set, {"right", {225, top, 50, height}, kPl, 99, ry + top}));
+        }
+        EXPECT_TRUE(matches(out, set, {"left of the line", {0, 4, 4, 6}, kPl, 72, 46}));
+        EXPECT_TRUE(matches(out, set, {"right of the line", {244, 4, 31, 6}, kPl, 118, ry + 4}));
+        EXPECT_TRUE(
+            writes(out, set, 4, 4, padded(U"1. Plimor - Player preview of the skin (3:30)", 48)));
     }
+    // Nothing playing: a line of spaces.
+    PlayerState player;
+    player.shade = true;
+    PlaylistState quiet = samplePlaylist();
+    quiet.playing = -1;
+    const Raster out = renderPlaylist(set, player, quiet, PlaylistLook{}, boxFont);
+    EXPECT_TRUE(writes(out, set, 4, 4, padded(U"", 48)));
+    EXPECT_EQ(playlistShadeText(quiet), "");
+}
+
+TEST(PlaylistDrawing, TheCornerShowsTheLengthsAndThePlayingTime) {
+    const SkinImageSet set = windowSheets();
+    const PlaylistState list = samplePlaylist();  // the third selected: 4:14 of 22:51
+    struct Case {
+        const char* name;
+        PlayState play;
+        bool visible;
+        bool remaining;
+        int elapsed;
+        std::u32string minutes;
+        std::u32string seconds;
+    };
+    const Case cases[] = {
+        {"playing", PlayState::Playing, true, false, 75, U"  1", U"15"},
+        {"remaining of 3:30", PlayState::Playing, true, true, 75, U" -2", U"15"},
+        {"paused", PlayState::Paused, true, false, 9 * 60 + 5, U"  9", U"05"},
+        {"paused, blinked away", PlayState::Paused, false, false, 65, U"   ", U"  "},
+        {"stopped", PlayState::Stopped, true, false, 0, U"   ", U"  "},
+        {"past the display's end", PlayState::Playing, true, false, 200 * 60, U" 99", U"59"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerState player;
+        player.playState = c.play;
+        player.timeVisible = c.visible;
+        player.remainingTime = c.remaining;
+        player.elapsedSeconds = c.elapsed;
+        const Raster out = renderPlaylist(set, player, list, PlaylistLook{}, boxFont);
+        EXPECT_TRUE(writes(out, set, 275 - 143, 232 - 28, padded(U"4:14/22:51", 18)));
+        EXPECT_TRUE(writes(out, set, 275 - 82, 232 - 15, c.minutes));
+        EXPECT_TRUE(writes(out, set, 275 - 64, 232 - 15, c.seconds));
+    }
+    // The texts themselves: no selection counts 0:00; an hour on shows the hours.
+    PlaylistState long_ = list;
+    long_.selected = -1;
+    long_.entries.push_back({"Long", 3 * 3600 + 62});
+    PlayerState stopped;
+    stopped.playState = PlayState::Stopped;
+    EXPECT_EQ(playlistTimes(long_, stopped).lengths, "0:00/3:23:53");
+    EXPECT_EQ(playlistTimes(long_, stopped).minutes, "");
 }
 
 TEST(TextMaskDrawing, CoverageBlendsTheColourOverWhatLiesBelowWithinTheClip) {
@@ -359,6 +496,60 @@ TEST(PlayerStack, TheWindowsLieUnderEachOtherInEitherMode) {
     EXPECT_EQ(stackWindowAt(true, 28), StackWindow::Playlist);
     EXPECT_EQ(stackWindowAt(true, 42), StackWindow::None);
     EXPECT_EQ(stackWindowAt(true, -1), StackWindow::None);
+}
+
+TEST(PlayerStack, TheMainWindowsBalanceComesFromTheBalanceSheet) {
+    // The main window's images without a balance sheet, the complete skin's with one.
+    const SkinImageSet sheets = windowSheets();
+    SkinImageSet images = sheets;
+    images.balance.raster = Raster();
+    struct Case {
+        const char* name;
+        int balance;
+        bool pressed;
+        int frame;
+        int knobX;
+    };
+    const Case cases[] = {
+        {"centre", 0, false, 0, 12},
+        {"left", -100, false, 27, 0},
+        {"right", 100, false, 27, 24},
+        {"half right, held", 50, true, 14, 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerState player;
+        player.balance = c.balance;
+        player.pressed = c.pressed ? PlayerElement::Balance : PlayerElement::None;
+        const int knobSx = c.pressed ? 0 : 15;
+        const auto check = [&](const Raster& out, ImageMember from) {
+            EXPECT_TRUE(
+                matches(out, sheets,
+                        {"frame left of the knob", {177, 57, c.knobX, 13}, from, 9, 15 * c.frame}));
+            EXPECT_TRUE(matches(out, sheets,
+                                {"frame above the knob", {177, 57, 38, 1}, from, 9, 15 * c.frame}));
+            EXPECT_TRUE(matches(out, sheets,
+                                {"frame right of the knob",
+                                 {177 + c.knobX + 14, 57, 24 - c.knobX, 13},
+                                 from,
+                                 9 + c.knobX + 14,
+                                 15 * c.frame}));
+            EXPECT_TRUE(
+                matches(out, sheets, {"knob", {177 + c.knobX, 58, 14, 11}, from, knobSx, 422}));
+        };
+        // A set with a balance sheet draws from it; one without, from its volume sheet.
+        check(renderPlayer(sheets, player), kBal);
+        check(renderPlayer(images, player), &SkinImageSet::volume);
+        check(renderPlayer(images, player, sheets.balance.raster), kBal);
+        // The stack takes the complete skin's balance sheet for the main window.
+        const StackLook look{&sheets, PlaylistLook{}, boxFont};
+        const Raster stack = renderPlayerStack(images, player, flat(), samplePlaylist(), look);
+        Raster main(275, 116, 24);
+        copyRect(main, 0, 0, stack, 0, 0, 275, 116);
+        check(main, kBal);
+    }
+    EXPECT_EQ(&balanceSheet(images), &images.volume.raster);
+    EXPECT_EQ(&balanceSheet(sheets), &sheets.balance.raster);
 }
 
 TEST(PlayerStack, TheDefaultSkinsWindowsComeFromItsCompleteSheets) {
@@ -444,6 +635,107 @@ TEST(EqualizerMouse, OnAndAutoSwitchWhenReleasedOverThem) {
     eqReleaseAt(eq, false, 220, 22);  // presets: a pressed look, no switch
     EXPECT_EQ(eq.on, !on);
     EXPECT_TRUE(eq.autoOn);
+}
+
+}  // namespace
+}  // namespace plimor::test
+
+namespace plimor::test {
+namespace {
+
+// ---- the mouse on the playlist ----
+
+TEST(PlaylistMouse, AClickOnAnEntrySelectsIt) {
+    struct Click {
+        int x, y;
+        int selected;  // afterwards
+    };
+    // Rows of 13 pixels from y = 20, between x = 12 and 254; six entries.
+    const Click clicks[] = {
+        {12, 20, 0},           {254, 32, 0},   {100, 33, 1},   {30, 20 + 13 * 5 + 12, 5},
+        {30, 20 + 13 * 6, -1},  // below the entries: none
+        {11, 40, -1},           // on the frame: nothing changes
+        {255, 40, -1},         {100, 193, -1}, {100, 194, -1},
+    };
+    PlaylistState list = samplePlaylist();
+    int selected = list.selected;
+    for (const Click& c : clicks) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        const PlaylistElement e = playlistPressAt(list, false, c.x, c.y);
+        if (playlistHitTest(false, c.x, c.y) == PlaylistElement::Entry) {
+            EXPECT_EQ(e, PlaylistElement::Entry);
+            selected = c.selected;
+        } else {
+            EXPECT_EQ(e, PlaylistElement::None);
+        }
+        EXPECT_EQ(list.selected, selected);
+        EXPECT_EQ(list.pressed, PlaylistElement::None);
+        PlayerState player;
+        playlistReleaseAt(list, player, c.x, c.y);
+        EXPECT_FALSE(player.shade);
+    }
+    // Rolled up there are no entries to click.
+    list.selected = 3;
+    EXPECT_EQ(playlistPressAt(list, true, 100, 8), PlaylistElement::None);
+    EXPECT_EQ(list.selected, 3);
+
+    // The selection shows on the selection colour.
+    const SkinImageSet set = windowSheets();
+    PlaylistLook look;
+    look.selectedBackground = makeColor(1, 2, 3);
+    playlistPressAt(list, false, 100, 20 + 13 * 4 + 1);
+    const Raster out = renderPlaylist(set, PlayerState{}, list, look, TextMasker{});
+    EXPECT_EQ(out.pixel(12, 20 + 13 * 4), look.selectedBackground);
+    EXPECT_EQ(out.pixel(254, 20 + 13 * 5 - 1), look.selectedBackground);
+    EXPECT_EQ(out.pixel(12, 20 + 13 * 3), look.normalBackground);
+}
+
+TEST(PlaylistMouse, TitleBarButtonsShowPressedWhileHeld) {
+    const SkinImageSet set = windowSheets();
+    struct Case {
+        const char* name;
+        bool shade;
+        int x, y;
+        PlaylistElement element;
+        int sx, sy;  // the pressed sprite in pledit.bmp
+    };
+    const Case cases[] = {
+        {"shade", false, 254, 3, PlaylistElement::Shade, 62, 42},
+        {"close", false, 272, 11, PlaylistElement::Close, 52, 42},
+        {"un-shade, rolled up", true, 258, 7, PlaylistElement::Shade, 150, 42},
+        {"close, rolled up", true, 264, 3, PlaylistElement::Close, 52, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerState player;
+        player.shade = c.shade;
+        PlaylistState list = samplePlaylist();
+        const Raster before = renderPlaylist(set, player, list, PlaylistLook{}, boxFont);
+        EXPECT_EQ(playlistPressAt(list, c.shade, c.x, c.y), c.element);
+        EXPECT_EQ(list.pressed, c.element);
+        EXPECT_EQ(list.selected, 2);
+        const PlayerRect place = playlistElementRect(c.element, c.shade);
+        const Raster held = renderPlaylist(set, player, list, PlaylistLook{}, boxFont);
+        EXPECT_TRUE(matches(held, set, {"pressed", place, kPl, c.sx, c.sy}));
+        // Only the button changes.
+        Raster rest = held;
+        copyRect(rest, place.x, place.y, before, place.x, place.y, place.width, place.height);
+        EXPECT_EQ(rest, before);
+
+        // Released elsewhere: nothing happens; released over the shade button: the windows
+        // roll up or down.
+        PlaylistState moved = list;
+        PlayerState unchanged = player;
+        playlistReleaseAt(moved, unchanged, 100, 200);
+        EXPECT_EQ(moved.pressed, PlaylistElement::None);
+        EXPECT_EQ(unchanged.shade, c.shade);
+        playlistReleaseAt(list, player, c.x, c.y);
+        EXPECT_EQ(list.pressed, PlaylistElement::None);
+        EXPECT_EQ(player.shade, c.element == PlaylistElement::Shade ? !c.shade : c.shade);
+        EXPECT_EQ(renderPlaylist(set, PlayerState{player.titleActive, c.shade}, list,
+                                 PlaylistLook{}, boxFont),
+                  before);
+    }
 }
 
 }  // namespace
