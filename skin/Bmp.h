@@ -9,11 +9,11 @@
 
 namespace plimor {
 
-// The most pixels a picture may have: 16 megapixels, 4096 x 4096. The player shows 275 x
-// 116 pixels of the main picture, and this is over 500 times as many, enough for a
-// 12-megapixel photo at its camera's resolution; while one 24-bit copy of such a picture
-// takes 48 MB, and the making of a skin holds a few copies at once.
-inline constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 24;
+// The most pixels a picture may have, whatever its format: 64 megapixels, 8192 x 8192.
+// A skin starts from a photo more often than not, and fitting it to the player's 275 x 116
+// is the first thing done with it; this takes the photos of today's cameras and phones at
+// their own resolution, while one 32-bit copy of such a picture stays at 256 MB.
+inline constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 26;
 
 // Decodes a Windows BMP file held in memory: 1, 4, 8, 16, 24 and 32 bits per pixel,
 // RLE4 and RLE8, bit-field masks (also BI_ALPHABITFIELDS, alpha ignored), the 12-byte
@@ -33,7 +33,7 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 24;
 // 65536 pixels a side and kMaxPicturePixels, and run-length data must be long enough to
 // paint the pixels it claims (128 pixels per byte, beyond 1024 x 1024 pixels that are
 // always allowed), so that no input costs more than its own size and its image, and no
-// image more than 48 MB at the 24 bits of a run-length one.
+// image more than 192 MB at the 24 bits of a run-length one.
 Raster decodeBmp(std::span<const std::uint8_t> bytes);
 
 // Encodes an image as an uncompressed BMP at its own depth: the 14-byte file header, the

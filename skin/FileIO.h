@@ -10,7 +10,7 @@ namespace plimor {
 // The largest file a reader takes unless it names a smaller cap: a bitmap of the largest
 // picture the BMP reader accepts (Bmp.h) at 32 bits per pixel, with room to spare for
 // its headers and colour table.
-inline constexpr std::uint64_t kMaxInputFileBytes = (std::uint64_t(1) << 26) + (1u << 20);
+inline constexpr std::uint64_t kMaxInputFileBytes = (std::uint64_t(1) << 28) + (1u << 20);
 
 // Reads a whole file of at most maxBytes bytes. Only a regular file (or a symbolic link
 // to one) is read, as the opened descriptor shows it: a pipe, a device or a socket would

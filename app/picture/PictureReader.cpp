@@ -177,8 +177,7 @@ MainPicture readMainPicture(const std::string& path) {
     }
     // The size the header claims, checked before the reader allocates anything.
     if (const QSize size = reader.size(); size.isValid()) {
-        const double megabytes = double(size.width()) * size.height() * 4 / (1024.0 * 1024.0);
-        if (megabytes > kPictureAllocationLimitMb) {
+        if (std::int64_t(size.width()) * size.height() > kMaxPicturePixels) {
             refuse(path, QStringLiteral("its size of %1 x %2 pixels is beyond the %3 MB the "
                                         "program reads")
                              .arg(size.width())

@@ -6,14 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "skin/Bmp.h"
 #include "skin/Fit.h"
 #include "skin/Raster.h"
 
 namespace plimor {
 
-// The most pixel memory a picture may ask for, in megabytes: a picture whose header
-// claims more is refused before anything of that size is allocated.
-inline constexpr int kPictureAllocationLimitMb = 256;
+// The most pixel memory a picture may ask for, in megabytes: the largest picture there may
+// be (kMaxPicturePixels, skin/Bmp.h) at 32 bits per pixel. A picture whose header claims
+// more pixels is refused before anything of that size is allocated.
+inline constexpr int kPictureAllocationLimitMb = int(kMaxPicturePixels * 4 / (1024 * 1024));
 
 // The open dialog's filter of "Load main" ("Description|patterns" pairs): every picture
 // the program reads first, then "Bitmap|*.bmp".

@@ -130,11 +130,13 @@ class RealProgram : public ::testing::Test {
         char pattern[] = "/tmp/plimor-xvfb-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         work = pattern;
-        // Xvfb picks a free display number itself and tells it through a pipe.
+        // Xvfb picks a free display number itself and tells it through a pipe. It keeps
+        // running as it is when its last client leaves (no reset, during which a new client
+        // would be turned away).
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         server = spawn({*xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                        "-nolisten", "tcp"},
+                        "-nolisten", "tcp", "-noreset"},
                        {}, work + "/xvfb.log");
         close(fds[1]);
         std::string number;
@@ -149,6 +151,15 @@ class RealProgram : public ::testing::Test {
         close(fds[0]);
         ASSERT_FALSE(number.empty()) << "Xvfb did not start";
         display = ":" + number;
+        // The server has told its number; wait until it also takes connections.
+        bool ready = false;
+        for (int i = 0; i < 100 && !ready; ++i) {
+            ready = !capture(xdo("getdisplaygeometry")).value_or("").empty();
+            if (!ready) {
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        ASSERT_TRUE(ready) << "Xvfb on " << display << " takes no connections";
     }
 
     void TearDown() override {

@@ -732,9 +732,10 @@ TEST(PlaylistMouse, TitleBarButtonsShowPressedWhileHeld) {
         playlistReleaseAt(list, player, c.x, c.y);
         EXPECT_EQ(list.pressed, PlaylistElement::None);
         EXPECT_EQ(player.shade, c.element == PlaylistElement::Shade ? !c.shade : c.shade);
-        EXPECT_EQ(renderPlaylist(set, PlayerState{player.titleActive, c.shade}, list,
-                                 PlaylistLook{}, boxFont),
-                  before);
+        PlayerState unpressed;
+        unpressed.titleActive = player.titleActive;
+        unpressed.shade = c.shade;
+        EXPECT_EQ(renderPlaylist(set, unpressed, list, PlaylistLook{}, boxFont), before);
     }
 }
 

@@ -341,7 +341,7 @@ TEST_F(BmpFiles, EachReaderHasASizeCap) {
     // A bitmap file beyond the largest picture's is refused without being read.
     fs::resize_file(path("a.txt"), kMaxInputFileBytes + 1);
     EXPECT_EQ(errorOf([&] { (void)loadBmpFile(path("a.txt")); }),
-              "Cannot open file " + path("a.txt") + ": it is larger than 65 MB");
+              "Cannot open file " + path("a.txt") + ": it is larger than 257 MB");
 }
 
 // Errors of reading and writing name the file they concern, also those of the codec.

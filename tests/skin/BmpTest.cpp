@@ -458,7 +458,7 @@ TEST(BmpRle, DataPastTheImageOrTheStreamEndsTheImage) {
 // ---------------------------------------------------------------------------------
 // Limits: what a picture may cost
 
-// A picture above 16 megapixels is refused whatever its kind, and run-length data must
+// A picture above 64 megapixels is refused whatever its kind, and run-length data must
 // be able to paint what it claims (128 pixels a byte) once the image is larger than
 // 1024 x 1024; the bombs (17 KB for 65536 x 128, 525 KB for 65536 x 4096) are
 // refused from their headers, before any pixel is allocated.
@@ -469,8 +469,8 @@ TEST(BmpLimits, PixelLimitAndRunLengthExpansion) {
         std::string expected;  // part of the message, or "" when it decodes
     };
     BmpBuilder over;
-    over.width = 4097;
-    over.height = 4096;
+    over.width = 8193;
+    over.height = 8192;
     BmpBuilder side;
     side.width = 65537;
     const Case cases[] = {
@@ -480,7 +480,7 @@ TEST(BmpLimits, PixelLimitAndRunLengthExpansion) {
          "far too short"},
         {"525 KB claiming 65536 x 4096", test::rleFile(65536, 4096, 525 * 1024),
          "size 65536 x 4096 is too large"},
-        {"uncompressed header above the limit", over.bytes(), "size 4097 x 4096 is too large"},
+        {"uncompressed header above the limit", over.bytes(), "size 8193 x 8192 is too large"},
         {"a side above 65536", side.bytes(), "size 65537 x 1 is too large"},
         {"one byte short of 128 pixels a byte", test::rleFile(4096, 2048, 65535), "far too short"},
         {"1025 x 1024 from an end of bitmap", test::rleFile(1025, 1024, 2), "far too short"},
@@ -496,10 +496,10 @@ TEST(BmpLimits, PixelLimitAndRunLengthExpansion) {
             EXPECT_NE(message.find(c.expected), std::string::npos) << c.what << ": " << message;
         }
     }
-    // The largest picture there may be: 4096 x 4096, here from a stream that paints it.
-    const Raster largest = decodeBmp(test::rleFile(4096, 4096, 4096 * 4096 / 128));
+    // The largest picture there may be: 8192 x 8192, here from a stream that paints it.
+    const Raster largest = decodeBmp(test::rleFile(8192, 8192, 8192 * 8192 / 128));
     EXPECT_EQ(largest.width() * std::int64_t(largest.height()), kMaxPicturePixels);
-    EXPECT_EQ(largest.pixel(0, 4095), makeColor(200, 40, 90));
+    EXPECT_EQ(largest.pixel(0, 8191), makeColor(200, 40, 90));
 }
 
 // ---------------------------------------------------------------------------------
