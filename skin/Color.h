@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace plimor {
 
@@ -27,6 +29,35 @@ constexpr int greenOf(Color c) noexcept {
 }
 constexpr int blueOf(Color c) noexcept {
     return int(c >> 16 & 0xFF);
+}
+
+// How colours are written as text: the value of a hexadecimal digit (either letter case),
+// or -1 for any other character; a channel written in decimal, 0 to 255, digits only (no
+// sign, no blanks, at most three digits).
+constexpr int hexDigitValue(char c) noexcept {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+constexpr std::optional<int> parseChannel(std::string_view text) noexcept {
+    if (text.empty() || text.size() > 3) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value <= 255 ? std::optional<int>(value) : std::nullopt;
 }
 
 struct Point {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "skin/PlayerGeometry.h"
+#include "skin/PlayerMath.h"
 #include "skin/PlayerPreview.h"
 
 namespace plimor {
@@ -25,22 +26,6 @@ constexpr int kBalanceKnobRange = mw::kBalance.width - kSliderKnobWidth;      //
 constexpr int kPositionKnobRange = mw::kPosition.width - kPositionKnobWidth;  // 219
 constexpr int kShadeKnobRange = mw::kShadePosition.width - kShadeKnobWidth;   // 14
 constexpr int kVolumeFrames = g::volume::kFrames;
-
-int clampInt(int v, int lo, int hi) noexcept {
-    return std::min(std::max(v, lo), hi);
-}
-
-double clampPosition(double p) noexcept {
-    if (!(p > 0.0)) {  // also NaN
-        return 0.0;
-    }
-    return std::min(p, 1.0);
-}
-
-// Rounded division of a non-negative numerator by a positive denominator.
-constexpr int roundDiv(int num, int den) noexcept {
-    return (num + den / 2) / den;
-}
 
 }  // namespace
 
@@ -129,11 +114,11 @@ PlayerElement hitTest(const PlayerState& state, int x, int y) noexcept {
 }
 
 int volumeKnobX(int volume) noexcept {
-    return roundDiv(clampInt(volume, 0, 100) * kVolumeKnobRange, 100);
+    return roundDiv(std::clamp(volume, 0, 100) * kVolumeKnobRange, 100);
 }
 
 int balanceKnobX(int balance) noexcept {
-    return roundDiv((clampInt(balance, -100, 100) + 100) * kBalanceKnobRange, 200);
+    return roundDiv((std::clamp(balance, -100, 100) + 100) * kBalanceKnobRange, 200);
 }
 
 int positionKnobX(double position) noexcept {
@@ -145,11 +130,11 @@ int shadePositionKnobX(double position) noexcept {
 }
 
 int volumeFrame(int volume) noexcept {
-    return roundDiv(clampInt(volume, 0, 100) * (kVolumeFrames - 1), 100);
+    return roundDiv(std::clamp(volume, 0, 100) * (kVolumeFrames - 1), 100);
 }
 
 int balanceFrame(int balance) noexcept {
-    return volumeFrame(std::abs(clampInt(balance, -100, 100)));
+    return volumeFrame(std::abs(std::clamp(balance, -100, 100)));
 }
 
 std::optional<Point> textGlyph(char32_t c) noexcept {
@@ -282,7 +267,7 @@ void dragTo(PlayerState& state, int x) noexcept {
         return;
     }
     const int range = s->rect.width - s->knobWidth;
-    const int knob = clampInt(x - s->rect.x - state.grabOffset, 0, range);
+    const int knob = std::clamp(x - s->rect.x - state.grabOffset, 0, range);
     switch (state.pressed) {
         case PlayerElement::Volume:
             state.volume = roundDiv(knob * 100, range);

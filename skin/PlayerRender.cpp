@@ -7,6 +7,7 @@
 #include <string>
 
 #include "skin/PlayerGeometry.h"
+#include "skin/PlayerMath.h"
 #include "skin/PlayerPreview.h"
 #include "skin/PlayerText.h"
 
@@ -20,17 +21,6 @@ namespace mw = geometry::mainwin;
 constexpr int kGlyphWidth = g::text::kGlyphWidth;
 // What separates the repeats of a title too long for the marquee.
 constexpr std::u32string_view kMarqueeGap = U"  ***  ";
-
-int clampInt(int v, int lo, int hi) noexcept {
-    return std::min(std::max(v, lo), hi);
-}
-
-double clampPosition(double p) noexcept {
-    if (!(p > 0.0)) {  // also NaN
-        return 0.0;
-    }
-    return std::min(p, 1.0);
-}
 
 // Copies a sprite of a sheet to (tx, ty), keeping only what lies inside clip on the
 // window and inside the sheet.
@@ -174,7 +164,7 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
     // Time: mm:ss, and the minus sign (or its blank) before it.
     if (state.timeVisible) {
         const Raster& numbers = images.imgNumbers.raster;
-        const int seconds = clampInt(state.elapsedSeconds, 0, 99 * 60 + 59);
+        const int seconds = std::clamp(state.elapsedSeconds, 0, 99 * 60 + 59);
         const int digits[4] = {seconds / 600, seconds / 60 % 10, seconds % 60 / 10, seconds % 10};
         for (std::size_t i = 0; i < 4; ++i) {
             blit(out, PlayerRect{mw::kDigitX[i], mw::kDigitY, mw::kDigitWidth, mw::kDigitHeight},

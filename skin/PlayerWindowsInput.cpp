@@ -1,6 +1,7 @@
 // Geometry of the stacked windows and the mouse on the equaliser.
 #include <algorithm>
 
+#include "skin/PlayerMath.h"
 #include "skin/PlayerWindows.h"
 
 namespace plimor {
@@ -12,15 +13,6 @@ namespace eqw = geometry::eqwin;
 constexpr int kKnobHeight = geometry::eqmain::kSliderKnob.height;
 constexpr int kFrames = geometry::eqmain::kSliderFrameCount;
 constexpr int kGraphRows = eqw::kGraph.height;
-
-int clampInt(int v, int lo, int hi) noexcept {
-    return std::min(std::max(v, lo), hi);
-}
-
-// Rounded division of a non-negative numerator by a positive denominator.
-constexpr int roundDiv(int num, int den) noexcept {
-    return (num + den / 2) / den;
-}
 
 bool isSlider(EqElement e) noexcept {
     return int(e) >= int(EqElement::Preamp) && int(e) < kEqSliders;
@@ -94,16 +86,16 @@ EqElement eqHitTest(bool shade, int x, int y) noexcept {
 }
 
 int eqKnobTop(int value) noexcept {
-    return roundDiv((kEqSliderTop - clampInt(value, 0, kEqSliderTop)) * eqw::kKnobTravel,
+    return roundDiv((kEqSliderTop - std::clamp(value, 0, kEqSliderTop)) * eqw::kKnobTravel,
                     kEqSliderTop);
 }
 
 int eqSliderFrame(int value) noexcept {
-    return roundDiv(clampInt(value, 0, kEqSliderTop) * (kFrames - 1), kEqSliderTop);
+    return roundDiv(std::clamp(value, 0, kEqSliderTop) * (kFrames - 1), kEqSliderTop);
 }
 
 int eqGraphRow(int value) noexcept {
-    return roundDiv((kEqSliderTop - clampInt(value, 0, kEqSliderTop)) * (kGraphRows - 1),
+    return roundDiv((kEqSliderTop - std::clamp(value, 0, kEqSliderTop)) * (kGraphRows - 1),
                     kEqSliderTop);
 }
 
@@ -118,13 +110,14 @@ ShadeKnob shadeKnob(int offset, const std::array<int, 2>& thirds, std::size_t fi
 }  // namespace
 
 ShadeKnob eqShadeVolumeKnob(int volume) noexcept {
-    return shadeKnob(roundDiv(clampInt(volume, 0, 100) * eqw::kShadeVolumeTravel, 100),
+    return shadeKnob(roundDiv(std::clamp(volume, 0, 100) * eqw::kShadeVolumeTravel, 100),
                      eqw::kShadeVolumeThirds, 0);
 }
 
 ShadeKnob eqShadeBalanceKnob(int balance) noexcept {
-    return shadeKnob(roundDiv((clampInt(balance, -100, 100) + 100) * eqw::kShadeBalanceTravel, 200),
-                     eqw::kShadeBalanceThirds, 3);
+    return shadeKnob(
+        roundDiv((std::clamp(balance, -100, 100) + 100) * eqw::kShadeBalanceTravel, 200),
+        eqw::kShadeBalanceThirds, 3);
 }
 
 EqElement eqPressAt(EqualizerState& eq, bool shade, int x, int y) noexcept {
@@ -149,7 +142,7 @@ void eqDragTo(EqualizerState& eq, int y) noexcept {
         return;
     }
     const PlayerRect r = eqElementRect(eq.pressed, false);
-    const int knob = clampInt(y - r.y - eq.grabOffset, 0, eqw::kKnobTravel);
+    const int knob = std::clamp(y - r.y - eq.grabOffset, 0, eqw::kKnobTravel);
     eq.sliders[std::size_t(eq.pressed)] =
         roundDiv((eqw::kKnobTravel - knob) * kEqSliderTop, eqw::kKnobTravel);
 }

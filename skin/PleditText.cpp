@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "skin/Paths.h"
+
 namespace plimor {
 
 namespace {
@@ -16,32 +18,6 @@ std::string_view trim(std::string_view s) noexcept {
     return s;
 }
 
-bool sameName(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-int hexDigit(char c) noexcept {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 }  // namespace
 
 bool parseHexColor(std::string_view text, Color& color) noexcept {
@@ -54,8 +30,8 @@ bool parseHexColor(std::string_view text, Color& color) noexcept {
     }
     int channels[3];
     for (int i = 0; i < 3; ++i) {
-        const int high = hexDigit(text[std::size_t(2 * i)]);
-        const int low = hexDigit(text[std::size_t(2 * i + 1)]);
+        const int high = hexDigitValue(text[std::size_t(2 * i)]);
+        const int low = hexDigitValue(text[std::size_t(2 * i + 1)]);
         if (high < 0 || low < 0) {
             return false;
         }
@@ -79,7 +55,7 @@ PlaylistLook readPleditText(std::string_view text) {
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
             inText = close != std::string_view::npos &&
-                     sameName(trim(line.substr(1, close - 1)), "Text");
+                     sameIgnoringCase(trim(line.substr(1, close - 1)), "Text");
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -99,14 +75,14 @@ PlaylistLook readPleditText(std::string_view text) {
             {"SelectedBG", &PlaylistLook::selectedBackground},
         };
         for (const ColorKey& k : kColorKeys) {
-            if (sameName(key, k.name)) {
+            if (sameIgnoringCase(key, k.name)) {
                 Color c;
                 if (parseHexColor(value, c)) {
                     look.*k.member = c;
                 }
             }
         }
-        if (sameName(key, "Font") && !value.empty()) {
+        if (sameIgnoringCase(key, "Font") && !value.empty()) {
             look.font = std::string(value);
         }
     }

@@ -23,19 +23,6 @@ bool isDecimalDigit(char c) noexcept {
     return c >= '0' && c <= '9';
 }
 
-int hexDigitValue(char c) noexcept {
-    if (isDecimalDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // The text before the next comma, which is dropped with everything before it. Without
 // a comma the field is empty and nothing is dropped.
 std::string_view takeCommaField(std::string_view& rest) noexcept {

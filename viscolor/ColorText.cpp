@@ -21,19 +21,6 @@ std::string_view trimmed(std::string_view text) noexcept {
     return text;
 }
 
-std::optional<int> hexDigit(char c) noexcept {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
-}
-
 // "RGB" or "RRGGBB" after the "#".
 std::optional<Color> parseHex(std::string_view digits) {
     if (digits.size() != 3 && digits.size() != 6) {
@@ -41,33 +28,16 @@ std::optional<Color> parseHex(std::string_view digits) {
     }
     std::array<int, 6> values{};
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        const std::optional<int> d = hexDigit(digits[i]);
-        if (!d) {
+        values[i] = hexDigitValue(digits[i]);
+        if (values[i] < 0) {
             return std::nullopt;
         }
-        values[i] = *d;
     }
     if (digits.size() == 3) {
         return makeColor(values[0] * 17, values[1] * 17, values[2] * 17);
     }
     return makeColor(values[0] * 16 + values[1], values[2] * 16 + values[3],
                      values[4] * 16 + values[5]);
-}
-
-// A decimal channel, 0 to 255, digits only once the blanks around it are gone.
-std::optional<int> parseChannel(std::string_view text) {
-    text = trimmed(text);
-    if (text.empty() || text.size() > 3) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value <= 255 ? std::optional<int>(value) : std::nullopt;
 }
 
 std::optional<Color> parseTriple(std::string_view text) {
@@ -78,7 +48,8 @@ std::optional<Color> parseTriple(std::string_view text) {
         if (last != (comma == std::string_view::npos)) {
             return std::nullopt;  // too few or too many fields
         }
-        const std::optional<int> value = parseChannel(text.substr(0, comma));
+        // Blanks around each number are allowed.
+        const std::optional<int> value = parseChannel(trimmed(text.substr(0, comma)));
         if (!value) {
             return std::nullopt;
         }

@@ -29,21 +29,6 @@ constexpr std::string_view kProgram = "plimor-batch";
 // The --wsz value that means standard output.
 constexpr std::string_view kStandardOutputArgument = "-";
 
-// A decimal number from 0 to 255, digits only.
-std::optional<int> parseChannel(std::string_view text) {
-    if (text.empty() || text.size() > 3) {
-        return std::nullopt;
-    }
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value <= 255 ? std::optional<int>(value) : std::nullopt;
-}
-
 // "SLOT=R,G,B".
 SlotColor parseSlotColor(std::string_view text) {
     const auto fail = [&](const std::string& why) -> SlotColor {
