@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The main window's layout: every control of every page, with its text, position and
 // size at 96 dots per inch. Building the layout runs no handler.
 #include <QComboBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The main window's ways in for a picture of any format: "Load main" once the file is
 // chosen, files dropped on the window, and the picture named on the command line. Reading
 // is PictureReader's, fitting the core's; the window asks the user in "Fit picture".

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The main window's settings and the template and mask catalogue: reading and saving the
 // settings through their one table, the two lists of sets, and the four folder choices.
 #include <QComboBox>

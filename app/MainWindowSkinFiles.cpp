@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The main window's commands that write the complete skin: every file into one skin
 // archive, or every file into a folder. Both take the files from the core's bundle, the
 // same bytes the batch tool writes.

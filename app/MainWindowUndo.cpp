@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Undo and redo of the user's changes of the skin: each change keeps the skin as it was
 // before and as it is after (the images, the slot colours and the two set lists' texts),
 // and taking it back or doing it again puts that state back whole.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The colour editor's handlers of the main window: the slots and picking, the preview,
 // the glyph sheets and the colour file. Each one hands the work to the core in viscolor/.
 #include <QFile>

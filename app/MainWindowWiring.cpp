@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The main window's event wiring: every binding of a control's event to its handler goes
 // through the dispatcher (TfrmMain::run).
 #include <QAbstractSlider>

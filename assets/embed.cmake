@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # Writes OUTPUT, a C++ source that holds every file in INPUTS gzip-compressed (the
 # pictures are mostly flat areas, so the program carries a twentieth of their size) and
 # the lookup function builtinAsset(), which inflates them. Run at build time by the

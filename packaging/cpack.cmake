@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # The Debian package: `cpack` in the build folder makes plimor_<version>_<arch>.deb, which
 # installs under /usr with the libraries it needs as dependencies (found by dpkg-shlibdeps
 # from dpkg-dev). A packager puts their own name and address as the maintainer.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # Installation: the two programs in <prefix>/bin, the shipped template and mask sets in
 # <prefix>/share/plimor (where the programs look for them), the manual pages, the licence
 # and changelog, the desktop entry, the AppStream metadata and the icon, all under the one

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
 // Where the classic player draws each element of its windows, and where in the skin's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Where the player's main window has its elements, and trying it out with the mouse: the
 // hit test, the knobs' offsets and the pure state updates of press, drag and release
 // (PlayerPreview.h).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Drawing the player's main window from a skin's images: the background, then every
 // sprite of the sheets at its place (PlayerPreview.h).
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Writing in the skin's font (PlayerText.h).
 #include "skin/PlayerText.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
 // Writing in the skin's 5 x 6 font (text.bmp) as the players do: one cell of the sheet

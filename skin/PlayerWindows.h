@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
 // The player's two other windows, the equaliser and the playlist, drawn from the sheets

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Geometry of the stacked windows and the mouse on the equaliser.
 #include <algorithm>
 

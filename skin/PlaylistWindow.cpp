@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The playlist window drawn from pledit.bmp, pledit.txt and the skin's font, and the mouse
 // on it (PlayerWindows.h).
 #include <algorithm>

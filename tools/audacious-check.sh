@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # Loads skins in Audacious's classic-skin interface on a virtual display and takes a
 # screenshot of the main, equaliser and playlist windows for each.
 #

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # Installs the Debian packages Plimor needs to build, test and run, when any is missing.
 # Run as root (or with sudo available).
 set -eu

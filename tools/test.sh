@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # Installs what is missing, builds Plimor and runs every test twice: once in a normal
 # build, once in a build with AddressSanitizer and UndefinedBehaviorSanitizer, where
 # any report fails the test that caused it. In CI (CI=true) warnings are errors and a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // plimor-batch: makes a skin from the command line with the window's own steps.
 #include <iostream>
 #include <string>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // One skin made by the batch tool (the function its main calls, with the arguments a user
 // gives), beside the floor of any such run: reading the main bitmap and writing the eleven
 // files with no processing. Files go to the temporary folder (TMPDIR), where each file is

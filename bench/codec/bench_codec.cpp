@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // BMP decoding and encoding: this codec against Qt's QImage BMP reader and writer and
 // stb_image (decoding; stb_image_write for 24-bit encoding), on a 4096 x 4096 24-bit
 // image, a 4096 x 4096 8-bit paletted image and a 4096 x 4096 RLE8 image.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // A 4000 x 3000 JPEG photo, loaded as "Load main" loads it and fitted with "Crop to fill"
 // (read, fit, then cut, compose, overlay and reset the colour editor: the click to the
 // regenerated sheets, without the dialog), beside a plain decode of the same file by

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The cost of regenerating the skin (extraction, composition, mask overlay), which runs
 // on every keystroke while a set name is typed, against plainly copying the same number
 // of pixels with one memcpy.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 // How a start-up program tells the benchmark that it has reached its end point (the end
 // of the activation sequence, or an empty window's first activation): the monotonic clock

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Start-up time and peak memory of the main window beside an empty Qt window. Each
 // iteration starts the program afresh on the offscreen platform. Two end points are
 // measured in the same run:

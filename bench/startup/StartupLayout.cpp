@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The least any program with the main window's first page pays: its visible controls as
 // plain Qt widgets, with the same texts, fonts and places, and no skin work, no settings
 // and no hidden pages. Its end point is its first activation.

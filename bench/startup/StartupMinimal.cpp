@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The least a Qt Widgets program does to show a window: an empty window of the main
 // window's size, whose end point is its first activation. Built a second time with one
 // line of text in the window (PLIMOR_STARTUP_WITH_TEXT), sized to its text as a layout

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The main window as the program starts it (see app/main.cpp), ending as soon as its
 // activation sequence has run. Dialogs are scripted, so that an error box cannot wait for a person.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The skin archive: a zip file that the standard unzip opens, holding the skin's files
 // unchanged at its root, written in one step.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The command line: what each option asks for, and the clear refusal of everything else.
 
 #include <gtest/gtest.h>

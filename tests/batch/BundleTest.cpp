@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Every file of the skin as bytes equals what "Save all", "Save visual" and the rest of the
 // complete skin write from the same state, so the archive holds exactly the saved files.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The built program: its help, its exit codes, what it leaves behind after an error, the
 // shipped sets beside it, and the window's stored settings left alone.
 

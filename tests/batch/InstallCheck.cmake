@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # Installs the build tree into a fresh prefix and checks the result: the programs in bin,
 # the shipped sets in share/plimor, the manual pages, the copyright file, the desktop
 # entry, the metadata (valid for appstreamcli) and the icon under one id, and the

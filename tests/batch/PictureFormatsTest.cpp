@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Pictures of every format "Load main" reads, through the window (its dialogs answered by
 // a script) and through the batch tool: the main.bmp "Save all" writes holds the picture
 // as it was drawn, taken as it is at 275 x 116, or cropped and scaled from a larger one;

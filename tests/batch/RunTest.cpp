@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The order of the steps of a run, seen in the colour file it writes: each later step
 // works on what the earlier ones left.
 

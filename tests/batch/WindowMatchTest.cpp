@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The batch tool writes, byte for byte, what the window writes after the same steps. Both
 // are driven in one test: the window through its controls, with its dialogs answered by a
 // script, and the batch tool through its command line.

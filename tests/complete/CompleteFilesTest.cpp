@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The playlist's text file and its colours, the five files a complete skin adds to the
 // main window's, and writing a skin's files into a folder.
 

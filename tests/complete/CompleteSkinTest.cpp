@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The equaliser, playlist and balance sheets: fitted copies, where each part of the main
 // picture lands, where the masks' symbols land, and that the sheets depend on nothing but
 // the images they are made from.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The sheets of the equaliser, its shaded bar, the playlist and the balance slider made
 // from the built-in pictures, compared with the expected files in golden/. After a
 // deliberate change of the built-in pictures, the masks or the piece table, rewrite those

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // How the equaliser and playlist windows look as a player shows them, on the finished
 // sheets (pieces and masks): the balance slider's backgrounds, the mask sets' masks of
 // these windows, dimmed inactive title bars, no button frames where a window has no

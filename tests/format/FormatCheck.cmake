@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # Every C++ file of the repository follows its .clang-format: clang-format --dry-run
 # -Werror over the files git tracks. Skipped where clang-format or git is missing (or the
 # tree is no git checkout), except in CI.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // libFuzzer target for the BMP reader: any input either decodes or fails with our
 // error, and whatever decodes survives a write and a read unchanged.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Feeds each input to the colour file reader as "Load color" reads a file: the text is
 // cut into lines and lines 0, 1, 2 and 17 are parsed. Any input must either give the
 // four colours or fail with the program's own error; each colour read must come back

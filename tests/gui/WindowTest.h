@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
 // The main window's tests: a real TfrmMain on the offscreen platform, dialogs answered by

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # "Save skin..." and "Save complete skin" of the main window, offscreen with real files.
 # Included by this folder's CMakeLists.txt.
 add_executable(test_gui_complete "${CMAKE_CURRENT_LIST_DIR}/gui_main.cpp"

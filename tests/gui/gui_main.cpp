@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Entry point of the main window's tests: one QApplication on the offscreen platform
 // (unless another is asked for), with the user's configuration folder moved into a
 // temporary folder, so that no test reads or writes the real settings.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # The page "Player" of the real window, offscreen (with the window tests' entry point,
 # which keeps the settings in a temporary folder). Included by this folder's
 # CMakeLists.txt.

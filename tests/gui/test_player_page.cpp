@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The page "Player" of the real window: the drawn player against the sprites of the sheets
 // at their places on the player's main window, live updates, the mouse, the zoom.
 #include <QCheckBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The page "Player" of the real window: the equaliser and the playlist below the main
 // window, against the sprites of the complete skin's sheets at their places, in the colours
 // and font of pledit.txt, with the toggles and the equaliser's sliders.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The real program on a virtual X server: it shows its window titled "Plimor" and ends
 // with exit code 0 when "Exit" is clicked. Skipped where Xvfb or xdotool is missing.
 #include <gtest/gtest.h>

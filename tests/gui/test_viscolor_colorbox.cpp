@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The colour box control: stored state, filling, notification and the forwarded mouse
 // and drag events.
 #include <gtest/gtest.h>

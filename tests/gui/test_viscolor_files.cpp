@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // "Save visual" and "Load color" in the real window, through the dialog seam, with real
 // files in a temporary folder.
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Entry point of the colour editor's widget tests: one QApplication on the offscreen
 // platform (unless another platform is asked for), then GoogleTest.
 #include <gtest/gtest.h>

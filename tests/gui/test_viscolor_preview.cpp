@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The visualisation preview and the glyph sheets in the real window: the bars against the
 // program's random sequence, the track bar, a small main bitmap, and the recolouring.
 #include <QCoreApplication>

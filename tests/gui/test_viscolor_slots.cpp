@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The colour editor's slots in the real window: the reset at start-up, choosing the slot,
 // picking from the palette, the colour dialog, and drag and drop between colour boxes.
 #include <QFontMetrics>

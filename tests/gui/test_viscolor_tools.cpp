@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The colour editor's tools in the real window: exact colours in the slots' tooltips,
 // copy and paste, the keyboard, the contrast marks of the glyph pairs, the suggested
 // colours, and the window's place on the desktop.

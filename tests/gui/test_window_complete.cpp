@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // "Save skin..." and "Save complete skin" on the "Winamp bitmaps" page: the complete skin
 // as one archive or as files in a folder, through the dialog seam, with real files and the
 // standard unzip.

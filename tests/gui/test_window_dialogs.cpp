@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The desktop's dialogs behind the seam: filters, the open dialog taking the typed name of
 // a file that does not exist, the save dialog neither asking before replacing a file nor
 // adding an extension, folder results without a trailing separator.

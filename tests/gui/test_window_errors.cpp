@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The one error dispatcher at the event boundary and the error box it shows.
 #include <QCursor>
 #include <QPushButton>

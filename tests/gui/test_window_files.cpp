@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // "Load main", "Save all" and "Save as" through the dialog seam, with real files.
 #include <QContextMenuEvent>
 #include <QMenu>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The layout: every control at its place in its parent, the five pages with three tabs,
 // the page control filling the window, "Exit" on every page, the masks' key colour shown
 // transparent.

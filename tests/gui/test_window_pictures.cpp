@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The "Fit picture" dialog with real widgets, and the ways a file reaches the window
 // besides "Load main": dropping it on the window.
 #include <QDialogButtonBox>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Settings and the catalogue through the window: reading at start-up with reselection,
 // saving the seven values, loading sets by the user's choice.
 #include <QPushButton>

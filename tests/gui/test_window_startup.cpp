@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Start-up: the layout runs no handler, the creation event selects the first slot, the
 // show event takes the glyph copies, and the activation sequence runs once per run; an
 // error inside it stops the rest for good.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Undo and redo in the real window: every change of the skin is one step, and taking it
 // back or doing it again restores the slot colours and every image pixel for pixel.
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The change rules of the event wiring: an edit's change runs on every real change, by
 // the user or by code, and not when its text is set to what it holds; a list's change
 // runs only for the user's picking and typing; a radio button checked from code runs its

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # The colour box and the colour editor's window side, offscreen with real widgets.
 # Included by this folder's CMakeLists.txt.
 find_package(Qt6 REQUIRED COMPONENTS Widgets Test)

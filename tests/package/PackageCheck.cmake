@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 # Makes the Debian package of a build tree with cpack and checks it: the files where the
 # programs find them, and lintian reporting no error and no warning (informational tags
 # are shown, not counted).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The built-in pictures as the program carries them: packed at build time, they must
 // unpack to exactly the committed files, and only names of those files are found.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The built-in skin: its pictures, and the six sheets regenerated from them compared
 // with the expected files in golden/. After a deliberate change of the built-in pictures
 // or of the pipeline, rewrite those files by running

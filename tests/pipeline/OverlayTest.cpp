@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The mask overlay: key colour, extent, and its agreement with the pixel-by-pixel rule
 // on every depth; and the whole regeneration repeated.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Extraction and composition on a synthetic main image whose every pixel has its own
 // colour, so that any wrong offset, size or order shows in the sheets.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // "Save all": the seven files, their names, depths and order, and where it stops.
 
 #include <gtest/gtest.h>

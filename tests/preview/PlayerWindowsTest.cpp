@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The equaliser and the playlist drawn from their sheets, stacked under the main window,
 // and the mouse on the equaliser's sliders and buttons.
 #include <gtest/gtest.h>

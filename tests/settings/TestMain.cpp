@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Runs the settings tests with the user's configuration folder moved into a temporary
 // folder, so that the user's own store is never read or written.
 #include <cstdlib>

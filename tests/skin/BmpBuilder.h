@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
 // Builds BMP files field by field, so that a test can state exactly which field of an

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Reading and writing BMP files on disk: messages, atomic replacement, the extension
 // rule of picture files, and the small corpus of odd files kept with the tests.
 #include <fcntl.h>

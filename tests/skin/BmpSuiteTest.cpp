@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The public BMP Suite corpus (good, questionable and bad files) against reference
 // decodes. The folder comes from PLIMOR_BMPSUITE_DIR (the environment variable of that
 // name overrides the build setting); without it the tests skip.

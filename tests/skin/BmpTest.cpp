@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The BMP reader and writer on files built field by field.
 #include <gtest/gtest.h>
 

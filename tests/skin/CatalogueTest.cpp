@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The catalogue of template and mask sets against real folders in a temporary folder.
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Fitting a picture to the main window: the crop frame, the average colour and scaling in
 // linear light.
 #include <gtest/gtest.h>

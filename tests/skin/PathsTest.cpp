@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The one rule for folder paths that names are joined to.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Pixel access, filled rectangles, drawing, rectangle copies and image copies, at every
 // depth the raster keeps.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Exact colour values as text, the contrast of glyph pairs, and the colours suggested
 // from a main picture.
 #include <gtest/gtest.h>

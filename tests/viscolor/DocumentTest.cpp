@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The skin document: its sequences run their steps in the one order, and a copy of it is a
 // snapshot that, assigned back, restores that moment exactly.
 #include <gtest/gtest.h>

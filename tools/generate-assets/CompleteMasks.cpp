@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The masks of the equaliser and playlist windows. Composition gives these windows the
 // main picture's texture, title strip and button plates; the masks lay a dark well over
 // the parts where the main window's own panels would show through, and the symbols,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
 // Small drawing helpers for the asset generator: colour arithmetic, one-bit shapes,

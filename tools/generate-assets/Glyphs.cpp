@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The three glyph sheets: the text font, the time digits and the play-state indicator.
 
 #include <span>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The built-in main window: a blue and olive swirl with the product's name, sunken display
 // panels where the player shows its read-outs, and raised plates under its buttons.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The mask sets: symbols, lettering and lamps laid over the composed sheets. Every pixel
 // that is not the mask's key colour (its bottom-left pixel) replaces the sheet's pixel.
 

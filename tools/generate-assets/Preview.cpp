@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // A mock of the player's main window drawn from composed sheets, for looking at a skin
 // without a player.
 

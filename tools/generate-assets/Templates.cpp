@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // The template sheets: title bar, volume and position bar. Composition covers most of
 // them with the main picture; what stays is the background of unused areas, the slider
 // knobs, the shade-mode position bar and the clutter-bar letters.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Draws every built-in image of the program and the shipped template and mask sets.
 //
 //   generate-assets ASSETS_DIR [PREVIEW_DIR]

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
 // Draws Plimor's application icon: a small player window with a title strip, a spectrum
 // of bars and a row of buttons, with three colour swatches beside it, on a dark rounded
 // tile.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 quenlad
 """Writes the hand-made files of this corpus: small BMP files with the layouts and the
 damage the reader must handle. Run it from this folder; files found by fuzzing are kept
 beside them under names beginning with "fuzz-"."""
