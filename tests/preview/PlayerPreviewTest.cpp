@@ -9,43 +9,18 @@
 
 #include "skin/PlayerPreview.h"
 #include "tests/preview/PreviewTestImages.h"
+#include "tests/preview/SpriteExpect.h"
 
 namespace plimor::test {
 namespace {
 
 using Setup = std::function<void(PlayerState&)>;
 
-// One sprite expected on the window: a window rectangle that must equal the sheet's
-// rectangle of the same size starting at (sx, sy).
-struct Expect {
-    PlayerRect window;
-    ImageMember sheet;
-    int sx;
-    int sy;
-};
-
 struct SpriteCase {
     std::string name;
     Setup setup;
-    std::vector<Expect> expects;
+    std::vector<SpriteExpect> expects;
 };
-
-::testing::AssertionResult matches(const Raster& out, const SkinImageSet& set, const Expect& e) {
-    const Raster& sheet = (set.*e.sheet).raster;
-    for (int y = 0; y < e.window.height; ++y) {
-        for (int x = 0; x < e.window.width; ++x) {
-            const Color got = out.pixel(e.window.x + x, e.window.y + y);
-            const Color want = sheet.pixel(e.sx + x, e.sy + y);
-            if (got != want) {
-                return ::testing::AssertionFailure()
-                       << "window (" << e.window.x + x << ", " << e.window.y + y << ") holds "
-                       << std::hex << got << ", want " << want << std::dec << " from sheet ("
-                       << e.sx + x << ", " << e.sy + y << ")";
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 constexpr ImageMember kMain = &SkinImageSet::imgMain;
 constexpr ImageMember kTitle = &SkinImageSet::titlebar;
@@ -67,8 +42,8 @@ Setup none() {
 }
 
 // A slider's background except the knob's columns, plus the knob's rows.
-std::vector<Expect> sliderAt(PlayerRect rect, int bgSx, int frame, int knobX, int knobSx) {
-    std::vector<Expect> v;
+std::vector<SpriteExpect> sliderAt(PlayerRect rect, int bgSx, int frame, int knobX, int knobSx) {
+    std::vector<SpriteExpect> v;
     if (knobX > 0) {
         v.push_back({{rect.x, rect.y, knobX, rect.height}, kVolume, bgSx, 15 * frame});
     }
@@ -85,8 +60,8 @@ std::vector<Expect> sliderAt(PlayerRect rect, int bgSx, int frame, int knobX, in
     return v;
 }
 
-std::vector<Expect> positionAt(int knobX, int knobSx) {
-    std::vector<Expect> v;
+std::vector<SpriteExpect> positionAt(int knobX, int knobSx) {
+    std::vector<SpriteExpect> v;
     if (knobX > 0) {
         v.push_back({{16, 72, knobX, 10}, kPosbar, 0, 0});
     }
@@ -297,7 +272,7 @@ std::vector<SpriteCase> shadeCases() {
         };
     };
     const auto thumbAt = [](int knobX, int thumbSx) {
-        std::vector<Expect> v;
+        std::vector<SpriteExpect> v;
         if (knobX > 0) {
             v.push_back({{226, 4, knobX, 7}, kTitle, 0, 36});
         }
@@ -345,7 +320,7 @@ TEST_P(SpriteTest, WindowShowsTheSheetsSprites) {
     ASSERT_EQ(out.width(), kPlayerWidth);
     ASSERT_EQ(out.height(), state.shade ? kPlayerShadeHeight : kPlayerHeight);
     ASSERT_EQ(out.depth(), 24);
-    for (const Expect& e : GetParam().expects) {
+    for (const SpriteExpect& e : GetParam().expects) {
         EXPECT_TRUE(matches(out, set, e))
             << "window rect (" << e.window.x << ", " << e.window.y << ", " << e.window.width << ", "
             << e.window.height << ")";
