@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,14 +17,7 @@
 namespace plimor {
 namespace {
 
-using test::BmpBuilder;
-using test::kBlue;
-using test::kGreen;
-using test::kGrey;
-using test::kRed;
-using test::paddingIsZero;
-using test::patterned;
-using test::rowOf;
+using namespace test;
 using Bytes = std::vector<std::uint8_t>;
 
 // The message decodeBmp throws, or "" when it decodes.

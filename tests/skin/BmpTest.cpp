@@ -3,9 +3,6 @@
 // The BMP reader and writer on files built field by field.
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <cstdio>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,14 +15,7 @@
 namespace plimor {
 namespace {
 
-using test::BmpBuilder;
-using test::kBlue;
-using test::kGreen;
-using test::kGrey;
-using test::kRed;
-using test::paddingIsZero;
-using test::patterned;
-using test::rowOf;
+using namespace test;
 using Bytes = std::vector<std::uint8_t>;
 
 std::uint32_t le32(const Bytes& b, std::size_t at) {
