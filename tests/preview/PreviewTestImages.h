@@ -26,6 +26,19 @@ inline constexpr std::array<ImageMember, 11> kPreviewImages{
     &SkinImageSet::imgVisColorExample,
 };
 
+// The sheets by short names.
+inline constexpr ImageMember kMain = &SkinImageSet::imgMain;
+inline constexpr ImageMember kTitle = &SkinImageSet::titlebar;
+inline constexpr ImageMember kButtons = &SkinImageSet::CButtons;
+inline constexpr ImageMember kMonoster = &SkinImageSet::monoster;
+inline constexpr ImageMember kShufrep = &SkinImageSet::shufrep;
+inline constexpr ImageMember kVolume = &SkinImageSet::volume;
+inline constexpr ImageMember kPosbar = &SkinImageSet::Posbar;
+inline constexpr ImageMember kText = &SkinImageSet::imgText;
+inline constexpr ImageMember kNumbers = &SkinImageSet::imgNumbers;
+inline constexpr ImageMember kPlay = &SkinImageSet::imgPlay;
+inline constexpr ImageMember kVis = &SkinImageSet::imgVisColorExample;
+
 // A colour that no other pixel of any synthetic image has: the image's number and the
 // pixel's position packed into 24 bits, so a sprite taken from a wrong place or sheet
 // shows.

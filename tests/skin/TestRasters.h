@@ -49,4 +49,31 @@ inline Raster patterned(int width, int height, int depth) {
     return image;
 }
 
+inline const Color kGrey = makeColor(128, 128, 128);
+inline const Color kRed = makeColor(255, 0, 0);
+inline const Color kGreen = makeColor(0, 255, 0);
+inline const Color kBlue = makeColor(0, 0, 255);
+
+// Whether every row's padding bytes are zero (readers must set every byte).
+inline bool paddingIsZero(const Raster& image) {
+    const std::size_t used = (std::size_t(image.width()) * std::size_t(image.depth()) + 7) / 8;
+    for (int y = 0; y < image.height(); ++y) {
+        for (std::size_t i = used; i < image.stride(); ++i) {
+            if (image.row(y)[i] != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The colours of row y, from the left.
+inline std::vector<Color> rowOf(const Raster& image, int y) {
+    std::vector<Color> row;
+    for (int x = 0; x < image.width(); ++x) {
+        row.push_back(image.pixel(x, y));
+    }
+    return row;
+}
+
 }  // namespace plimor::test
