@@ -86,6 +86,11 @@ inline constexpr Rect kRepeat{210, 89, 28, 15};
 
 // In window-shade mode: the small position bar on the shaded title bar.
 inline constexpr Rect kShadePosition{226, 4, 17, 7};
+// The time on the shaded title bar, in the 5 x 6 font: the minus sign (or a space) and
+// the four digits of mm:ss. The bar's own picture holds the colon between them.
+inline constexpr Rect kShadeMinus{125, 4, 5, 6};
+inline constexpr std::array<int, 4> kShadeDigitX{130, 135, 147, 152};
+inline constexpr int kShadeDigitY = 4;
 
 }  // namespace mainwin
 

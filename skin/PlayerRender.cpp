@@ -4,6 +4,7 @@
 // sprite of the sheets at its place (PlayerPreview.h).
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -81,6 +82,30 @@ void drawMarquee(Raster& target, const Raster& font, const PlayerState& state) {
                 font, loop, std::size_t(offset / kGlyphWidth));
 }
 
+// The four digits of the time as mm:ss, at most 99:59.
+std::array<int, 4> timeDigits(int elapsedSeconds) noexcept {
+    const int s = std::clamp(elapsedSeconds, 0, 99 * 60 + 59);
+    return {s / 600, s / 60 % 10, s % 60 / 10, s % 10};
+}
+
+// The time on the shaded title bar: the minus sign or a space, then mm and ss in the
+// font's digits, each where the players put it.
+void drawShadeTime(Raster& target, const Raster& font, const PlayerState& state) {
+    if (!state.timeVisible) {
+        return;
+    }
+    const auto digits = timeDigits(state.elapsedSeconds);
+    const char32_t sign[] = {state.remainingTime ? U'-' : U' '};
+    drawTextRun(target, mw::kShadeMinus, mw::kShadeMinus.x, mw::kShadeMinus.y, font,
+                std::u32string_view(sign, 1));
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const char32_t digit[] = {char32_t(U'0' + digits[i])};
+        const PlayerRect cell{mw::kShadeDigitX[i], mw::kShadeDigitY, kGlyphWidth,
+                              g::text::kGlyphHeight};
+        drawTextRun(target, cell, cell.x, cell.y, font, std::u32string_view(digit, 1));
+    }
+}
+
 // ---- the two forms of the window -------------------------------------------------------
 
 // Draws a sprite of a sheet exactly the size of its place, from a cell's corner.
@@ -116,6 +141,7 @@ Raster renderShade(const SkinImageSet& images, const PlayerState& state) {
     const PlayerRect bar = state.titleActive ? tb::kShadeActive : tb::kShadeInactive;
     blit(out, mw::kTitleBar, titlebar, bar.x, bar.y);
     drawTitleButtons(out, titlebar, state);
+    drawShadeTime(out, images.imgText.raster, state);
 
     const PlayerRect position = elementRect(PlayerElement::Position, true);
     blit(out, position, titlebar, tb::kShadePosbar.x, tb::kShadePosbar.y);
@@ -166,8 +192,7 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
     // Time: mm:ss, and the minus sign (or its blank) before it.
     if (state.timeVisible) {
         const Raster& numbers = images.imgNumbers.raster;
-        const int seconds = std::clamp(state.elapsedSeconds, 0, 99 * 60 + 59);
-        const int digits[4] = {seconds / 600, seconds / 60 % 10, seconds % 60 / 10, seconds % 10};
+        const auto digits = timeDigits(state.elapsedSeconds);
         for (std::size_t i = 0; i < 4; ++i) {
             blit(out, PlayerRect{mw::kDigitX[i], mw::kDigitY, mw::kDigitWidth, mw::kDigitHeight},
                  numbers, mw::kDigitWidth * digits[i], 0);

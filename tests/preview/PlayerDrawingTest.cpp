@@ -121,6 +121,55 @@ TEST(PlayerText, KbpsAndKhzRightAligned) {
     EXPECT_TRUE(matches(out, set, {{156, 43, 10, 6}, kMain, 156, 43}));
 }
 
+TEST(PlayerText, ShadedTitleBarShowsTheTimeInTheFont) {
+    const SkinImageSet set = syntheticSet();
+    constexpr Point kMinus{15, 1};
+    constexpr Point kSpace{30, 0};
+    const auto digit = [](int d) { return Point{d, 1}; };
+    struct Case {
+        const char* name;
+        int seconds;
+        bool remaining;
+        Point sign;
+        std::vector<Point> minutes;
+        std::vector<Point> seconds2;
+    };
+    const Case cases[] = {
+        {"elapsed", 12 * 60 + 34, false, kSpace, {digit(1), digit(2)}, {digit(3), digit(4)}},
+        {"remaining", 5 * 60 + 7, true, kMinus, {digit(0), digit(5)}, {digit(0), digit(7)}},
+        {"beyond 99:59", 100 * 60 + 1, false, kSpace, {digit(9), digit(9)}, {digit(5), digit(9)}},
+        {"below zero", -30, true, kMinus, {digit(0), digit(0)}, {digit(0), digit(0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerState state;
+        state.shade = true;
+        state.elapsedSeconds = c.seconds;
+        state.remainingTime = c.remaining;
+        const Raster out = renderPlayer(set, state);
+        expectCells(out, set, 125, 4, {c.sign});
+        expectCells(out, set, 130, 4, c.minutes);
+        expectCells(out, set, 147, 4, c.seconds2);
+        // Between minutes and seconds the bar shows its own colon.
+        EXPECT_TRUE(matches(out, set, {{140, 4, 7, 6}, kTitle, 27 + 140, 29 + 4}));
+    }
+
+    // While the time blinks off, the bar shows through the whole field.
+    PlayerState hidden;
+    hidden.shade = true;
+    hidden.timeVisible = false;
+    hidden.elapsedSeconds = 61;
+    EXPECT_TRUE(matches(renderPlayer(set, hidden), set, {{125, 4, 32, 6}, kTitle, 152, 33}));
+
+    // A text sheet too small for the digits leaves the bar where it has none.
+    SkinImageSet small = syntheticSet();
+    small.imgText.raster = uniqueRaster(&SkinImageSet::imgText, 12, 3);
+    PlayerState state;
+    state.shade = true;
+    const Raster out = renderPlayer(small, state);
+    EXPECT_TRUE(matches(out, small, {{125, 4, 32, 6}, kTitle, 152, 33}));
+}
+
 // ---- visualisation -----------------------------------------------------------------------
 
 TEST(PlayerVisualisation, CopiesTheAreaFromTheGivenPicture) {
