@@ -264,9 +264,10 @@ Raster titlebarMask(const MaskStyle& style) {
         paintSymbol(mask, box(5, 5), x + 199, y, style.normal, style);
         paintSymbol(mask, previous.mirrored(), x + 206, y, style.normal, style);
         paintSymbol(mask, ejectSymbol(5, 1), x + 217, y, style.normal, style);
-        // The colon between the minutes (at 130) and the seconds (at 147) of the time.
-        mask.setPixel(x + 145, y + 1, plimor::kWhite);
-        mask.setPixel(x + 145, y + 3, plimor::kWhite);
+        // The colon between the minutes (at 130) and the seconds (at 147) of the time,
+        // halfway between their glyphs.
+        mask.setPixel(x + 143, y + 1, plimor::kWhite);
+        mask.setPixel(x + 143, y + 3, plimor::kWhite);
     }
 
     // The clutter-bar letters.
