@@ -11,19 +11,22 @@
 #include <QMetaObject>
 #include <QMimeData>
 #include <optional>
+#include <string_view>
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/picture/PictureReader.h"
 #include "skin/Fit.h"
+#include "skin/Paths.h"
 
 namespace {
 
 // The name "Save visual" writes and "Load color" reads.
-const QString kVisColorName = QStringLiteral("viscolor.txt");
+constexpr std::string_view kVisColorName = "viscolor.txt";
 
 bool isVisColorFile(const QString& path) {
-    return QFileInfo(path).fileName().compare(kVisColorName, Qt::CaseInsensitive) == 0;
+    return plimor::sameIgnoringCase(QFile::encodeName(QFileInfo(path).fileName()).toStdString(),
+                                    kVisColorName);
 }
 
 // The first local file of a drop that the window takes, or nothing.

@@ -144,14 +144,16 @@ void PlayerPage::drawVisualisation() {
 }
 
 void PlayerPage::updateSheets() {
-    if (sheetsDirty_) {
-        complete_ = plimor::completeSkinImages(images_);
-        sheetsDirty_ = false;
+    // After every change of the skin (refresh), not on every frame.
+    if (!sheetsDirty_) {
+        return;
     }
+    complete_ = plimor::completeSkinImages(images_);
     // The playlist's colours and font as the skin's pledit.txt gives them.
     const VisColors c = colors_ ? colors_() : VisColors{};
     look_ = plimor::readPleditText(plimor::pleditText(c.textForeground, c.textBackground));
     font_.setFamily(look_.font);
+    sheetsDirty_ = false;
 }
 
 void PlayerPage::redraw() {

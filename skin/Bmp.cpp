@@ -8,6 +8,7 @@
 #include "skin/BmpFormat.h"
 #include "skin/Error.h"
 #include "skin/FileIO.h"
+#include "skin/Paths.h"
 
 namespace plimor {
 
@@ -117,17 +118,8 @@ void saveBmpFile(const Raster& image, const std::string& path) {
 }
 
 Raster loadPictureFile(const std::string& path) {
-    // The extension is what follows the last dot of the file name (not of a folder).
-    const std::size_t nameStart = path.find_last_of("/\\");
-    const std::size_t dot = path.find_last_of('.');
-    std::string extension;
-    if (dot != std::string::npos && (nameStart == std::string::npos || dot > nameStart)) {
-        extension = path.substr(dot + 1);
-    }
-    std::string lower = extension;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
-    });
+    const std::string extension(extensionOf(path));
+    const std::string lower = foldCase(extension);
     if (lower == "bmp") {
         return loadBmpFile(path);
     }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -60,6 +61,13 @@ constexpr std::optional<int> parseChannel(std::string_view text) noexcept {
         value = value * 10 + (c - '0');
     }
     return value <= 255 ? std::optional<int>(value) : std::nullopt;
+}
+
+// An 8-bit sRGB channel in linear light, 0 to 1: the sRGB decoding that resampling and
+// the contrast of two colours both use.
+inline double linearFromSrgb(int channel) noexcept {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
 struct Point {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "skin/Error.h"
+#include "skin/Paths.h"
 
 namespace plimor {
 
@@ -153,13 +154,6 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) noexcept {
         done += std::size_t(n);
     }
     return true;
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) noexcept {
-    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(static_cast<unsigned char>(x)) == lower(static_cast<unsigned char>(y));
-           });
 }
 
 // The entries of the path's folder whose names equal the path's name regardless of

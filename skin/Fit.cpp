@@ -21,8 +21,7 @@ const std::array<double, 256>& linearTable() {
     static const std::array<double, 256> table = [] {
         std::array<double, 256> t{};
         for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            t[std::size_t(i)] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            t[std::size_t(i)] = linearFromSrgb(i);
         }
         return t;
     }();

@@ -27,6 +27,15 @@ std::string foldCase(std::string_view name) {
     return folded;
 }
 
+std::string_view extensionOf(std::string_view path) noexcept {
+    const std::size_t nameStart = path.find_last_of("/\\");
+    const std::size_t dot = path.find_last_of('.');
+    if (dot == std::string_view::npos || (nameStart != std::string_view::npos && dot < nameStart)) {
+        return {};
+    }
+    return path.substr(dot + 1);
+}
+
 bool sameIgnoringCase(std::string_view a, std::string_view b) noexcept {
     if (a.size() != b.size()) {
         return false;

@@ -21,4 +21,8 @@ std::string foldCase(std::string_view name);
 // Whether the foldings of the two names are equal.
 bool sameIgnoringCase(std::string_view a, std::string_view b) noexcept;
 
+// A file's extension as it is written: what follows the last dot of its name (not of a
+// folder; "/" and "\\" end folder names); empty when the name has no dot.
+std::string_view extensionOf(std::string_view path) noexcept;
+
 }  // namespace plimor

@@ -3,22 +3,14 @@
 #include "viscolor/Contrast.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace plimor {
 
-namespace {
-
-double linearChannel(int value) noexcept {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-}  // namespace
-
+// WCAG 2 writes the decoding's threshold as 0.03928 rather than sRGB's 0.04045; no 8-bit
+// value lies between the two, so both give the same luminance.
 double relativeLuminance(Color color) noexcept {
-    return 0.2126 * linearChannel(redOf(color)) + 0.7152 * linearChannel(greenOf(color)) +
-           0.0722 * linearChannel(blueOf(color));
+    return 0.2126 * linearFromSrgb(redOf(color)) + 0.7152 * linearFromSrgb(greenOf(color)) +
+           0.0722 * linearFromSrgb(blueOf(color));
 }
 
 double contrastRatio(Color a, Color b) noexcept {

@@ -19,6 +19,7 @@
 #include "skin/Bmp.h"
 #include "skin/Error.h"
 #include "skin/FileIO.h"
+#include "skin/Paths.h"
 
 namespace plimor {
 
@@ -32,16 +33,7 @@ constexpr std::array<std::string_view, 7> kReaderExtensions{"png",  "jpg", "jpeg
                                                             "webp", "tif", "tiff"};
 
 std::string lowerExtension(const std::string& path) {
-    const std::size_t nameStart = path.find_last_of('/');
-    const std::size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos || (nameStart != std::string::npos && dot < nameStart)) {
-        return {};
-    }
-    std::string extension = path.substr(dot + 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c);
-    });
-    return extension;
+    return foldCase(extensionOf(path));
 }
 
 bool readByQt(const std::string& extension) {
