@@ -10,7 +10,7 @@
 
 #include "app/FitDialog.h"
 
-#include "skin/Paths.h"
+#include "image/Paths.h"
 
 QString qtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -59,18 +59,18 @@ std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mo
 
 }  // namespace
 
-std::optional<QString> TQtDialogs::openFile(QWidget* parent, const QString& filter,
-                                            const QString& startFolder, const QString& presetName) {
+std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& filter,
+                                           const QString& startFolder, const QString& presetName) {
     return runFileDialog(parent, QFileDialog::AcceptOpen, filter, startFolder, presetName);
 }
 
-std::optional<QString> TQtDialogs::saveFile(QWidget* parent, const QString& filter,
-                                            const QString& startFolder, const QString& presetName) {
+std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& filter,
+                                           const QString& startFolder, const QString& presetName) {
     return runFileDialog(parent, QFileDialog::AcceptSave, filter, startFolder, presetName);
 }
 
-std::optional<QString> TQtDialogs::chooseFolder(QWidget* parent, const QString& caption,
-                                                const QString& initialFolder) {
+std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& caption,
+                                               const QString& initialFolder) {
     const QString folder = QFileDialog::getExistingDirectory(parent, caption, initialFolder,
                                                              QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) {
@@ -79,7 +79,7 @@ std::optional<QString> TQtDialogs::chooseFolder(QWidget* parent, const QString& 
     return withoutTrailingSeparator(folder);
 }
 
-std::optional<plimor::Color> TQtDialogs::chooseColor(QWidget* parent, plimor::Color initialColor) {
+std::optional<plimor::Color> QtDialogs::chooseColor(QWidget* parent, plimor::Color initialColor) {
     const QColor initial(plimor::redOf(initialColor), plimor::greenOf(initialColor),
                          plimor::blueOf(initialColor));
     const QColor chosen = QColorDialog::getColor(initial, parent);
@@ -89,14 +89,14 @@ std::optional<plimor::Color> TQtDialogs::chooseColor(QWidget* parent, plimor::Co
     return plimor::makeColor(chosen.red(), chosen.green(), chosen.blue());
 }
 
-void TQtDialogs::showError(QWidget* parent, const QString& title, const QString& message) {
+void QtDialogs::showError(QWidget* parent, const QString& title, const QString& message) {
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
     box.exec();
 }
 
-std::optional<plimor::FitChoice> TQtDialogs::fitPicture(QWidget* parent,
-                                                        const plimor::PixelView& picture) {
-    TFitDialog dialog(picture, parent);
+std::optional<plimor::FitChoice> QtDialogs::fitPicture(QWidget* parent,
+                                                       const plimor::PixelView& picture) {
+    FitDialog dialog(picture, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -119,42 +119,42 @@ std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers) {
 
 }  // namespace
 
-std::optional<QString> TScriptedDialogs::openFile(QWidget*, const QString& filter,
-                                                  const QString& startFolder,
-                                                  const QString& presetName) {
+std::optional<QString> ScriptedDialogs::openFile(QWidget*, const QString& filter,
+                                                 const QString& startFolder,
+                                                 const QString& presetName) {
     calls.push_back({Kind::Open, filter, startFolder, presetName, {}, {}, {}, {}, 0, 0});
     return nextAnswer(openAnswers);
 }
 
-std::optional<QString> TScriptedDialogs::saveFile(QWidget*, const QString& filter,
-                                                  const QString& startFolder,
-                                                  const QString& presetName) {
+std::optional<QString> ScriptedDialogs::saveFile(QWidget*, const QString& filter,
+                                                 const QString& startFolder,
+                                                 const QString& presetName) {
     calls.push_back({Kind::Save, filter, startFolder, presetName, {}, {}, {}, {}, 0, 0});
     return nextAnswer(saveAnswers);
 }
 
-std::optional<QString> TScriptedDialogs::chooseFolder(QWidget*, const QString& caption,
-                                                      const QString& initialFolder) {
+std::optional<QString> ScriptedDialogs::chooseFolder(QWidget*, const QString& caption,
+                                                     const QString& initialFolder) {
     calls.push_back({Kind::Folder, {}, initialFolder, {}, caption, {}, {}, {}, 0, 0});
     return nextAnswer(folderAnswers);
 }
 
-std::optional<plimor::Color> TScriptedDialogs::chooseColor(QWidget*, plimor::Color initialColor) {
+std::optional<plimor::Color> ScriptedDialogs::chooseColor(QWidget*, plimor::Color initialColor) {
     calls.push_back({Kind::Color, {}, {}, {}, {}, initialColor, {}, {}, 0, 0});
     return nextAnswer(colorAnswers);
 }
 
-void TScriptedDialogs::showError(QWidget*, const QString& title, const QString& message) {
+void ScriptedDialogs::showError(QWidget*, const QString& title, const QString& message) {
     calls.push_back({Kind::Error, {}, {}, {}, {}, {}, title, message, 0, 0});
 }
 
-std::optional<plimor::FitChoice> TScriptedDialogs::fitPicture(QWidget*,
-                                                              const plimor::PixelView& picture) {
+std::optional<plimor::FitChoice> ScriptedDialogs::fitPicture(QWidget*,
+                                                             const plimor::PixelView& picture) {
     calls.push_back({Kind::Fit, {}, {}, {}, {}, {}, {}, {}, picture.width, picture.height});
     return nextAnswer(fitAnswers);
 }
 
-std::vector<TScriptedDialogs::Call> TScriptedDialogs::callsOf(Kind kind) const {
+std::vector<ScriptedDialogs::Call> ScriptedDialogs::callsOf(Kind kind) const {
     std::vector<Call> result;
     for (const Call& call : calls) {
         if (call.kind == kind) {
@@ -164,7 +164,7 @@ std::vector<TScriptedDialogs::Call> TScriptedDialogs::callsOf(Kind kind) const {
     return result;
 }
 
-std::vector<QString> TScriptedDialogs::errors() const {
+std::vector<QString> ScriptedDialogs::errors() const {
     std::vector<QString> result;
     for (const Call& call : callsOf(Kind::Error)) {
         result.push_back(call.message);

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "skin/Color.h"
-#include "skin/Fit.h"
+#include "image/Color.h"
+#include "image/Fit.h"
 
 class QWidget;
 
 // Every dialog the main window shows goes through this one interface, so that tests can
 // answer them without a person. Filters are given as "Description|pattern" (one entry).
 // A result without a value means the user cancelled.
-class TDialogs {
+class Dialogs {
   public:
-    virtual ~TDialogs() = default;
+    virtual ~Dialogs() = default;
 
     // A file-open dialog that also accepts the typed name of a file that does not exist.
     // An empty start folder leaves the starting place to the dialog.
@@ -45,13 +45,13 @@ class TDialogs {
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
 
     // "Fit picture": how a picture of another size than 275 x 116 becomes the main
-    // picture (TFitDialog). It opens on "Crop to fill" with the largest centred frame.
+    // picture (FitDialog). It opens on "Crop to fill" with the largest centred frame.
     virtual std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
                                                         const plimor::PixelView& picture) = 0;
 };
 
 // The dialogs of the desktop: QFileDialog, QColorDialog and QMessageBox.
-class TQtDialogs final : public TDialogs {
+class QtDialogs final : public Dialogs {
   public:
     std::optional<QString> openFile(QWidget* parent, const QString& filter,
                                     const QString& startFolder, const QString& presetName) override;
@@ -81,7 +81,7 @@ QString withoutTrailingSeparator(const QString& folder);
 // Dialogs answered from a script, for tests. Each kind of dialog takes its answers from
 // its own queue, in order; a dialog whose queue is empty counts as cancelled. Every call
 // is recorded with its arguments.
-class TScriptedDialogs final : public TDialogs {
+class ScriptedDialogs final : public Dialogs {
   public:
     enum class Kind { Open, Save, Folder, Color, Error, Fit };
 

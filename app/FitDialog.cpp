@@ -27,8 +27,8 @@ constexpr double kResizeFactor = 1.1;
 
 }  // namespace
 
-TFitFrameView::TFitFrameView(QImage shown, int pictureWidth, int pictureHeight, double scale,
-                             QWidget* parent)
+FitFrameView::FitFrameView(QImage shown, int pictureWidth, int pictureHeight, double scale,
+                           QWidget* parent)
     : QWidget(parent),
       shown_(std::move(shown)),
       pictureWidth_(pictureWidth),
@@ -41,7 +41,7 @@ TFitFrameView::TFitFrameView(QImage shown, int pictureWidth, int pictureHeight, 
     setCursor(Qt::SizeAllCursor);
 }
 
-void TFitFrameView::setFrame(const plimor::CropRect& frame) {
+void FitFrameView::setFrame(const plimor::CropRect& frame) {
     if (frame == frame_ || frame.width <= 0) {
         return;
     }
@@ -50,7 +50,7 @@ void TFitFrameView::setFrame(const plimor::CropRect& frame) {
     emit frameChanged();
 }
 
-QRect TFitFrameView::frameInView() const {
+QRect FitFrameView::frameInView() const {
     const int left = int(std::lround(frame_.x * scale_));
     const int top = int(std::lround(frame_.y * scale_));
     const int right = int(std::lround((frame_.x + frame_.width) * scale_));
@@ -58,11 +58,11 @@ QRect TFitFrameView::frameInView() const {
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
 }
 
-int TFitFrameView::step() const noexcept {
+int FitFrameView::step() const noexcept {
     return std::max(1, int(std::lround(1.0 / scale_)));
 }
 
-void TFitFrameView::paintEvent(QPaintEvent*) {
+void FitFrameView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, shown_);
     if (!isEnabled()) {
@@ -79,7 +79,7 @@ void TFitFrameView::paintEvent(QPaintEvent*) {
     painter.drawRect(inside.adjusted(0, 0, -1, -1));
 }
 
-void TFitFrameView::mousePressEvent(QMouseEvent* event) {
+void FitFrameView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
@@ -95,7 +95,7 @@ void TFitFrameView::mousePressEvent(QMouseEvent* event) {
     dragFrame_ = frame_;
 }
 
-void TFitFrameView::mouseMoveEvent(QMouseEvent* event) {
+void FitFrameView::mouseMoveEvent(QMouseEvent* event) {
     if (!dragging_) {
         QWidget::mouseMoveEvent(event);
         return;
@@ -106,14 +106,14 @@ void TFitFrameView::mouseMoveEvent(QMouseEvent* event) {
                                pictureHeight_));
 }
 
-void TFitFrameView::mouseReleaseEvent(QMouseEvent* event) {
+void FitFrameView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         dragging_ = false;
     }
     QWidget::mouseReleaseEvent(event);
 }
 
-void TFitFrameView::wheelEvent(QWheelEvent* event) {
+void FitFrameView::wheelEvent(QWheelEvent* event) {
     const int notches = event->angleDelta().y() / 120;
     if (notches == 0) {
         event->ignore();
@@ -123,7 +123,7 @@ void TFitFrameView::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-void TFitFrameView::keyPressEvent(QKeyEvent* event) {
+void FitFrameView::keyPressEvent(QKeyEvent* event) {
     const int distance = step() * (event->modifiers() & Qt::ShiftModifier ? 10 : 1);
     switch (event->key()) {
         case Qt::Key_Left:
@@ -152,13 +152,13 @@ void TFitFrameView::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void TFitFrameView::resizeFrame(double factor) {
+void FitFrameView::resizeFrame(double factor) {
     setFrame(plimor::scaleFrame(frame_, factor, pictureWidth_, pictureHeight_));
 }
 
 // ---------------------------------------------------------------------------------------
 
-TFitDialog::TFitDialog(const plimor::PixelView& picture, QWidget* parent)
+FitDialog::FitDialog(const plimor::PixelView& picture, QWidget* parent)
     : QDialog(parent), picture_(picture) {
     setObjectName(QStringLiteral("FitDialog"));
     setWindowTitle(QStringLiteral("Fit picture"));
@@ -170,8 +170,8 @@ TFitDialog::TFitDialog(const plimor::PixelView& picture, QWidget* parent)
     const int shownHeight = std::max(1, int(std::lround(picture.height * scale)));
     shown_ = plimor::resizeRegion(picture, {0, 0, picture.width, picture.height}, shownWidth,
                                   shownHeight);
-    view_ = new TFitFrameView(plimor::imageOfRaster(shown_), picture.width, picture.height,
-                              double(shownWidth) / picture.width, this);
+    view_ = new FitFrameView(plimor::imageOfRaster(shown_), picture.width, picture.height,
+                             double(shownWidth) / picture.width, this);
 
     auto* intro =
         new QLabel(QStringLiteral("The picture is %1 x %2 pixels; the main window is %3 x %4.")
@@ -227,7 +227,7 @@ TFitDialog::TFitDialog(const plimor::PixelView& picture, QWidget* parent)
     layout->addWidget(buttons_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(view_, &TFitFrameView::frameChanged, this, &TFitDialog::updateResult);
+    connect(view_, &FitFrameView::frameChanged, this, &FitDialog::updateResult);
     connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool checked) {
         if (checked) {
             updateResult();
@@ -237,7 +237,7 @@ TFitDialog::TFitDialog(const plimor::PixelView& picture, QWidget* parent)
     view_->setFocus();
 }
 
-plimor::FitChoice TFitDialog::choice() const {
+plimor::FitChoice FitDialog::choice() const {
     plimor::FitChoice choice;
     choice.mode = rabInside_->isChecked() ? plimor::FitMode::Inside
                   : rabKeep_->isChecked() ? plimor::FitMode::Keep
@@ -246,7 +246,7 @@ plimor::FitChoice TFitDialog::choice() const {
     return choice;
 }
 
-void TFitDialog::updateResult() {
+void FitDialog::updateResult() {
     const plimor::FitChoice current = choice();
     view_->setEnabled(current.mode == plimor::FitMode::Fill);
     if (current.mode == plimor::FitMode::Keep) {

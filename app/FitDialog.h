@@ -7,8 +7,8 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "skin/Fit.h"
-#include "skin/Raster.h"
+#include "image/Fit.h"
+#include "image/Raster.h"
 
 class QDialogButtonBox;
 class QLabel;
@@ -18,12 +18,12 @@ class QRadioButton;
 // frame is moved by dragging it (a press outside it centres it there) or by the arrow keys
 // (one view pixel a press, ten with Shift), and resized by the wheel or the + and - keys,
 // always keeping the main window's proportions and staying inside the picture.
-class TFitFrameView final : public QWidget {
+class FitFrameView final : public QWidget {
     Q_OBJECT
 
   public:
-    TFitFrameView(QImage shown, int pictureWidth, int pictureHeight, double scale,
-                  QWidget* parent = nullptr);
+    FitFrameView(QImage shown, int pictureWidth, int pictureHeight, double scale,
+                 QWidget* parent = nullptr);
 
     const plimor::CropRect& frame() const noexcept { return frame_; }
     void setFrame(const plimor::CropRect& frame);
@@ -63,18 +63,18 @@ class TFitFrameView final : public QWidget {
 // and the three choices "Crop to fill" (the default), "Fit inside" and "Use as it is".
 // The result of "Use as it is" shows the part of the picture the player's regions are cut
 // from. OK takes the choice; Cancel leaves everything as it was.
-class TFitDialog final : public QDialog {
+class FitDialog final : public QDialog {
     Q_OBJECT
 
   public:
     // The picture's pixels must outlive the dialog.
-    explicit TFitDialog(const plimor::PixelView& picture, QWidget* parent = nullptr);
+    explicit FitDialog(const plimor::PixelView& picture, QWidget* parent = nullptr);
 
     plimor::FitChoice choice() const;
     // The result as it stands, 275 x 116 (empty for "Use as it is").
     const plimor::Raster& result() const noexcept { return result_; }
 
-    TFitFrameView* view() const noexcept { return view_; }
+    FitFrameView* view() const noexcept { return view_; }
     QRadioButton* rabFill() const noexcept { return rabFill_; }
     QRadioButton* rabInside() const noexcept { return rabInside_; }
     QRadioButton* rabKeep() const noexcept { return rabKeep_; }
@@ -91,7 +91,7 @@ class TFitDialog final : public QDialog {
     plimor::Raster shown_;  // the picture at the view's size
     plimor::Raster result_;
     plimor::Raster resultShown_;  // what the result label shows
-    TFitFrameView* view_ = nullptr;
+    FitFrameView* view_ = nullptr;
     QLabel* resultLabel_ = nullptr;
     QRadioButton* rabFill_ = nullptr;
     QRadioButton* rabInside_ = nullptr;

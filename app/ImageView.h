@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "image/Raster.h"
 #include "skin/ImageSet.h"
-#include "skin/Raster.h"
 
 class QContextMenuEvent;
 class QMouseEvent;

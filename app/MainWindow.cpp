@@ -19,9 +19,9 @@
 #include "app/Dialogs.h"
 #include "app/PlayerPage.h"
 #include "app/picture/PictureReader.h"
-#include "skin/Bmp.h"
-#include "skin/Error.h"
-#include "skin/Paths.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/Paths.h"
 #include "skin/SkinFiles.h"
 #include "viscolor/Slots.h"
 
@@ -33,7 +33,7 @@ QString errorBoxText(const QString& message) {
     return QString::fromStdString(plimor::errorBoxMessage(message.toStdString()));
 }
 
-TfrmMain::TfrmMain(TDialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
     buildWindow();
     wireEvents();
     setAcceptDrops(true);  // picture files and colour files dropped anywhere on the window
@@ -143,7 +143,7 @@ void TfrmMain::FormCreate(QObject*) {
 }
 
 void TfrmMain::FormActivate(QObject*) {
-    document_.FormActivate(steps(this));
+    document_.activate(steps(this));
 }
 
 void TfrmMain::btnExitClick(QObject*) {
@@ -155,10 +155,10 @@ void TfrmMain::btnExitClick(QObject*) {
 
 void TfrmMain::runStep(plimor::SkinStep step, QObject* Sender) {
     switch (step) {
-        case plimor::SkinStep::ReadSettings:
+        case plimor::SkinStep::RestoreSettings:
             ReadSettings(Sender);
             break;
-        case plimor::SkinStep::CopyButtons:
+        case plimor::SkinStep::ExtractRegions:
             CopyButtons();
             break;
         case plimor::SkinStep::Compose:
@@ -167,7 +167,7 @@ void TfrmMain::runStep(plimor::SkinStep step, QObject* Sender) {
         case plimor::SkinStep::ApplyMasks:
             btnApplyMasksClick(Sender);
             break;
-        case plimor::SkinStep::VisColorInit:
+        case plimor::SkinStep::ResetColors:
             VisColorInit();
             break;
     }
@@ -178,7 +178,7 @@ plimor::SkinStepRunner TfrmMain::steps(QObject* Sender) {
 }
 
 void TfrmMain::CopyButtons() {
-    document_.runStep(plimor::SkinStep::CopyButtons);
+    document_.runStep(plimor::SkinStep::ExtractRegions);
 }
 
 void TfrmMain::btnMakeClick(QObject*) {

@@ -13,14 +13,14 @@
 #include "app/ImageView.h"
 #include "app/MainWindowControls.h"
 #include "controls/ColorBox.h"
-#include "skin/Color.h"
-#include "viscolor/SkinDocument.h"
+#include "document/SkinDocument.h"
+#include "image/Color.h"
 #include "viscolor/Slots.h"
 
 class QAction;
 class QMimeData;
 class QUndoStack;
-class TDialogs;
+class Dialogs;
 
 namespace plimor_test {
 class WindowTest;
@@ -41,7 +41,7 @@ class TfrmMain : public QWidget, private TfrmMainControls {
   public:
     // Builds the layout (no handler runs), then runs FormCreate. All dialogs go through
     // `dialogs`, which must outlive the window.
-    explicit TfrmMain(TDialogs& dialogs, QWidget* parent = nullptr);
+    explicit TfrmMain(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // ---- Non-visual components ----
@@ -155,7 +155,7 @@ class TfrmMain : public QWidget, private TfrmMainControls {
 
     // The dialogs. While one is open, events of its nested event loop are boundaries of
     // their own.
-    TDialogs& dialogs() noexcept { return dialogs_; }
+    Dialogs& dialogs() noexcept { return dialogs_; }
 
     // Shows the document as it stands now: every image control's image, and every colour
     // slot's colour in its box (without running the slot's handler).
@@ -209,7 +209,7 @@ class TfrmMain : public QWidget, private TfrmMainControls {
 
     // The skin as one undo step keeps it: the document and the texts of the two set lists.
     struct SkinState;
-    friend class TSkinChange;
+    friend class SkinChange;
     std::shared_ptr<SkinState> captureState();
     void restoreState(std::shared_ptr<const SkinState> state);
     void markUndoStart();
@@ -228,7 +228,7 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     plimor::Color ColorDialogColor = plimor::kBlack;  // the colour last confirmed in the dialog
     QObject* PopupComponent = nullptr;                // the image the popup menu was opened on
 
-    TDialogs& dialogs_;
+    Dialogs& dialogs_;
     bool syncingSlots_ = false;  // the boxes are being shown the document's colours
     std::vector<int> levels_;    // the event-loop level of each running handler, outermost first
     bool shown_ = false;

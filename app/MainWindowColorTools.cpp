@@ -15,7 +15,7 @@
 
 #include "app/Desktop.h"
 #include "app/MainWindow.h"
-#include "skin/Error.h"
+#include "image/Error.h"
 #include "viscolor/ColorText.h"
 #include "viscolor/Contrast.h"
 #include "viscolor/Glyphs.h"

@@ -16,8 +16,8 @@
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/picture/PictureReader.h"
-#include "skin/Fit.h"
-#include "skin/Paths.h"
+#include "image/Fit.h"
+#include "image/Paths.h"
 
 namespace {
 

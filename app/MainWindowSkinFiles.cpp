@@ -12,10 +12,10 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "document/SkinBundle.h"
+#include "image/Paths.h"
 #include "skin/CompleteSkin.h"
-#include "skin/Paths.h"
 #include "skin/SkinArchive.h"
-#include "viscolor/SkinBundle.h"
 
 void TfrmMain::btnSaveArchiveClick(QObject*) {
     const std::optional<QString> name = dialogs_.saveFile(

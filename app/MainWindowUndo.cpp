@@ -11,7 +11,7 @@
 #include <QUndoStack>
 
 #include "app/MainWindow.h"
-#include "viscolor/History.h"
+#include "document/History.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ struct TfrmMain::SkinState {
 
 // One step: the state before and after it. The change has been made when the step is
 // pushed, so its first redo does nothing.
-class TSkinChange : public QUndoCommand {
+class SkinChange : public QUndoCommand {
   public:
-    TSkinChange(TfrmMain& window, const QString& text,
-                std::shared_ptr<const TfrmMain::SkinState> before,
-                std::shared_ptr<const TfrmMain::SkinState> after, int paletteSlot)
+    SkinChange(TfrmMain& window, const QString& text,
+               std::shared_ptr<const TfrmMain::SkinState> before,
+               std::shared_ptr<const TfrmMain::SkinState> after, int paletteSlot)
         : QUndoCommand(text),
           window_(window),
           before_(std::move(before)),
@@ -55,7 +55,7 @@ class TSkinChange : public QUndoCommand {
     }
     int id() const override { return paletteSlot_ > 0 ? kPalettePickId : -1; }
     bool mergeWith(const QUndoCommand* other) override {
-        const auto* pick = dynamic_cast<const TSkinChange*>(other);
+        const auto* pick = dynamic_cast<const SkinChange*>(other);
         if (pick == nullptr || pick->paletteSlot_ != paletteSlot_) {
             return false;
         }
@@ -134,7 +134,7 @@ void TfrmMain::recordChange(const QString& text, const std::function<void()>& ch
             return;
         }
         lastState_ = after;
-        undoStack_->push(new TSkinChange(*this, text, before, after, paletteSlot));
+        undoStack_->push(new SkinChange(*this, text, before, after, paletteSlot));
     };
     ++recording_;
     try {

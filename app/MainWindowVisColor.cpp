@@ -14,7 +14,7 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
-#include "skin/Paths.h"
+#include "image/Paths.h"
 #include "viscolor/ColorFile.h"
 #include "viscolor/Editor.h"
 #include "viscolor/Glyphs.h"
@@ -68,11 +68,11 @@ void fitLabel(QLabel* label, int right) {
 // Start-up: the untouched glyph copies and the reset of the editor
 
 void TfrmMain::FormShow(QObject*) {
-    document_.FormShow();
+    document_.keepGlyphOriginals();
 }
 
 void TfrmMain::VisColorInit() {
-    document_.editor().VisColorInit();
+    document_.editor().resetColors();
     refreshSlots();
 }
 
@@ -193,17 +193,17 @@ void TfrmMain::clrDragDrop(QObject* Sender, QObject* Source, int, int) {
 
 void TfrmMain::clr1ColorChange(QObject* Sender) {
     takeSlotColor(Sender);
-    document_.editor().clr1ColorChange();
+    document_.editor().redrawPreview();
 }
 
 void TfrmMain::clr2ColorChange(QObject* Sender) {
     takeSlotColor(Sender);
-    document_.editor().clr2ColorChange();
+    document_.editor().redrawGrid();
 }
 
 void TfrmMain::TrbVisualisationChange() {
     document_.editor().setPosition(TrbVisualisation->sliderPosition());
-    document_.editor().TrbVisualisationChange();
+    document_.editor().drawBars();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -211,21 +211,21 @@ void TfrmMain::TrbVisualisationChange() {
 
 void TfrmMain::ClrTextChange(QObject* Sender) {
     takeSlotColor(Sender);
-    document_.editor().ClrTextChange();
+    document_.editor().rebuildText();
 }
 
 void TfrmMain::clrNumbersChange(QObject* Sender) {
     takeSlotColor(Sender);
-    document_.editor().clrNumbersChange();
+    document_.editor().rebuildNumbers();
 }
 
 void TfrmMain::ClrPlayChange(QObject* Sender) {
     takeSlotColor(Sender);
-    document_.editor().ClrPlayChange();
+    document_.editor().rebuildPlay();
 }
 
 void TfrmMain::ReplaceColor(TImage* image, plimor::Color from, plimor::Color to) {
-    plimor::ReplaceColor(image->image().canvas(), from, to);
+    plimor::replaceColor(image->image().canvas(), from, to);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -9,11 +9,11 @@
 
 #include "app/PlaylistFont.h"
 
-#include "skin/Color.h"
+#include "image/Color.h"
+#include "image/Raster.h"
+#include "player/PlayerPreview.h"
+#include "player/PlayerWindows.h"
 #include "skin/ImageSet.h"
-#include "skin/PlayerPreview.h"
-#include "skin/PlayerWindows.h"
-#include "skin/Raster.h"
 #include "viscolor/Random.h"
 
 class QCheckBox;

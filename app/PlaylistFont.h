@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "skin/PlayerWindows.h"
+#include "player/PlayerWindows.h"
 
 // The font the player page writes the playlist's entries in: the family that the skin's
 // pledit.txt names where that family is installed, else the system's sans-serif, at the

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     if (pictures.size() > 1) {
         parser.showHelp(2);
     }
-    TQtDialogs dialogs;
+    QtDialogs dialogs;
     TfrmMain frmMain(dialogs);
     if (!pictures.isEmpty()) {
         frmMain.openAfterActivation(QFileInfo(pictures.constFirst()).absoluteFilePath());

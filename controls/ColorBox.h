@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "skin/Color.h"
-#include "skin/Raster.h"
+#include "image/Color.h"
+#include "image/Raster.h"
 
 class QDragEnterEvent;
 class QMimeData;

@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "skin/Error.h"
+#include "image/Error.h"
 #include "skin/SetsFolder.h"
 
 namespace plimor {

@@ -6,9 +6,9 @@
 #include <span>
 #include <system_error>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
+#include "image/Paths.h"
 #include "skin/CompleteSkin.h"
-#include "skin/Paths.h"
 #include "skin/SetsFolder.h"
 
 namespace plimor {

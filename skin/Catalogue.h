@@ -15,7 +15,7 @@ namespace plimor {
 // folder. A set kind is marked by the first of its files (kTemplateSetMarker,
 // kMaskSetMarker in skin/SkinFiles.h). Paths are joined plainly: folder + "/" + name, so an
 // empty folder text means the root folder "/". Folder and file names match regardless of
-// letter case in the sense of foldCase (skin/Paths.h), the one folding used for listing
+// letter case in the sense of foldCase (image/Paths.h), the one folding used for listing
 // and for matching.
 
 // The sets that a folder holds for a marker, in the order the folder enumeration yields

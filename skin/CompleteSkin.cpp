@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "skin/Bmp.h"
-#include "skin/FileIO.h"
+#include "image/Bmp.h"
+#include "image/FileIO.h"
 
 namespace plimor {
 

@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
-#include "skin/Color.h"
+#include "image/Color.h"
+#include "skin/Geometry.h"
 #include "skin/ImageSet.h"
 #include "skin/Pipeline.h"
-#include "skin/PlayerGeometry.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinFiles.h"
 

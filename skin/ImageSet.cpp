@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "assets/Assets.h"
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 
 namespace plimor {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "skin/Raster.h"
+#include "image/Raster.h"
 
 namespace plimor {
 

@@ -86,7 +86,7 @@ void overlay24(Raster& target, const Raster& mask, Color key) {
 
 }  // namespace
 
-void CopyButtons(SkinImageSet& images) {
+void extractRegions(SkinImageSet& images) {
     const Raster& main = images.imgMain.raster;
     for (const Region& region : kRegions) {
         Raster& target = (images.*region.image).canvas();
@@ -94,8 +94,8 @@ void CopyButtons(SkinImageSet& images) {
     }
 }
 
-void CopyMainRect(const Raster& source, SkinImage& target, int sx, int sy, int width, int height,
-                  int tx, int ty) {
+void copyRect(const Raster& source, SkinImage& target, int sx, int sy, int width, int height,
+              int tx, int ty) {
     copyRect(target.canvas(), tx, ty, source, sx, sy, width, height);
 }
 
@@ -104,8 +104,8 @@ void composeSheets(SkinImageSet& images) {
         draw((images.*step.sheet).canvas(), (images.*step.region).raster, step.x, step.y);
     }
     for (const TitleCell& cell : kTitleCells) {
-        CopyMainRect(images.imgMain.raster, images.titlebar, cell.mainX, cell.mainY, kTitleCellSize,
-                     kTitleCellSize, cell.titleX, cell.titleY);
+        copyRect(images.imgMain.raster, images.titlebar, cell.mainX, cell.mainY, kTitleCellSize,
+                 kTitleCellSize, cell.titleX, cell.titleY);
     }
     for (const SheetDraw& step : kLateSheetDraws) {
         draw((images.*step.sheet).canvas(), (images.*step.region).raster, step.x, step.y);
@@ -132,18 +132,18 @@ void overlayMask(Raster& target, const Raster& mask) {
     }
 }
 
-void OverlayMask(SkinImage& target, const Raster& mask) {
+void overlayMask(SkinImage& target, const Raster& mask) {
     overlayMask(target.canvas(), mask);
 }
 
 void applyMasks(SkinImageSet& images) {
     for (const MaskOverlay& overlay : kMaskOverlays) {
-        OverlayMask(images.*overlay.sheet, (images.*overlay.mask).raster);
+        overlayMask(images.*overlay.sheet, (images.*overlay.mask).raster);
     }
 }
 
 void regenerate(SkinImageSet& images) {
-    CopyButtons(images);
+    extractRegions(images);
     composeSheets(images);
     applyMasks(images);
 }

@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "skin/Geometry.h"
 #include "skin/ImageSet.h"
-#include "skin/PlayerGeometry.h"
 
 namespace plimor {
 
@@ -161,7 +161,7 @@ inline constexpr std::array<MaskOverlay, 4> kMaskOverlays{{
 // offset (-x, -y) of its region, in the order of kRegions. A region image that is still
 // empty first becomes a blank white image of its control's size; an empty main image
 // draws nothing.
-void CopyButtons(SkinImageSet& images);
+void extractRegions(SkinImageSet& images);
 
 // Composition: the drawings of kSheetDraws, the ten title-bar cells, then
 // kLateSheetDraws. Sheets are not cleared; an empty sheet first becomes a blank white
@@ -172,8 +172,8 @@ void composeSheets(SkinImageSet& images);
 // source pixels replacing target pixels, clipped at the edges of both images (what lies
 // outside the source is left as the target holds it). An empty target first becomes a
 // blank white image of its control's size.
-void CopyMainRect(const Raster& source, SkinImage& target, int sx, int sy, int width, int height,
-                  int tx, int ty);
+void copyRect(const Raster& source, SkinImage& target, int sx, int sy, int width, int height,
+              int tx, int ty);
 
 // Lays a mask over a sheet. The key colour is the mask's bottom-left pixel
 // (0, height - 1), read once per call. For every (x, y) of the target's extent, a mask
@@ -184,7 +184,7 @@ void overlayMask(Raster& target, const Raster& mask);
 
 // overlayMask on a skin image: an empty target first becomes a blank white image of its
 // control's size.
-void OverlayMask(SkinImage& target, const Raster& mask);
+void overlayMask(SkinImage& target, const Raster& mask);
 
 // The four overlays of kMaskOverlays in their order: CButtons, shufrep, monoster,
 // titlebar.

@@ -4,7 +4,7 @@
 
 #include <cctype>
 
-#include "skin/Paths.h"
+#include "image/Paths.h"
 
 namespace plimor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 
 namespace plimor {
 

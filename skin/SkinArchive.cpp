@@ -12,8 +12,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "skin/Error.h"
-#include "skin/FileIO.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
 
 namespace plimor {
 

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "skin/SkinFiles.h"
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 
 namespace plimor {
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "skin/Error.h"
+#include "image/Error.h"
 #include "viscolor/Preview.h"
 
 namespace plimor {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 
 namespace plimor {
 
@@ -38,7 +38,7 @@ const std::string& colorFileLine(const std::vector<std::string>& lines, int inde
 // followed by hexadecimal digits of an unsigned 32-bit value (above 0x7FFFFFFF it wraps
 // to a negative integer). Nothing else is accepted: no blanks, no sign before a hex
 // prefix, no empty text. "'%s' is not a valid integer value" with the text otherwise,
-// quoted as quotedInput (skin/Error.h) gives it: at most 40 characters, control
+// quoted as quotedInput (image/Error.h) gives it: at most 40 characters, control
 // characters escaped.
 int colorFileInteger(std::string_view text);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 
 namespace plimor {
 

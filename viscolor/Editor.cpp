@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "viscolor/Editor.h"
 
-#include "skin/Bmp.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
 #include "viscolor/ColorFile.h"
 #include "viscolor/Preview.h"
 #include "viscolor/Suggest.h"
 
 namespace plimor {
 
-void VisColorInit(SkinImageSet& images, const SlotAssign& assign) {
+void resetColors(SkinImageSet& images, const SlotAssign& assign) {
     images.imgVisColorMain.raster = images.imgMain.raster;
     images.imgVisColorExample.raster = images.imgMain.raster;
     // Each pixel is read only once the previous assignment's handler has run.
@@ -55,7 +55,7 @@ ColorEditorCore::ColorEditorCore(SkinImageSet& images) : images_(images) {
     }
 }
 
-void ColorEditorCore::FormShow() {
+void ColorEditorCore::keepGlyphOriginals() {
     state_.originals = takeGlyphOriginals(images_);
 }
 
@@ -68,34 +68,34 @@ SlotAssign ColorEditorCore::assigner() {
     return [this](int slot, Color color) { assign(slot, color); };
 }
 
-void ColorEditorCore::TrbVisualisationScroll(int position) {
+void ColorEditorCore::scrollBarHeight(int position) {
     state_.position = position;
-    clr1ColorChange();
+    redrawPreview();
 }
 
-void ColorEditorCore::clr1ColorChange() {
+void ColorEditorCore::redrawPreview() {
     previewBackground(images_.imgVisColorExample, images_.imgMain.raster, color(kSlotBackground));
-    clr2ColorChange();
-    TrbVisualisationChange();
+    redrawGrid();
+    drawBars();
 }
 
-void ColorEditorCore::clr2ColorChange() {
+void ColorEditorCore::redrawGrid() {
     previewGrid(images_.imgVisColorExample, color(kSlotGrid));
-    TrbVisualisationChange();
+    drawBars();
 }
 
-void ColorEditorCore::TrbVisualisationChange() {
+void ColorEditorCore::drawBars() {
     previewBars(images_.imgVisColorExample, color(kSlotTop), color(kSlotBottom), state_.position,
                 state_.random);
 }
 
-void ColorEditorCore::ClrTextChange() {
+void ColorEditorCore::rebuildText() {
     rebuild(kGlyphSheets[0]);
 }
-void ColorEditorCore::clrNumbersChange() {
+void ColorEditorCore::rebuildNumbers() {
     rebuild(kGlyphSheets[1]);
 }
-void ColorEditorCore::ClrPlayChange() {
+void ColorEditorCore::rebuildPlay() {
     rebuild(kGlyphSheets[2]);
 }
 
@@ -106,25 +106,25 @@ void ColorEditorCore::rebuild(const GlyphSheet& glyphs) {
 void ColorEditorCore::runHandler(SlotHandler handler) {
     switch (handler) {
         case SlotHandler::FullRedraw:
-            clr1ColorChange();
+            redrawPreview();
             break;
         case SlotHandler::Grid:
-            clr2ColorChange();
+            redrawGrid();
             break;
         case SlotHandler::Text:
-            ClrTextChange();
+            rebuildText();
             break;
         case SlotHandler::Numbers:
-            clrNumbersChange();
+            rebuildNumbers();
             break;
         case SlotHandler::Play:
-            ClrPlayChange();
+            rebuildPlay();
             break;
     }
 }
 
-void ColorEditorCore::VisColorInit() {
-    plimor::VisColorInit(images_, assigner());
+void ColorEditorCore::resetColors() {
+    plimor::resetColors(images_, assigner());
 }
 
 void ColorEditorCore::loadColorFile(const std::string& path) {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 #include "skin/ImageSet.h"
 #include "viscolor/Glyphs.h"
 #include "viscolor/Random.h"
@@ -26,7 +26,7 @@ using SlotAssign = std::function<void(int slot, Color color)>;
 // clr6 := white, Clr7 := imgPlay (0, 0), Clr8 := white. Each pixel is read from its sheet
 // as it stands after the previous assignment's handler has run. clr9 and clr10 keep their
 // colours.
-void VisColorInit(SkinImageSet& images, const SlotAssign& assign);
+void resetColors(SkinImageSet& images, const SlotAssign& assign);
 
 // Takes the four colours of a colour file's text: line 0 to clr1, line 1 to clr2, line 2
 // to clr9 and line 17 to clr10, each assigned right after its own line is parsed. A
@@ -68,7 +68,7 @@ class ColorEditorCore {
     };
 
     // The slots start with their layout colours, the position at 0, the random source at
-    // its start; no handler runs. Take the glyph copies with FormShow before assigning.
+    // its start; no handler runs. Take the glyph copies with keepGlyphOriginals before assigning.
     explicit ColorEditorCore(SkinImageSet& images);
     ColorEditorCore(const ColorEditorCore&) = delete;
     ColorEditorCore& operator=(const ColorEditorCore&) = delete;
@@ -81,7 +81,7 @@ class ColorEditorCore {
     const SkinImageSet& images() const noexcept { return images_; }
 
     // The window's show event: the untouched glyph copies.
-    void FormShow();
+    void keepGlyphOriginals();
 
     Color color(int slot) const { return state_.colors.at(std::size_t(slot - 1)); }
 
@@ -92,7 +92,7 @@ class ColorEditorCore {
     // the colour and that runs the slot's handler itself.
     void setColor(int slot, Color color) { state_.colors.at(std::size_t(slot - 1)) = color; }
 
-    // A callable for VisColorInit and the colour file that assigns through this editor.
+    // A callable for resetColors and the colour file that assigns through this editor.
     SlotAssign assigner();
 
     // The track bar's position (0 to 16): set from code, without redrawing.
@@ -100,18 +100,18 @@ class ColorEditorCore {
     void setPosition(int position) noexcept { state_.position = position; }
 
     // The user's scroll of the track bar: takes over the position, then a full redraw.
-    void TrbVisualisationScroll(int position);
+    void scrollBarHeight(int position);
 
     // The handlers.
-    void clr1ColorChange();         // full redraw
-    void clr2ColorChange();         // grid, then one pass of bars
-    void TrbVisualisationChange();  // one pass of bars
-    void ClrTextChange();
-    void clrNumbersChange();
-    void ClrPlayChange();
+    void redrawPreview();  // full redraw
+    void redrawGrid();     // grid, then one pass of bars
+    void drawBars();       // one pass of bars
+    void rebuildText();
+    void rebuildNumbers();
+    void rebuildPlay();
     void runHandler(SlotHandler handler);
 
-    void VisColorInit();
+    void resetColors();
     void loadColorFile(const std::string& path);
     // "Suggest colours": all ten slots from the main picture, in slot order.
     void suggestColors();

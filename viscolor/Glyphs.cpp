@@ -4,7 +4,7 @@
 
 namespace plimor {
 
-void ReplaceColor(Raster& image, Color from, Color to) {
+void replaceColor(Raster& image, Color from, Color to) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) == from) {
@@ -35,11 +35,11 @@ void rebuildGlyphSheet(SkinImage& sheet, const Raster& original, Point key1, Col
                        Point key2, Color slot2) {
     sheet.raster = original;
     const Color k1 = sheet.raster.pixel(key1.x, key1.y);
-    ReplaceColor(sheet.raster, k1, slot1);
+    replaceColor(sheet.raster, k1, slot1);
     // Read after the first replacement: a first slot colour equal to the key 2 colour
     // merges the two.
     const Color k2 = sheet.raster.pixel(key2.x, key2.y);
-    ReplaceColor(sheet.raster, k2, slot2);
+    replaceColor(sheet.raster, k2, slot2);
 }
 
 void rebuildGlyphSheet(SkinImageSet& images, const GlyphOriginals& originals,

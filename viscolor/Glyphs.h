@@ -4,16 +4,16 @@
 
 #include <array>
 
-#include "skin/Color.h"
+#include "image/Color.h"
+#include "image/Raster.h"
 #include "skin/ImageSet.h"
-#include "skin/Raster.h"
 #include "viscolor/Slots.h"
 
 namespace plimor {
 
 // Replaces every pixel of exactly the colour `from` by `to`, each pixel looked at once,
 // rows top to bottom, columns left to right.
-void ReplaceColor(Raster& image, Color from, Color to);
+void replaceColor(Raster& image, Color from, Color to);
 
 // The untouched copies of the three glyph sheets, taken once when the window is shown.
 struct GlyphOriginals {
@@ -61,7 +61,7 @@ inline const std::array<GlyphSheet, 3> kGlyphSheets{{
 // The glyph sheet that a Text, Numbers or Play handler rebuilds; nullptr for the others.
 const GlyphSheet* glyphSheetFor(SlotHandler handler) noexcept;
 
-// FormShow: copies of imgText, imgNumbers and imgPlay, in this order.
+// Kept when the window first shows: copies of imgText, imgNumbers and imgPlay, in this order.
 GlyphOriginals takeGlyphOriginals(const SkinImageSet& images);
 
 // Rebuild of one sheet: the sheet becomes a copy of its untouched original; K1, the colour

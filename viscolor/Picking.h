@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "skin/Color.h"
-#include "skin/Raster.h"
+#include "image/Color.h"
+#include "image/Raster.h"
 
 namespace plimor {
 

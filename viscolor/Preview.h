@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
-#include "skin/Color.h"
+#include "image/Color.h"
+#include "skin/Geometry.h"
 #include "skin/ImageSet.h"
-#include "skin/PlayerGeometry.h"
 #include "viscolor/Random.h"
 
 namespace plimor {
@@ -34,17 +34,17 @@ constexpr int channelStep(int top, int bottom) noexcept {
 // bottom count.
 Color gradientColor(Color top, Color bottom, int n) noexcept;
 
-// First step of the full redraw (clr1ColorChange): the preview becomes a copy of the main
+// First step of the full redraw (redrawPreview): the preview becomes a copy of the main
 // image, then the background block (24, 43)-(100, 59) is filled with the background
 // colour. An empty main image leaves the preview empty, and the fill then gives it the
 // blank white picture of its control first.
 void previewBackground(SkinImage& preview, const Raster& main, Color background);
 
-// The grid (clr2ColorChange without its pass of bars): a dot of the grid colour at every
+// The grid (redrawGrid without its pass of bars): a dot of the grid colour at every
 // even column offset 0..76 and odd row offset 1..15 from (24, 43). Nothing else changes.
 void previewGrid(SkinImage& preview, Color grid);
 
-// One pass of random bars (TrbVisualisationChange): for each of the 77 columns left to
+// One pass of random bars (drawBars): for each of the 77 columns left to
 // right, one draw with range 16 - position gives the height h = r + 1, and rows
 // f = 0..h-1 up from y = 59 take gradientColor(top, bottom, f). Exactly 77 draws are
 // made, also where the pixels fall outside the picture. A position outside 0..16 counts

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "viscolor/Slots.h"
 
-#include "skin/Paths.h"
+#include "image/Paths.h"
 
 namespace plimor {
 

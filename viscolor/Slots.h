@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 
 namespace plimor {
 
 // Which change handler a colour slot runs after every assignment of its colour.
 enum class SlotHandler {
-    FullRedraw,  // clr1ColorChange: fresh preview, background, grid and two passes of bars
-    Grid,        // clr2ColorChange: dots over the present preview, one pass of bars
-    Text,        // ClrTextChange: rebuild of the text glyph sheet
-    Numbers,     // clrNumbersChange: rebuild of the numbers glyph sheet
-    Play,        // ClrPlayChange: rebuild of the play glyph sheet
+    FullRedraw,  // redrawPreview: fresh preview, background, grid and two passes of bars
+    Grid,        // redrawGrid: dots over the present preview, one pass of bars
+    Text,        // rebuildText: rebuild of the text glyph sheet
+    Numbers,     // rebuildNumbers: rebuild of the numbers glyph sheet
+    Play,        // rebuildPlay: rebuild of the play glyph sheet
 };
 
 // One colour slot of the colour editor: its colour box, the radio button that selects it

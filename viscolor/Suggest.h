@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "skin/Color.h"
-#include "skin/Raster.h"
+#include "image/Color.h"
+#include "image/Raster.h"
 #include "viscolor/Editor.h"
 #include "viscolor/Slots.h"
 

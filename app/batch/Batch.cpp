@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "app/picture/PictureReader.h"
-#include "skin/Bmp.h"
+#include "document/SkinBundle.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
 #include "skin/CompleteSkin.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
 #include "skin/Pipeline.h"
 #include "skin/SkinFiles.h"
-#include "viscolor/SkinBundle.h"
 #include "viscolor/Slots.h"
 
 #ifndef PLIMOR_VERSION
@@ -55,11 +55,11 @@ std::string errorLine(const std::exception& error) {
 }  // namespace
 
 BatchSkin::BatchSkin() {
-    document_.FormShow();
+    document_.keepGlyphOriginals();
 }
 
-void BatchSkin::FormActivate() {
-    document_.FormActivate(document_.steps());
+void BatchSkin::activate() {
+    document_.activate(document_.steps());
 }
 
 void BatchSkin::chooseTemplateSet(const std::string& folder, const std::string& setName) {
@@ -123,7 +123,7 @@ void BatchSkin::saveArchive(const std::string& path) const {
 
 void runBatch(const BatchOptions& options) {
     BatchSkin skin;
-    skin.FormActivate();
+    skin.activate();
     if (options.templateName) {
         skin.chooseTemplateSet(options.templatesDir.value_or(""), *options.templateName);
     }

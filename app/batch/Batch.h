@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "skin/Color.h"
-#include "skin/Fit.h"
+#include "document/SkinDocument.h"
+#include "image/Color.h"
+#include "image/Fit.h"
 #include "skin/ImageSet.h"
 #include "skin/SkinArchive.h"
 #include "viscolor/Editor.h"
-#include "viscolor/SkinDocument.h"
 
 namespace plimor::batch {
 
@@ -79,7 +79,7 @@ class BatchSkin {
     BatchSkin& operator=(const BatchSkin&) = delete;
 
     // The activation sequence with no set stored: cut, compose, overlay, reset the editor.
-    void FormActivate();
+    void activate();
     // Picking a template set or a mask set in its list: load the set's files over the
     // images they replace (missing files are skipped), compose, overlay.
     void chooseTemplateSet(const std::string& folder, const std::string& setName);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/batch/Batch.h"
+#include "image/Color.h"
+#include "image/Fit.h"
+#include "image/Paths.h"
 #include "skin/Catalogue.h"
-#include "skin/Color.h"
-#include "skin/Fit.h"
-#include "skin/Paths.h"
 #include "viscolor/Slots.h"
 
 namespace plimor::batch {

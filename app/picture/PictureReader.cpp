@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "skin/Bmp.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
-#include "skin/Paths.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
+#include "image/Paths.h"
 
 namespace plimor {
 

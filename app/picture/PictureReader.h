@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "skin/Bmp.h"
-#include "skin/Fit.h"
-#include "skin/Raster.h"
+#include "image/Bmp.h"
+#include "image/Fit.h"
+#include "image/Raster.h"
 
 namespace plimor {
 
 // The most pixel memory a picture may ask for, in megabytes: the largest picture there may
-// be (kMaxPicturePixels, skin/Bmp.h) at 32 bits per pixel. A picture whose header claims
+// be (kMaxPicturePixels, image/Bmp.h) at 32 bits per pixel. A picture whose header claims
 // more pixels is refused before anything of that size is allocated.
 inline constexpr int kPictureAllocationLimitMb = int(kMaxPicturePixels * 4 / (1024 * 1024));
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/batch/Batch.h"
-#include "skin/Bmp.h"
-#include "skin/Raster.h"
+#include "image/Bmp.h"
+#include "image/Raster.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ BENCHMARK(BM_BatchMakesOneSkin)->ArgName("wsz")->Arg(0)->Arg(1)->Unit(benchmark:
 void BM_ReadMainAndWriteElevenFiles(benchmark::State& state) {
     Workspace work;
     plimor::batch::BatchSkin skin;
-    skin.FormActivate();
+    skin.activate();
     skin.loadMain(work.picture);
     for (auto _ : state) {
         benchmark::DoNotOptimize(plimor::loadPictureFile(work.picture));

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "app/batch/Batch.h"
 #include "app/picture/PictureReader.h"
-#include "skin/Fit.h"
+#include "image/Fit.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ BENCHMARK(BM_QImageReaderDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_LoadAndFitToRegeneratedSheets(benchmark::State& state) {
     const std::string& path = photo();
     plimor::batch::BatchSkin skin;
-    skin.FormActivate();
+    skin.activate();
     for (auto _ : state) {
         skin.loadMain(path, plimor::FitMode::Fill);
         benchmark::DoNotOptimize(skin.images().titlebar.raster.bits());

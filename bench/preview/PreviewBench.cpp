@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "player/PlayerPreview.h"
 #include "skin/ImageSet.h"
-#include "skin/PlayerPreview.h"
 
 namespace {
 

@@ -32,7 +32,7 @@ class TimedWindow : public TfrmMain {
 int main(int argc, char** argv) {
     const FontWarmup fonts;
     QApplication app(argc, argv);
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     TimedWindow window(dialogs);
     window.show();
     const int code = app.exec();

@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "app/batch/Batch.h"
-#include "skin/Error.h"
+#include "image/Error.h"
 #include "skin/SkinArchive.h"
 #include "tests/batch/BatchTestSupport.h"
 
@@ -20,7 +20,7 @@ namespace {
 // The skin of a first run: real bitmaps and a real colour file.
 std::vector<SkinFileData> defaultSkinFiles() {
     batch::BatchSkin skin;
-    skin.FormActivate();
+    skin.activate();
     return skin.files();
 }
 

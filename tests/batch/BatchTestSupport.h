@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/Bmp.h"
-#include "skin/Raster.h"
+#include "image/Bmp.h"
+#include "image/Raster.h"
 
 namespace plimor::batch_test {
 

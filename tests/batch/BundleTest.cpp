@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "app/batch/Batch.h"
+#include "document/SkinBundle.h"
 #include "tests/batch/BatchTestSupport.h"
-#include "viscolor/SkinBundle.h"
 #include "viscolor/Slots.h"
 
 namespace plimor::batch_test {
@@ -65,7 +65,7 @@ TEST(SkinFileContents, EqualTheSavedFilesByteForByteInSaveOrder) {
         TempFolder inputs;
         TempFolder out;
         batch::BatchSkin skin;
-        skin.FormActivate();
+        skin.activate();
         c.steps(skin, inputs);
         skin.saveAll(out.path().string());
         skin.saveVisual(out.path().string());

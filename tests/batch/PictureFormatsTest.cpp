@@ -18,7 +18,7 @@
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/batch/Batch.h"
-#include "skin/Fit.h"
+#include "image/Fit.h"
 #include "tests/batch/BatchTestSupport.h"
 #include "tests/common/PictureFiles.h"
 #include "tests/gui/WindowTest.h"
@@ -147,7 +147,7 @@ class PictureFormats : public ::testing::Test {
         }
         ui(*window).btnLoad->click();
         EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors()[0].toStdString();
-        EXPECT_EQ(dialogs.callsOf(TScriptedDialogs::Kind::Fit).size(), fit ? 1u : 0u);
+        EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Fit).size(), fit ? 1u : 0u);
         fs::create_directories(out);
         dialogs.folderAnswers.push_back(qs(out.string()));
         ui(*window).btnSave->click();
@@ -165,7 +165,7 @@ class PictureFormats : public ::testing::Test {
     }
 
     QTemporaryDir config;
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     std::unique_ptr<TfrmMain> window;
     TempFolder folder;
 };
@@ -253,7 +253,7 @@ TEST_F(PictureFormats, DamagedPicturesAreRefusedAndChangeNothing) {
             const std::vector<QString> errors = dialogs.errors();
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_TRUE(errors[0].startsWith(qs(message))) << errors[0].toStdString();
-            EXPECT_TRUE(dialogs.callsOf(TScriptedDialogs::Kind::Fit).empty());
+            EXPECT_TRUE(dialogs.callsOf(ScriptedDialogs::Kind::Fit).empty());
             EXPECT_EQ(imagesOf(*window).imgMain.raster, before);
 
             std::ostringstream stdOut;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/batch/Batch.h"
-#include "skin/Error.h"
+#include "image/Error.h"
 #include "tests/batch/BatchTestSupport.h"
 #include "viscolor/ColorText.h"
 #include "viscolor/Suggest.h"

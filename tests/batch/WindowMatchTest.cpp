@@ -207,7 +207,7 @@ class WindowMatch : public ::testing::Test {
     }
 
     QTemporaryDir config;
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     std::unique_ptr<TfrmMain> window;
 };
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/Raster.h"
+#include "image/Raster.h"
 
 namespace plimor_test {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "skin/Raster.h"
+#include "image/Raster.h"
 
 namespace plimor::test {
 

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "skin/Bmp.h"
+#include "document/SkinBundle.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
 #include "skin/CompleteSkin.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
 #include "tests/complete/CompleteTestImages.h"
 #include "viscolor/Editor.h"
-#include "viscolor/SkinBundle.h"
 #include "viscolor/Slots.h"
 
 namespace plimor {
@@ -142,9 +142,9 @@ TEST(CompleteSkinExtraFiles, AreTheFourSheetsAndTheTextFileInOrder) {
 TEST(CompleteSkinFileContents, AddTheFiveFilesWithTheEditorsTextColours) {
     SkinImageSet images = SkinImageSet::builtin();
     ColorEditorCore editor(images);
-    editor.FormShow();
+    editor.keepGlyphOriginals();
     regenerate(images);
-    editor.VisColorInit();
+    editor.resetColors();
     const Color text = makeColor(250, 240, 10);
     const Color back = makeColor(5, 60, 7);
     editor.assign(kSlotTextFore, text);

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
+#include "image/Raster.h"
 #include "skin/CompleteSkin.h"
-#include "skin/Raster.h"
 #include "tests/common/TestImages.h"
 
 namespace plimor::test {

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 #include "skin/CompleteSkin.h"
 #include "tests/common/SkipOutsideCi.h"
 #include "tests/complete/CompleteTestImages.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 #include "skin/CompleteSkin.h"
 #include "tests/complete/CompleteTestImages.h"
 

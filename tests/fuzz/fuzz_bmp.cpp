@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "skin/Bmp.h"
-#include "skin/Error.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     plimor::Raster image;

@@ -3,7 +3,7 @@
 #pragma once
 
 // The main window's tests: a real TfrmMain on the offscreen platform, dialogs answered by
-// TScriptedDialogs, settings in a fresh temporary configuration folder per test, and real
+// ScriptedDialogs, settings in a fresh temporary configuration folder per test, and real
 // files in a temporary folder.
 
 #include <gtest/gtest.h>
@@ -21,8 +21,8 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
-#include "skin/Bmp.h"
-#include "skin/Raster.h"
+#include "image/Bmp.h"
+#include "image/Raster.h"
 
 namespace plimor_test {
 
@@ -123,7 +123,7 @@ class WindowTest : public ::testing::Test {
 
     QTemporaryDir config;
     QTemporaryDir files;
-    TScriptedDialogs dialogs;
+    ScriptedDialogs dialogs;
     std::unique_ptr<TfrmMain> window;
 };
 

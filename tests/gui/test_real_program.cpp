@@ -21,8 +21,8 @@
 #include <vector>
 #include "tests/common/SkipOutsideCi.h"
 
-#include "skin/Bmp.h"
-#include "skin/Raster.h"
+#include "image/Bmp.h"
+#include "image/Raster.h"
 
 #ifndef PLIMOR_PROGRAM
 #error "PLIMOR_PROGRAM must name the program to start"

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 #include "tests/gui/test_viscolor_fixture.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(VisualFilesTest, SaveVisualWritesTheColourFileAndTheThreeGlyphSheets) {
     saveInto(files.path());
     EXPECT_TRUE(dialogs.errors().empty());
 
-    const auto calls = dialogs.callsOf(TScriptedDialogs::Kind::Folder);
+    const auto calls = dialogs.callsOf(ScriptedDialogs::Kind::Folder);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].caption, QStringLiteral("Select Folder"));
     EXPECT_EQ(calls[0].startFolder, files.path());
@@ -119,14 +119,14 @@ TEST_F(VisualFilesTest, LoadColorTakesBackTheFourColoursThatSaveVisualWrote) {
         EXPECT_EQ(four(), colours);
     }
 
-    const auto calls = dialogs.callsOf(TScriptedDialogs::Kind::Open);
+    const auto calls = dialogs.callsOf(ScriptedDialogs::Kind::Open);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().startFolder, files.path());
 }
 
 TEST_F(VisualFilesTest, TheOpenDialogOffersTheColourFileInAnyLetterCase) {
     load(QString());  // cancelled: only the dialog's filter is looked at
-    const auto calls = dialogs.callsOf(TScriptedDialogs::Kind::Open);
+    const auto calls = dialogs.callsOf(ScriptedDialogs::Kind::Open);
     ASSERT_EQ(calls.size(), 1u);
     const QString filter = calls[0].filter;
     const qsizetype bar = filter.indexOf(QLatin1Char('|'));

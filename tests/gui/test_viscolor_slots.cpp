@@ -161,7 +161,7 @@ TEST_F(WindowTest, TheColourDialogOpensOnTheColourLastConfirmedInIt) {
     EXPECT_EQ(ui(w).Clr4->Color(), makeColor(0, 99, 0));
     EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 1), makeColor(0, 99, 0));
 
-    const auto calls = dialogs.callsOf(TScriptedDialogs::Kind::Color);
+    const auto calls = dialogs.callsOf(ScriptedDialogs::Kind::Color);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].color, plimor::kBlack);  // nothing confirmed yet; the slot was white
     EXPECT_EQ(calls[1].color, makeColor(200, 0, 0));
@@ -172,7 +172,7 @@ TEST_F(WindowTest, TheCurrentColourBoxHasNoColourDialog) {
     TfrmMain& w = start();
     dialogs.colorAnswers = {makeColor(1, 1, 1)};
     QTest::mouseDClick(ui(w).clrCurrent, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(dialogs.callsOf(TScriptedDialogs::Kind::Color).empty());
+    EXPECT_TRUE(dialogs.callsOf(ScriptedDialogs::Kind::Color).empty());
     EXPECT_EQ(ui(w).clrCurrent->Color(), plimor::kBlack);
 }
 

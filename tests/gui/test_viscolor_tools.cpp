@@ -164,10 +164,10 @@ TEST_F(WindowTest, SpaceOrEnterOpensTheColourDialogOfTheFocusedSlot) {
         const Color chosen = makeColor(++red, 200, 30);
         dialogs.colorAnswers = {chosen};
         const Color before = ui(w).Clr8->Color();
-        const std::size_t calls = dialogs.callsOf(TScriptedDialogs::Kind::Color).size();
+        const std::size_t calls = dialogs.callsOf(ScriptedDialogs::Kind::Color).size();
         focus(ui(w).Clr8);
         pressKey(c.key, c.modifiers);
-        EXPECT_EQ(dialogs.callsOf(TScriptedDialogs::Kind::Color).size(), calls + (c.opens ? 1 : 0));
+        EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Color).size(), calls + (c.opens ? 1 : 0));
         EXPECT_EQ(ui(w).Clr8->Color(), c.opens ? chosen : before);
         if (c.opens) {
             // The play sheet follows, as after a double-click.
@@ -180,10 +180,10 @@ TEST_F(WindowTest, SpaceOrEnterOpensTheColourDialogOfTheFocusedSlot) {
     focus(ui(w).Clr8);
     pressKey(Qt::Key_Space);
     EXPECT_EQ(ui(w).Clr8->Color(), before);
-    const std::size_t calls = dialogs.callsOf(TScriptedDialogs::Kind::Color).size();
+    const std::size_t calls = dialogs.callsOf(ScriptedDialogs::Kind::Color).size();
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
     QApplication::sendEvent(ui(w).Clr8, &repeat);
-    EXPECT_EQ(dialogs.callsOf(TScriptedDialogs::Kind::Color).size(), calls);
+    EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Color).size(), calls);
 }
 
 TEST_F(WindowTest, TheFocusedSlotShowsAnOutlineOverItsSwatch) {

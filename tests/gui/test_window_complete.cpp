@@ -16,7 +16,7 @@
 namespace {
 
 using namespace plimor_test;
-using Kind = TScriptedDialogs::Kind;
+using Kind = ScriptedDialogs::Kind;
 
 // What "Save all" writes, then what "Save visual" adds, then the rest of the complete skin.
 const QStringList kSaveAllFiles = {"main.bmp",    "Volume.bmp",   "cButtons.bmp", "monoster.bmp",

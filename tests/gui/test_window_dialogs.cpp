@@ -60,7 +60,7 @@ void typeAndConfirm(QWidget* dialog, const QString& name) {
 
 class QtDialogsTest : public WindowTest {
   protected:
-    TQtDialogs qt;
+    QtDialogs qt;
     QObject context;  // ends the answering timers with the test
 };
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "skin/Error.h"
+#include "image/Error.h"
 #include "tests/gui/WindowTest.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST_F(WindowTest, AFailingHandlerStopsWhereItFailedAndTheProgramGoesOn) {
         throw plimor::Error("Something broke");
     });
     EXPECT_EQ(step, 1);
-    auto errors = dialogs.callsOf(TScriptedDialogs::Kind::Error);
+    auto errors = dialogs.callsOf(ScriptedDialogs::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].title, applicationTitle());
     EXPECT_EQ(errors[0].message, QStringLiteral("Something broke."));

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace plimor_test;
-using Kind = TScriptedDialogs::Kind;
+using Kind = ScriptedDialogs::Kind;
 
 const char* const kSevenFiles[] = {"main.bmp",    "Volume.bmp",   "cButtons.bmp", "monoster.bmp",
                                    "shufrep.bmp", "titlebar.bmp", "posbar.bmp"};

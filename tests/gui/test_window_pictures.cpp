@@ -12,13 +12,13 @@
 #include <QWheelEvent>
 
 #include "app/FitDialog.h"
-#include "skin/Fit.h"
+#include "image/Fit.h"
 #include "tests/gui/WindowTest.h"
 
 namespace {
 
 using namespace plimor_test;
-using Kind = TScriptedDialogs::Kind;
+using Kind = ScriptedDialogs::Kind;
 
 // A picture whose every pixel tells where it is.
 plimor::Raster pattern(int width, int height) {
@@ -45,7 +45,7 @@ void choose(QRadioButton* button) {
 
 TEST(FitDialog, OpensOnCropToFillWithTheLargestCentredFrame) {
     const plimor::Raster picture = pattern(1000, 600);
-    TFitDialog dialog(plimor::viewOf(picture));
+    FitDialog dialog(plimor::viewOf(picture));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fit picture"));
     EXPECT_TRUE(dialog.rabFill()->isChecked());
     EXPECT_EQ(dialog.rabFill()->text(), QStringLiteral("Crop to fill"));
@@ -60,9 +60,9 @@ TEST(FitDialog, OpensOnCropToFillWithTheLargestCentredFrame) {
 
 TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
     const plimor::Raster picture = pattern(2000, 1000);  // shown at about a quarter of its size
-    TFitDialog dialog(plimor::viewOf(picture));
+    FitDialog dialog(plimor::viewOf(picture));
     dialog.show();
-    TFitFrameView* view = dialog.view();
+    FitFrameView* view = dialog.view();
     const double scale = view->width() / 2000.0;
     ASSERT_EQ(view->step(), 4);
     const plimor::CropRect start = view->frame();  // 2000 x 844 at (0, 78)
@@ -101,7 +101,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
 
 TEST(FitDialog, TheThreeChoicesAndTheirResults) {
     const plimor::Raster picture = pattern(600, 300);
-    TFitDialog dialog(plimor::viewOf(picture));
+    FitDialog dialog(plimor::viewOf(picture));
     dialog.show();
     const plimor::CropRect frame = dialog.view()->frame();
     const struct {
@@ -130,11 +130,11 @@ TEST(FitDialog, TheThreeChoicesAndTheirResults) {
 // The desktop's dialogs: OK gives the choice, Cancel gives nothing.
 TEST(FitDialog, OkGivesTheChoiceAndCancelNothing) {
     const plimor::Raster picture = pattern(500, 500);
-    TQtDialogs qt;
+    QtDialogs qt;
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
         QTimer::singleShot(0, [ok] {
-            auto* dialog = qobject_cast<TFitDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<FitDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             choose(dialog->rabInside());
             dialog->buttons()

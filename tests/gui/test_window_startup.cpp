@@ -135,7 +135,7 @@ TEST_F(WindowTest, WrongTypeStopsStartUpForGood) {
     TfrmMain& w = start();
     const SkinImageSet builtin = SkinImageSet::builtin();
 
-    const auto errors = dialogs.callsOf(TScriptedDialogs::Kind::Error);
+    const auto errors = dialogs.callsOf(ScriptedDialogs::Kind::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].message, QStringLiteral("Invalid data type for 'TemplateDir'"));
     EXPECT_EQ(errors[0].title, applicationTitle());

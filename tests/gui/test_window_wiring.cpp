@@ -148,7 +148,7 @@ TEST_F(WindowTest, TheFourFolderButtonsChooseFoldersThroughTheDialog) {
         dialogs.folderAnswers.push_back(files.path());
         button->click();
         EXPECT_EQ(edit->text(), files.path());
-        const auto calls = dialogs.callsOf(TScriptedDialogs::Kind::Folder);
+        const auto calls = dialogs.callsOf(ScriptedDialogs::Kind::Folder);
         ASSERT_EQ(calls.size(), 2u);
         EXPECT_EQ(calls[0].caption, QStringLiteral("Select Folder"));
         EXPECT_EQ(calls[0].startFolder, QStringLiteral("/before"));

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 #include "skin/Pipeline.h"
 #include "tests/common/SkipOutsideCi.h"
 #include "tests/common/TestImages.h"
@@ -75,7 +75,7 @@ TEST(BuiltinSet, CButtonsShowsTheBackgroundUnderTheMaskKey) {
     if (!builtinPresent(s)) {
         PLIMOR_SKIP_OUTSIDE_CI("no built-in pictures compiled in");
     }
-    CopyButtons(s);
+    extractRegions(s);
     composeSheets(s);
     const Raster composed = s.CButtons.raster;
     applyMasks(s);

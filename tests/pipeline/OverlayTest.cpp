@@ -106,7 +106,7 @@ TEST(Overlay, EmptyMaskChangesNothing) {
 
 TEST(Overlay, EmptySheetBecomesBlankFirst) {
     SkinImage sheet("CButtons", 136, 36);
-    OverlayMask(sheet, symbolMask(136, 36, kBlack));
+    overlayMask(sheet, symbolMask(136, 36, kBlack));
     Raster expected = Raster::blank(136, 36);
     overlayByDefinition(expected, symbolMask(136, 36, kBlack));
     EXPECT_EQ(sheet.raster, expected);

@@ -53,7 +53,7 @@ const RegionCase kRegionCases[] = {
 
 TEST(Extraction, CutsEachRegionAtItsPlaceAndSize) {
     SkinImageSet s = startSet();
-    CopyButtons(s);
+    extractRegions(s);
     for (const RegionCase& r : kRegionCases) {
         SCOPED_TRACE(r.name);
         const Raster& img = (s.*r.image).raster;
@@ -71,7 +71,7 @@ TEST(Extraction, CutsEachRegionAtItsPlaceAndSize) {
 TEST(Extraction, SmallMainLeavesTheRestOfEachRegionAsItWas) {
     // First extraction from a 100 x 50 main: what lies beyond it stays blank white.
     SkinImageSet s = startSet(test::syntheticMain(100, 50));
-    CopyButtons(s);
+    extractRegions(s);
     for (const RegionCase& r : kRegionCases) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ((s.*r.image).raster.width(), r.width);
@@ -89,10 +89,10 @@ TEST(Extraction, SmallMainLeavesTheRestOfEachRegionAsItWas) {
 
     // A later small main leaves the earlier main's pixels beyond it.
     SkinImageSet t = startSet();
-    CopyButtons(t);
+    extractRegions(t);
     const Raster before = t.imgTitle.raster;
     t.imgMain.raster = test::solid(100, 50, kSentinel);
-    CopyButtons(t);
+    extractRegions(t);
     EXPECT_TRUE(test::everyPixel(t.imgTitle.raster, [&](int x, int y, Color c) {
         return c == (x < 100 ? kSentinel : before.pixel(x, y));
     }));
@@ -101,15 +101,15 @@ TEST(Extraction, SmallMainLeavesTheRestOfEachRegionAsItWas) {
 TEST(Extraction, EmptyMainDrawsNothing) {
     // Regions that were filled keep their pixels.
     SkinImageSet s = startSet();
-    CopyButtons(s);
+    extractRegions(s);
     const Raster buttons = s.imgButtons.raster;
     s.imgMain.raster = Raster();
-    CopyButtons(s);
+    extractRegions(s);
     EXPECT_EQ(s.imgButtons.raster, buttons);
 
     // Regions still empty come into being blank white, at their controls' sizes.
     SkinImageSet fresh;
-    CopyButtons(fresh);
+    extractRegions(fresh);
     for (const RegionCase& r : kRegionCases) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ((fresh.*r.image).raster, Raster::blank(r.width, r.height));
@@ -181,7 +181,7 @@ TEST(Composition, DrawsEveryCoveredPixelAndLeavesTheRest) {
     for (const SheetCase& c : kSheetCases) {
         (s.*c.sheet).raster = test::solid(c.width, c.height, kSentinel);
     }
-    CopyButtons(s);
+    extractRegions(s);
     composeSheets(s);
     for (const SheetCase& c : kSheetCases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +196,7 @@ TEST(Composition, DrawsEveryCoveredPixelAndLeavesTheRest) {
 
 TEST(Composition, LaterTitleCopiesWinWhereTheyOverlap) {
     SkinImageSet s = startSet();
-    CopyButtons(s);
+    extractRegions(s);
     composeSheets(s);
     const Raster& tb = s.titlebar.raster;
     const Raster& main = s.imgMain.raster;
@@ -209,7 +209,7 @@ TEST(Composition, LaterTitleCopiesWinWhereTheyOverlap) {
 
 TEST(Composition, MonosterHoldsStereoLeftAndMonoRight) {
     SkinImageSet s = startSet();
-    CopyButtons(s);
+    extractRegions(s);
     composeSheets(s);
     for (int row : {0, 12}) {
         SCOPED_TRACE(row);
@@ -220,7 +220,7 @@ TEST(Composition, MonosterHoldsStereoLeftAndMonoRight) {
 
 TEST(Composition, NewSheetsStayWhiteWhereNothingIsDrawn) {
     SkinImageSet s = startSet();
-    CopyButtons(s);
+    extractRegions(s);
     composeSheets(s);
     EXPECT_TRUE(test::everyPixel(s.shufrep.raster, [](int x, int y, Color c) {
         const bool uncovered = (x >= 75 && y < 60) || y == 60;
@@ -248,7 +248,7 @@ TEST(Composition, BeforeExtractionDrawsOnlyTheTitleCells) {
     }
 
     // The extraction that follows still gives every region its control's size.
-    CopyButtons(s);
+    extractRegions(s);
     for (const RegionCase& r : kRegionCases) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ((s.*r.image).raster.width(), r.width);
@@ -261,7 +261,7 @@ TEST(Composition, TemplateSheetsOfOtherSizesKeepTheirSizes) {
     s.volume.raster = test::solid(30, 100, kSentinel);  // smaller than the drawings
     s.titlebar.raster = test::solid(20, 20, kSentinel);
     s.Posbar.raster = test::solid(320, 12, kSentinel);  // larger
-    CopyButtons(s);
+    extractRegions(s);
     composeSheets(s);
     EXPECT_TRUE(test::everyPixel(s.volume.raster, [](int x, int y, Color c) {
         return c == composedPixel(&SkinImageSet::volume, x, y);
@@ -307,7 +307,7 @@ TEST(Composition, NonTwentyFourBitImagesAreDrawnThroughTheirDepth) {
     }
     SkinImageSet s = startSet(main);
     s.volume.raster = Raster(68, 433, 16);
-    CopyButtons(s);
+    extractRegions(s);
     composeSheets(s);
     EXPECT_TRUE(test::sameRect(s.imgButtons.raster, 0, 0, main, 16, 88, 114, 18));
     EXPECT_EQ(s.volume.raster.depth(), 16);

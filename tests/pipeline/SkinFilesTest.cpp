@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/Bmp.h"
-#include "skin/Error.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
 #include "skin/SkinFiles.h"
 #include "tests/common/TestImages.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "skin/PlayerPreview.h"
+#include "player/PlayerPreview.h"
 
 namespace plimor {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/PlayerPreview.h"
+#include "player/PlayerPreview.h"
 #include "tests/preview/PreviewTestImages.h"
 #include "tests/preview/SpriteExpect.h"
 

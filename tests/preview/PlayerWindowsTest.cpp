@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "player/PlayerWindows.h"
 #include "skin/CompleteSkin.h"
-#include "skin/PlayerWindows.h"
 #include "tests/preview/SpriteExpect.h"
 #include "tests/preview/WindowSheets.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/PlayerWindows.h"
+#include "player/PlayerWindows.h"
 #include "tests/preview/SpriteExpect.h"
 #include "tests/preview/WindowSheets.h"
 

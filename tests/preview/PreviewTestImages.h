@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "image/Raster.h"
 #include "skin/ImageSet.h"
-#include "skin/Raster.h"
 
 namespace plimor::test {
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "skin/PlayerPreview.h"
-#include "skin/Raster.h"
+#include "image/Raster.h"
+#include "player/PlayerPreview.h"
 #include "tests/preview/PreviewTestImages.h"
 
 namespace plimor::test {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <tuple>
 
+#include "image/Raster.h"
+#include "player/PlayerWindows.h"
 #include "skin/ImageSet.h"
-#include "skin/PlayerWindows.h"
-#include "skin/Raster.h"
 #include "tests/preview/PreviewTestImages.h"
 
 namespace plimor::test {

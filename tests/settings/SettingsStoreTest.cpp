@@ -20,8 +20,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include "image/Error.h"
 #include "settings/SettingsStore.h"
-#include "skin/Error.h"
 #include "tests/settings/TestFolders.h"
 
 namespace plimor {

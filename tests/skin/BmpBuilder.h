@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 
 namespace plimor::test {
 

@@ -21,9 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "skin/Bmp.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
 #include "tests/common/SkipOutsideCi.h"
 #include "tests/skin/TestRasters.h"
 

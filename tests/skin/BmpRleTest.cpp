@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "skin/Bmp.h"
-#include "skin/Error.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
 #include "tests/skin/BmpBuilder.h"
 #include "tests/skin/TestRasters.h"
 

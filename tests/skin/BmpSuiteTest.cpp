@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "skin/Bmp.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
 
 namespace plimor {
 namespace {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/Paths.h"
 #include "skin/Catalogue.h"
 #include "skin/CompleteSkin.h"
-#include "skin/Error.h"
 #include "skin/ImageSet.h"
-#include "skin/Paths.h"
 
 namespace plimor {
 namespace {

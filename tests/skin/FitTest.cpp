@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "skin/Fit.h"
-#include "skin/Raster.h"
+#include "image/Fit.h"
+#include "image/Raster.h"
 
 namespace plimor {
 namespace {

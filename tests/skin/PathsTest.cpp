@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "skin/Paths.h"
+#include "image/Paths.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "skin/Raster.h"
+#include "image/Raster.h"
 #include "tests/skin/TestRasters.h"
 
 namespace plimor {

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "skin/Raster.h"
+#include "image/Raster.h"
 
 namespace plimor::test {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "skin/Error.h"
+#include "image/Error.h"
 #include "viscolor/ColorFile.h"
 #include "viscolor/Slots.h"
 

@@ -403,8 +403,8 @@ TEST(Suggest, TheEditorAssignsTheSuggestionAndRebuildsTheSheets) {
     SkinImageSet images = test::syntheticImages();
     images.imgMain.raster = playerPicture();
     ColorEditorCore core(images);
-    core.FormShow();
-    core.VisColorInit();
+    core.keepGlyphOriginals();
+    core.resetColors();
     core.suggestColors();
     const AllSlotColors want = suggestSlotColors(images.imgMain.raster);
     for (int slot = 1; slot <= kSlotCount; ++slot) {

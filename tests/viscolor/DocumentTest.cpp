@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "document/SkinDocument.h"
 #include "skin/Pipeline.h"
-#include "viscolor/SkinDocument.h"
 #include "viscolor/Slots.h"
 
 namespace plimor {
@@ -21,11 +21,11 @@ std::vector<SkinStep> recorded(auto&& sequence) {
 
 TEST(SkinDocument, SequencesRunTheirStepsInOrder) {
     SkinDocument document;
-    document.FormShow();
+    document.keepGlyphOriginals();
     using S = SkinStep;
-    EXPECT_EQ(recorded([&](const SkinStepRunner& run) { document.FormActivate(run); }),
-              (std::vector<S>{S::ReadSettings, S::CopyButtons, S::Compose, S::ApplyMasks,
-                              S::VisColorInit}));
+    EXPECT_EQ(recorded([&](const SkinStepRunner& run) { document.activate(run); }),
+              (std::vector<S>{S::RestoreSettings, S::ExtractRegions, S::Compose, S::ApplyMasks,
+                              S::ResetColors}));
     // A set that does not exist loads nothing, and the sheets are regenerated all the same.
     EXPECT_EQ(recorded([&](const SkinStepRunner& run) {
                   document.chooseTemplateSet("/nonexistent", "none", run);
@@ -44,8 +44,8 @@ TEST(SkinDocument, SequencesRunTheirStepsInOrder) {
 
 TEST(SkinDocument, ACopyIsASnapshotThatRestoresEverything) {
     SkinDocument document;
-    document.FormShow();
-    document.FormActivate(document.steps());
+    document.keepGlyphOriginals();
+    document.activate(document.steps());
     const SkinDocument snapshot = document;
 
     // Change the images and every part of the editor's state.
@@ -53,7 +53,7 @@ TEST(SkinDocument, ACopyIsASnapshotThatRestoresEverything) {
     document.editor().assign(kSlotTop, makeColor(1, 2, 3));
     document.editor().assign(kSlotTextFore, makeColor(200, 0, 0));
     document.images().imgMain.raster.setPixel(0, 0, makeColor(9, 9, 9));
-    document.runStep(SkinStep::CopyButtons);
+    document.runStep(SkinStep::ExtractRegions);
     ASSERT_NE(document.images().imgText.raster, snapshot.images().imgText.raster);
     ASSERT_NE(document.editor().random().state(), snapshot.editor().random().state());
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "skin/Bmp.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
+#include "image/Bmp.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
 #include "tests/viscolor/TestSheets.h"
 #include "viscolor/ColorFile.h"
 #include "viscolor/Editor.h"
@@ -42,7 +42,7 @@ std::string readText(const std::string& path) {
 
 class Editor : public ::testing::Test {
   protected:
-    Editor() : images(test::syntheticImages()), core(images) { core.FormShow(); }
+    Editor() : images(test::syntheticImages()), core(images) { core.keepGlyphOriginals(); }
 
     // Assigns through the editor and keeps a log of every assignment.
     SlotAssign logged() {
@@ -58,7 +58,7 @@ class Editor : public ::testing::Test {
 };
 
 TEST_F(Editor, FirstResetTakesTheBuiltInColoursAndLeavesTheSheetsAsTheyWere) {
-    VisColorInit(images, logged());
+    resetColors(images, logged());
     EXPECT_EQ(log, (Assignments{{1, kSheetBack},
                                 {2, kWhite},
                                 {3, kSheetBack},
@@ -82,7 +82,7 @@ TEST_F(Editor, LaterResetReadsTheRecolouredSheets) {
     core.assign(kSlotTextBack, kRed);
     core.assign(kSlotTextFore, test::kYellow);
     core.assign(kSlotPlayBack, test::kGreen);
-    VisColorInit(images, logged());
+    resetColors(images, logged());
     EXPECT_EQ(log, (Assignments{{1, kRed},
                                 {2, test::kYellow},
                                 {3, kRed},
@@ -96,7 +96,7 @@ TEST_F(Editor, LaterResetReadsTheRecolouredSheets) {
 TEST_F(Editor, EachPixelIsReadAfterThePreviousAssignmentReturned) {
     const Color marker = makeColor(1, 2, 3);
     Assignments seen;
-    VisColorInit(images, [&](int slot, Color c) {
+    resetColors(images, [&](int slot, Color c) {
         seen.emplace_back(slot, c);
         // A handler that changes the sheet it was not meant to: the next read shows it.
         images.imgText.raster.setPixel(0, 1, marker);
@@ -115,7 +115,7 @@ TEST_F(Editor, EachPixelIsReadAfterThePreviousAssignmentReturned) {
 }
 
 TEST_F(Editor, ResetRedrawsThePreviewFromTheNewMain) {
-    core.VisColorInit();
+    core.resetColors();
     const Raster& preview = images.imgVisColorExample.raster;
     EXPECT_EQ(preview.pixel(0, 0), test::mainColor(0, 0));
     EXPECT_EQ(preview.pixel(30, 43), kSheetBack);  // clr1
@@ -259,7 +259,7 @@ TEST_F(Editor, SaveThenLoadGivesBackTheFourColours) {
 
         SkinImageSet other = test::syntheticImages();
         ColorEditorCore reader(other);
-        reader.FormShow();
+        reader.keepGlyphOriginals();
         reader.loadColorFile(dir.file("VisColor.txt"));
         EXPECT_EQ(reader.color(kSlotBackground), c.background & 0xFFFFFF);
         EXPECT_EQ(reader.color(kSlotGrid), c.grid & 0xFFFFFF);
@@ -316,8 +316,8 @@ TEST(BuiltinSheets, FirstResetGivesTheDocumentedColoursAndKeepsTheSheets) {
     }
 
     ColorEditorCore core(images);
-    core.FormShow();
-    core.VisColorInit();
+    core.keepGlyphOriginals();
+    core.resetColors();
     for (int slot : {kSlotBackground, kSlotTextBack, kSlotNumbersBack, kSlotPlayBack}) {
         EXPECT_EQ(core.color(slot), test::kSheetBack) << slot;
     }

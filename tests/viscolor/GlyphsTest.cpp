@@ -20,7 +20,7 @@ TEST(ReplaceColor, ReplacesExactlyTheOneColour) {
         return (x + y) % 3 == 0 ? kSheetBack : (x + y) % 3 == 1 ? nearBack : kWhite;
     });
     const Raster before = image;
-    ReplaceColor(image, kSheetBack, kRed);
+    replaceColor(image, kSheetBack, kRed);
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 5; ++x) {
             const Color was = before.pixel(x, y);
@@ -28,12 +28,12 @@ TEST(ReplaceColor, ReplacesExactlyTheOneColour) {
         }
     }
     // Replacing with a colour the image already holds merges the two.
-    ReplaceColor(image, kRed, kWhite);
+    replaceColor(image, kRed, kWhite);
     EXPECT_EQ(test::countColor(image, kWhite),
               test::countColor(before, kWhite) + test::countColor(before, kSheetBack));
 
     Raster empty;
-    ReplaceColor(empty, kBlack, kWhite);
+    replaceColor(empty, kBlack, kWhite);
     EXPECT_TRUE(empty.empty());
 }
 
@@ -42,7 +42,7 @@ TEST(ReplaceColor, WorksThroughAPalette) {
     image.setPalette({kBlack, kWhite, kRed});
     image.setPixel(1, 0, kWhite);
     image.setPixel(3, 0, kWhite);
-    ReplaceColor(image, kWhite, kRed);
+    replaceColor(image, kWhite, kRed);
     EXPECT_EQ(image.pixel(0, 0), kBlack);
     EXPECT_EQ(image.pixel(1, 0), kRed);
     EXPECT_EQ(image.pixel(3, 0), kRed);
@@ -67,7 +67,7 @@ TEST(Rebuild, SecondKeyIsReadAfterTheFirstReplacement) {
 class Recolouring : public ::testing::Test {
   protected:
     Recolouring() : images(test::syntheticImages()), core(images) {
-        core.FormShow();
+        core.keepGlyphOriginals();
         text = images.imgText.raster;
         numbers = images.imgNumbers.raster;
         play = images.imgPlay.raster;

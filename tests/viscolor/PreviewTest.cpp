@@ -211,7 +211,7 @@ class FullRedraw : public ::testing::Test {
         images.imgText.raster = test::textLikeSheet();
         images.imgNumbers.raster = test::textLikeSheet(9, 5);
         images.imgPlay.raster = test::playLikeSheet();
-        core.FormShow();
+        core.keepGlyphOriginals();
     }
 
     static constexpr Color kBack = makeColor(200, 10, 10);
@@ -292,9 +292,9 @@ TEST_F(FullRedraw, StartsAfreshWhileAGridChangeKeepsEarlierBars) {
 }
 
 TEST_F(FullRedraw, TrackBarScrollRedrawsEvenAtTheSamePosition) {
-    core.TrbVisualisationScroll(16);
+    core.scrollBarHeight(16);
     const std::uint32_t state = core.random().state();
-    core.TrbVisualisationScroll(16);
+    core.scrollBarHeight(16);
     VisRandom expected;
     expected.setState(state);
     for (int i = 0; i < 2 * kBarColumns; ++i) {

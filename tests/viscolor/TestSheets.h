@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "image/Raster.h"
 #include "skin/ImageSet.h"
-#include "skin/Raster.h"
 
 namespace plimor::test {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "skin/Color.h"
-#include "skin/Raster.h"
+#include "image/Color.h"
+#include "image/Raster.h"
 
 namespace gen {
 

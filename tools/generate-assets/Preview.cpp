@@ -141,7 +141,7 @@ Raster previewSkin(const PreviewInput& input) {
     s.imgMaskShufRep.raster = input.maskShufRep;
     s.imgMaskMonoSter.raster = input.maskMonoSter;
     s.imgMaskTitleBar.raster = input.maskTitleBar;
-    plimor::CopyButtons(s);
+    plimor::extractRegions(s);
     plimor::composeSheets(s);
     plimor::applyMasks(s);
 

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 #include "tools/generate-assets/Images.h"
 #include "tools/generate-assets/Preview.h"
 

@@ -4,9 +4,9 @@
 // on it (PlayerWindows.h).
 #include <algorithm>
 
-#include "skin/PlayerText.h"
-#include "skin/PlayerWindows.h"
-#include "skin/SheetBlit.h"
+#include "player/PlayerText.h"
+#include "player/PlayerWindows.h"
+#include "player/SheetBlit.h"
 
 namespace plimor {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "skin/Fit.h"
+#include "image/Fit.h"
 
 #include <stb_image_resize.h>
 
@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "skin/Error.h"
+#include "image/Error.h"
 
 namespace plimor {
 

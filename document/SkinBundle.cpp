@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "viscolor/SkinBundle.h"
+#include "document/SkinBundle.h"
 
 #include <iterator>
 #include <string>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 #include "skin/CompleteSkin.h"
 #include "skin/SkinFiles.h"
 #include "viscolor/ColorFile.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "skin/Error.h"
+#include "image/Error.h"
 
 #include <cstdint>
 

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "skin/PlayerGeometry.h"
-#include "skin/PlayerMath.h"
-#include "skin/PlayerPreview.h"
+#include "player/PlayerMath.h"
+#include "player/PlayerPreview.h"
+#include "skin/Geometry.h"
 
 namespace plimor {
 

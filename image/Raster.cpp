@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "skin/Raster.h"
+#include "image/Raster.h"
 
 #include <algorithm>
 #include <bit>

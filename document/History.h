@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
-#include "viscolor/SkinDocument.h"
+#include "document/SkinDocument.h"
 
 namespace plimor {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "skin/BmpFormat.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
-#include "skin/Paths.h"
+#include "image/BmpFormat.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
+#include "image/Paths.h"
 
 namespace plimor {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "skin/PlayerWindows.h"
+#include "player/PlayerWindows.h"
 
 #include <algorithm>
 
-#include "skin/SheetBlit.h"
+#include "player/SheetBlit.h"
 
 namespace plimor {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "skin/Color.h"
-#include "skin/Raster.h"
+#include "image/Color.h"
+#include "image/Raster.h"
 
 namespace plimor {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "viscolor/History.h"
+#include "document/History.h"
 
 namespace plimor {
 
@@ -19,7 +19,7 @@ void restoreSkin(SkinDocument& document, const SkinDocument& saved) {
     document = saved;
     document.editor().random() = random;
     document.editor().setPosition(position);
-    document.editor().clr1ColorChange();
+    document.editor().redrawPreview();
 }
 
 }  // namespace plimor

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "viscolor/SkinDocument.h"
+#include "document/SkinDocument.h"
 
 #include <utility>
 
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 #include "skin/Catalogue.h"
 #include "skin/Pipeline.h"
 
@@ -24,16 +24,16 @@ SkinDocument& SkinDocument::operator=(const SkinDocument& other) {
     return *this;
 }
 
-void SkinDocument::FormShow() {
-    editor_.FormShow();
+void SkinDocument::keepGlyphOriginals() {
+    editor_.keepGlyphOriginals();
 }
 
 void SkinDocument::runStep(SkinStep step) {
     switch (step) {
-        case SkinStep::ReadSettings:
+        case SkinStep::RestoreSettings:
             break;
-        case SkinStep::CopyButtons:
-            plimor::CopyButtons(images_);
+        case SkinStep::ExtractRegions:
+            plimor::extractRegions(images_);
             break;
         case SkinStep::Compose:
             composeSheets(images_);
@@ -41,8 +41,8 @@ void SkinDocument::runStep(SkinStep step) {
         case SkinStep::ApplyMasks:
             applyMasks(images_);
             break;
-        case SkinStep::VisColorInit:
-            editor_.VisColorInit();
+        case SkinStep::ResetColors:
+            editor_.resetColors();
             break;
     }
 }
@@ -57,7 +57,7 @@ void SkinDocument::runAll(std::span<const SkinStep> sequence, const SkinStepRunn
     }
 }
 
-void SkinDocument::FormActivate(const SkinStepRunner& run) {
+void SkinDocument::activate(const SkinStepRunner& run) {
     runAll(kActivationSteps, run);
 }
 

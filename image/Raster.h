@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 
 namespace plimor {
 

@@ -12,7 +12,7 @@
 
 #include <array>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 
 namespace plimor::geometry {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "skin/Color.h"
+#include "image/Color.h"
+#include "image/Raster.h"
+#include "skin/Geometry.h"
 #include "skin/ImageSet.h"
-#include "skin/PlayerGeometry.h"
-#include "skin/Raster.h"
 
 namespace plimor {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 #include "skin/ImageSet.h"
 #include "viscolor/Editor.h"
 
@@ -15,21 +15,21 @@ namespace plimor {
 
 // One step of the sequences that prepare the skin.
 enum class SkinStep {
-    ReadSettings,  // the stored folders and sets (only the window has any)
-    CopyButtons,   // cut the regions out of imgMain
-    Compose,       // compose the sheets (the window's btnMakeClick)
-    ApplyMasks,    // lay the masks (the window's btnApplyMasksClick)
-    VisColorInit,  // reset the colour editor from the images
+    RestoreSettings,  // the stored folders and sets (only the window has any)
+    ExtractRegions,   // cut the regions out of imgMain
+    Compose,          // compose the sheets (the window's btnMakeClick)
+    ApplyMasks,       // lay the masks (the window's btnApplyMasksClick)
+    ResetColors,      // reset the colour editor from the images
 };
 
 // The sequences, each the one order of its steps for the window and the batch tool.
 // Activation runs once, when the window first becomes active.
 inline constexpr std::array<SkinStep, 5> kActivationSteps{
-    SkinStep::ReadSettings, SkinStep::CopyButtons, SkinStep::Compose, SkinStep::ApplyMasks,
-    SkinStep::VisColorInit};
+    SkinStep::RestoreSettings, SkinStep::ExtractRegions, SkinStep::Compose, SkinStep::ApplyMasks,
+    SkinStep::ResetColors};
 // After a main bitmap has been loaded.
 inline constexpr std::array<SkinStep, 4> kMainLoadedSteps{
-    SkinStep::CopyButtons, SkinStep::Compose, SkinStep::ApplyMasks, SkinStep::VisColorInit};
+    SkinStep::ExtractRegions, SkinStep::Compose, SkinStep::ApplyMasks, SkinStep::ResetColors};
 // After a template set or a mask set has been loaded.
 inline constexpr std::array<SkinStep, 2> kSetLoadedSteps{SkinStep::Compose, SkinStep::ApplyMasks};
 
@@ -49,7 +49,7 @@ using SkinStepRunner = std::function<void(SkinStep)>;
 class SkinDocument {
   public:
     // The built-in images, the slots at their layout colours. Nothing runs; take the glyph
-    // copies with FormShow before any colour is assigned.
+    // copies with keepGlyphOriginals before any colour is assigned.
     SkinDocument();
     SkinDocument(const SkinDocument& other);
     SkinDocument& operator=(const SkinDocument& other);
@@ -60,15 +60,15 @@ class SkinDocument {
     const ColorEditorCore& editor() const noexcept { return editor_; }
 
     // The show event: the untouched glyph copies.
-    void FormShow();
+    void keepGlyphOriginals();
 
-    // One step, on this document alone; ReadSettings does nothing (no stored settings).
+    // One step, on this document alone; RestoreSettings does nothing (no stored settings).
     void runStep(SkinStep step);
     // A runner of runStep for the sequences below.
     SkinStepRunner steps();
 
     // The activation sequence.
-    void FormActivate(const SkinStepRunner& run);
+    void activate(const SkinStepRunner& run);
     // "Load main" once the file is chosen: reads it (a failure leaves everything as it was),
     // makes it imgMain, then the steps after a main bitmap.
     void loadMain(const std::string& path, const SkinStepRunner& run);

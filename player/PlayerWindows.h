@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "image/Raster.h"
+#include "player/PlayerPreview.h"
+#include "skin/Geometry.h"
 #include "skin/ImageSet.h"
-#include "skin/PlayerGeometry.h"
-#include "skin/PlayerPreview.h"
 #include "skin/PleditText.h"
-#include "skin/Raster.h"
 
 namespace plimor {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "skin/PlayerGeometry.h"
-#include "skin/Raster.h"
+#include "image/Raster.h"
+#include "skin/Geometry.h"
 
 namespace plimor {
 

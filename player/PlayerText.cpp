@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
 // Writing in the skin's font (PlayerText.h).
-#include "skin/PlayerText.h"
+#include "player/PlayerText.h"
 
 #include <algorithm>
 
-#include "skin/PlayerPreview.h"
+#include "player/PlayerPreview.h"
 
 namespace plimor {
 

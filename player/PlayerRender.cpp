@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "skin/PlayerGeometry.h"
-#include "skin/PlayerMath.h"
-#include "skin/PlayerPreview.h"
-#include "skin/PlayerText.h"
+#include "player/PlayerMath.h"
+#include "player/PlayerPreview.h"
+#include "player/PlayerText.h"
+#include "skin/Geometry.h"
 
 namespace plimor {
 

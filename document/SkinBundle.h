@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "skin/Color.h"
+#include "image/Color.h"
 #include "skin/ImageSet.h"
 #include "skin/SkinArchive.h"
 #include "viscolor/Editor.h"

@@ -3,8 +3,8 @@
 // Geometry of the stacked windows and the mouse on the equaliser.
 #include <algorithm>
 
-#include "skin/PlayerMath.h"
-#include "skin/PlayerWindows.h"
+#include "player/PlayerMath.h"
+#include "player/PlayerWindows.h"
 
 namespace plimor {
 

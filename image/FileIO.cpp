@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-#include "skin/FileIO.h"
+#include "image/FileIO.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "skin/Error.h"
-#include "skin/Paths.h"
+#include "image/Error.h"
+#include "image/Paths.h"
 
 namespace plimor {
 

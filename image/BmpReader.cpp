@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 // The BMP reader: the headers checked, the colour table, uncompressed rows and
 // run-length data with its limits.
-#include "skin/Bmp.h"
+#include "image/Bmp.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "skin/BmpFormat.h"
-#include "skin/Error.h"
-#include "skin/FileIO.h"
+#include "image/BmpFormat.h"
+#include "image/Error.h"
+#include "image/FileIO.h"
 
 namespace plimor {
 

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "skin/PlayerGeometry.h"
-#include "skin/Raster.h"
+#include "image/Raster.h"
+#include "skin/Geometry.h"
 
 namespace plimor::sheet {
 
