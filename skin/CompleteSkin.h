@@ -25,6 +25,7 @@
 #include "skin/Geometry.h"
 #include "skin/ImageSet.h"
 #include "skin/Pipeline.h"
+#include "skin/PleditText.h"
 #include "skin/SkinArchive.h"
 #include "skin/SkinFiles.h"
 
@@ -303,19 +304,6 @@ void composeCompleteSkin(SkinImageSet& images);
 // empty masks take their built-in pictures, then composeCompleteSkin runs. The files of
 // the complete skin and the player page's other windows are made from it.
 SkinImageSet completeSkinImages(const SkinImageSet& images);
-
-// A selection colour for the playlist: different enough from the text background to show
-// the selection and from the text colour to keep it readable.
-Color selectionColor(Color textForeground, Color textBackground) noexcept;
-
-// The colour of the playing entry: the background's opposite colour where that stands out
-// from both the background and the text, else the text colour made stronger.
-Color currentEntryColor(Color textForeground, Color textBackground) noexcept;
-
-// The text of pledit.txt: an INI section [Text] with Normal (the text colour), Current
-// (the playing entry), NormalBG (the background), SelectedBG (the selection) as #RRGGBB,
-// and Font, in CRLF lines.
-std::string pleditText(Color textForeground, Color textBackground);
 
 // The five files the main window's files lack, in this order: eqmain.bmp, eq_ex.bmp,
 // pledit.bmp, balance.bmp (built by composeCompleteSkin from a copy of the images whose

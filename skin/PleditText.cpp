@@ -3,7 +3,9 @@
 #include "skin/PleditText.h"
 
 #include <cctype>
+#include <cstdio>
 
+#include "image/ColorMath.h"
 #include "image/Paths.h"
 
 namespace plimor {
@@ -89,6 +91,159 @@ PlaylistLook readPleditText(std::string_view text) {
         }
     }
     return look;
+}
+
+namespace {
+
+// "#RRGGBB".
+std::string colorHex(Color c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", unsigned(redOf(c)), unsigned(greenOf(c)),
+                  unsigned(blueOf(c)));
+    return text;
+}
+
+// Perceived brightness, 0 to 255 (integer weights of the usual luma).
+int brightness(Color c) noexcept {
+    return (299 * redOf(c) + 587 * greenOf(c) + 114 * blueOf(c)) / 1000;
+}
+
+// The colour t / 100 of the way from a to b.
+Color blend(Color a, Color b, int t) noexcept {
+    auto channel = [t](int from, int to) { return from + (to - from) * t / 100; };
+    return makeColor(channel(redOf(a), redOf(b)), channel(greenOf(a), greenOf(b)),
+                     channel(blueOf(a), blueOf(b)));
+}
+
+int distance(Color a, Color b) noexcept {
+    auto d = [](int u, int v) { return u > v ? u - v : v - u; };
+    return d(redOf(a), redOf(b)) + d(greenOf(a), greenOf(b)) + d(blueOf(a), blueOf(b));
+}
+
+// The far end of the brightness scale from c: white for dark colours, black for light.
+Color awayFrom(Color c) noexcept {
+    return brightness(c) < 128 ? kWhite : kBlack;
+}
+
+// Below this channel distance two colours are hard to tell apart.
+constexpr int kDistinct = 96;
+
+}  // namespace
+
+Color selectionColor(Color textForeground, Color textBackground) noexcept {
+    // A third of the way from the background to the text keeps two thirds of the text's
+    // contrast; when the two are too close for that, move away from the background.
+    const Color between = blend(textBackground, textForeground, 33);
+    if (distance(between, textBackground) >= kDistinct / 2) {
+        return between;
+    }
+    const Color away = blend(textBackground, awayFrom(textBackground), 40);
+    if (distance(away, textForeground) >= kDistinct / 2) {
+        return away;
+    }
+    // The text colour lies where the background moved to: move the other way.
+    return blend(textBackground, awayFrom(awayFrom(textBackground)), 40);
+}
+
+Color currentEntryColor(Color textForeground, Color textBackground) noexcept {
+    // The background's opposite stands out from the background and, unless the text is
+    // already that colour, from the other entries too.
+    const Color opposite = kWhite - textBackground;
+    if (distance(opposite, textBackground) >= kDistinct &&
+        distance(opposite, textForeground) >= kDistinct) {
+        return opposite;
+    }
+    // Otherwise the text colour made stronger: half way to the end of the scale away from
+    // the background, or, when the text is already there, a step back towards it.
+    const Color far = brightness(textForeground) >= brightness(textBackground) ? kWhite : kBlack;
+    const Color stronger = blend(textForeground, far, 50);
+    if (distance(stronger, textForeground) >= kDistinct / 2) {
+        return stronger;
+    }
+    return blend(textForeground, textBackground, 30);
+}
+
+Color playlistColor(const PlaylistColors& colors, PlaylistColorRole role) noexcept {
+    switch (role) {
+        case PlaylistColorRole::Normal:
+            return colors.normal;
+        case PlaylistColorRole::Current:
+            return colors.current;
+        case PlaylistColorRole::NormalBackground:
+            return colors.normalBackground;
+        case PlaylistColorRole::SelectedBackground:
+            break;
+    }
+    return colors.selectedBackground;
+}
+
+void setPlaylistColor(PlaylistColors& colors, PlaylistColorRole role, Color color) noexcept {
+    color &= 0xFFFFFFu;
+    switch (role) {
+        case PlaylistColorRole::Normal:
+            colors.normal = color;
+            return;
+        case PlaylistColorRole::Current:
+            colors.current = color;
+            return;
+        case PlaylistColorRole::NormalBackground:
+            colors.normalBackground = color;
+            return;
+        case PlaylistColorRole::SelectedBackground:
+            colors.selectedBackground = color;
+            return;
+    }
+}
+
+double playlistContrast(const PlaylistColors& colors, const PlaylistContrastRule& rule) noexcept {
+    return contrastRatio(playlistColor(colors, rule.text), playlistColor(colors, rule.background));
+}
+
+bool keepsPlaylistContrasts(const PlaylistColors& colors) noexcept {
+    for (const PlaylistContrastRule& rule : kPlaylistContrastRules) {
+        if (playlistContrast(colors, rule) < rule.ratio) {
+            return false;
+        }
+    }
+    return true;
+}
+
+PlaylistColors guardedPlaylistColors(PlaylistColors colors) noexcept {
+    for (const PlaylistContrastRule& rule : kPlaylistContrastRules) {
+        if (rule.background == PlaylistColorRole::NormalBackground) {
+            setPlaylistColor(colors, rule.text,
+                             withContrast(playlistColor(colors, rule.text), colors.normalBackground,
+                                          rule.ratio));
+        }
+    }
+    // The texts now read on the list's background, so a selection close enough to it
+    // keeps them readable too.
+    const Color selection = colors.selectedBackground;
+    constexpr int kSteps = 64;
+    for (int step = 0; step <= kSteps && !keepsPlaylistContrasts(colors); ++step) {
+        colors.selectedBackground =
+            mixColors(selection, colors.normalBackground, double(step) / kSteps);
+    }
+    return colors;
+}
+
+PlaylistColors playlistColorsFromText(Color textForeground, Color textBackground) noexcept {
+    return guardedPlaylistColors(
+        {textForeground & 0xFFFFFFu, currentEntryColor(textForeground, textBackground),
+         textBackground & 0xFFFFFFu, selectionColor(textForeground, textBackground)});
+}
+
+std::string pleditText(const PlaylistColors& colors) {
+    std::string text = "[Text]\r\n";
+    for (const PlaylistColorSlot& slot : kPlaylistColorSlots) {
+        text += std::string(slot.key) + "=" + colorHex(playlistColor(colors, slot.role)) + "\r\n";
+    }
+    text += "Font=Arial\r\n";
+    return text;
+}
+
+std::string pleditText(Color textForeground, Color textBackground) {
+    return pleditText(playlistColorsFromText(textForeground, textBackground));
 }
 
 }  // namespace plimor

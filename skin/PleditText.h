@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,82 @@ PlaylistLook readPleditText(std::string_view text);
 
 // The colour of a "#RRGGBB" (or "RRGGBB") text, if it is one.
 bool parseHexColor(std::string_view text, Color& color) noexcept;
+
+// ---- The playlist's colours, as the skin gives them to the player ---------------------
+
+// The four colours of pledit.txt.
+struct PlaylistColors {
+    Color normal = kWhite;              // Normal: the text of the entries
+    Color current = kWhite;             // Current: the text of the playing entry
+    Color normalBackground = kBlack;    // NormalBG
+    Color selectedBackground = kBlack;  // SelectedBG
+
+    friend bool operator==(const PlaylistColors&, const PlaylistColors&) = default;
+};
+
+// One of the four, in the order pledit.txt writes them.
+enum class PlaylistColorRole { Normal, Current, NormalBackground, SelectedBackground };
+
+// Each colour's key in pledit.txt and what it is called where it is edited.
+struct PlaylistColorSlot {
+    PlaylistColorRole role;
+    std::string_view key;
+    std::string_view caption;
+};
+inline constexpr std::array<PlaylistColorSlot, 4> kPlaylistColorSlots{{
+    {PlaylistColorRole::Normal, "Normal", "Playlist text"},
+    {PlaylistColorRole::Current, "Current", "Playing entry"},
+    {PlaylistColorRole::NormalBackground, "NormalBG", "Playlist background"},
+    {PlaylistColorRole::SelectedBackground, "SelectedBG", "Selection background"},
+}};
+
+Color playlistColor(const PlaylistColors& colors, PlaylistColorRole role) noexcept;
+void setPlaylistColor(PlaylistColors& colors, PlaylistColorRole role, Color color) noexcept;
+
+// A text colour and the background it must be read on, with the contrast ratio it needs:
+// both texts at least 4.5:1 on the list, the entries' text at least 4.5:1 on the
+// selection and the playing entry's at least 3:1 on it.
+struct PlaylistContrastRule {
+    PlaylistColorRole text;
+    PlaylistColorRole background;
+    double ratio;
+};
+inline constexpr std::array<PlaylistContrastRule, 4> kPlaylistContrastRules{{
+    {PlaylistColorRole::Normal, PlaylistColorRole::NormalBackground, 4.5},
+    {PlaylistColorRole::Current, PlaylistColorRole::NormalBackground, 4.5},
+    {PlaylistColorRole::Normal, PlaylistColorRole::SelectedBackground, 4.5},
+    {PlaylistColorRole::Current, PlaylistColorRole::SelectedBackground, 3.0},
+}};
+
+// The contrast ratio a rule measures.
+double playlistContrast(const PlaylistColors& colors, const PlaylistContrastRule& rule) noexcept;
+// Whether the colours keep every rule.
+bool keepsPlaylistContrasts(const PlaylistColors& colors) noexcept;
+
+// The colours moved as little as needed to keep every rule: the list's background stays;
+// each text colour is made lighter or darker until it reads on it (withContrast); then the
+// selection is moved towards the list's background, by the smallest of 64 steps, until
+// both texts read on it (on the list's background they do). Colours that keep the rules
+// come back unchanged.
+PlaylistColors guardedPlaylistColors(PlaylistColors colors) noexcept;
+
+// The playlist's colours from the main window's text colours: the text and its
+// background, the playing entry in currentEntryColor, the selection in selectionColor,
+// guarded.
+PlaylistColors playlistColorsFromText(Color textForeground, Color textBackground) noexcept;
+
+// A selection colour for the playlist: different enough from the text background to show
+// the selection and from the text colour to keep it readable.
+Color selectionColor(Color textForeground, Color textBackground) noexcept;
+
+// The colour of the playing entry: the background's opposite colour where that stands out
+// from both the background and the text, else the text colour made stronger.
+Color currentEntryColor(Color textForeground, Color textBackground) noexcept;
+
+// The text of pledit.txt: an INI section [Text] with Normal, Current, NormalBG and
+// SelectedBG as #RRGGBB, and Font, in CRLF lines. The colours are written as given.
+std::string pleditText(const PlaylistColors& colors);
+// The same with the colours taken from the text colours (playlistColorsFromText).
+std::string pleditText(Color textForeground, Color textBackground);
 
 }  // namespace plimor

@@ -11,6 +11,9 @@ namespace plimor {
 
 namespace {
 
+// The analyser's peak dots, after the five oscilloscope lines.
+constexpr int kPeakLine = 23;
+
 void appendColor(std::string& text, Color c) {
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%d, %d, %d", redOf(c), greenOf(c), blueOf(c));
@@ -62,10 +65,12 @@ std::string visColorFileText(Color background, Color grid, Color top, Color bott
         appendColor(text, gradientColor(top, bottom, 17 - line));
         text += " // " + std::to_string(line) + "\r\n";
     }
-    for (int line = 18; line < kColorFileLines; ++line) {
+    for (int line = 18; line < kPeakLine; ++line) {
         appendColor(text, kWhite);
         text += "\r\n";
     }
+    appendColor(text, peakDotColor(background, top));
+    text += " // 23 = peak dots\r\n";
     return text;
 }
 

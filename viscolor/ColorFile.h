@@ -12,18 +12,20 @@
 
 namespace plimor {
 
-inline constexpr int kColorFileLines = 23;
+inline constexpr int kColorFileLines = 24;
 
 // The largest colour file "Load color" reads: 23 short lines take under a kilobyte, and a
 // megabyte leaves room for any comments while a wrong file is refused at once.
 inline constexpr std::uint64_t kMaxColorFileBytes = std::uint64_t(1) << 20;
 
-// The text of VisColor.txt: 23 lines ended by CR LF, each "%d, %d, %d" of red, green and
+// The text of VisColor.txt: 24 lines ended by CR LF, each "%d, %d, %d" of red, green and
 // blue. Line 0 is the background (" // 0 = black (background color #1)"), line 1 the grid
 // (" // 1 = grey (background color #2)"), line 2 the top colour (" // 2"), lines 3 to 17
 // the gradient gradientColor(top, bottom, 17 - line) (" // 3" to " // 17"), lines 18 to
-// 22 white without a comment. Only the three low bytes of each colour count, and every
-// value written is 0 to 255: a gradient row is written as the colour the preview draws.
+// 22 white without a comment (the oscilloscope), line 23 the analyser's peak dots in
+// peakDotColor(background, top) (" // 23 = peak dots"). Only the three low bytes of each
+// colour count, and every value written is 0 to 255: a gradient row is written as the
+// colour the preview draws.
 std::string visColorFileText(Color background, Color grid, Color top, Color bottom);
 
 // Cuts a text file into lines: a line ends at CR LF, at a lone LF or at a lone CR; a last

@@ -7,17 +7,11 @@
 #include <string_view>
 
 #include "image/Color.h"
+#include "image/ColorMath.h"
+#include "skin/PleditText.h"
 #include "viscolor/Glyphs.h"
 
 namespace plimor {
-
-// The relative luminance of a colour as WCAG 2 defines it: 0 for black, 1 for white.
-// Only the three colour bytes count.
-double relativeLuminance(Color color) noexcept;
-
-// The WCAG 2 contrast ratio of two colours, (L1 + 0.05) / (L2 + 0.05) with L1 the
-// lighter: from 1 (the same luminance) to 21 (black and white). Symmetric.
-double contrastRatio(Color a, Color b) noexcept;
 
 // Below this ratio a glyph pair is marked as hard to read.
 inline constexpr double kLegibleContrast = 3.0;
@@ -33,5 +27,17 @@ std::string_view glyphPairName(const GlyphSheet& glyphs) noexcept;
 // decimal, so a pair just under the limit never reads as "3.0:1".
 std::optional<std::string> contrastWarning(std::string_view pairName, Color background,
                                            Color foreground);
+// The same for a pair that needs another ratio: nothing from `required` on, and the
+// message names it ("4.5:1 or more is legible").
+std::optional<std::string> contrastWarning(std::string_view pairName, Color background,
+                                           Color foreground, double required);
+
+// The name of a playlist contrast rule: the text's caption on the background's
+// ("Playlist text on Selection background").
+std::string playlistPairName(const PlaylistContrastRule& rule);
+
+// What the mark of a playlist contrast rule says, or nothing when its colours keep it.
+std::optional<std::string> playlistContrastWarning(const PlaylistColors& colors,
+                                                   const PlaylistContrastRule& rule);
 
 }  // namespace plimor

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "image/ColorMath.h"
+
 namespace plimor {
 
 Color gradientColor(Color top, Color bottom, int n) noexcept {
@@ -11,6 +13,12 @@ Color gradientColor(Color top, Color bottom, int n) noexcept {
     const int green = greenOf(bottom) + n * channelStep(greenOf(top), greenOf(bottom));
     const int blue = blueOf(bottom) + n * channelStep(blueOf(top), blueOf(bottom));
     return makeColor(red, green, blue);
+}
+
+Color peakDotColor(Color background, Color top) noexcept {
+    const Color far =
+        contrastRatio(kWhite, background) >= contrastRatio(kBlack, background) ? kWhite : kBlack;
+    return withContrast(mixColors(top & 0xFFFFFFu, far, 0.5), background, 4.5);
 }
 
 void previewBackground(SkinImage& preview, const Raster& main, Color background) {

@@ -34,6 +34,11 @@ constexpr int channelStep(int top, int bottom) noexcept {
 // bottom count.
 Color gradientColor(Color top, Color bottom, int n) noexcept;
 
+// The analyser's peak dots: the top colour moved half way towards the end of the scale
+// away from the background (white on a dark one, black on a light one), then on until it
+// reads at 4.5:1 on the background.
+Color peakDotColor(Color background, Color top) noexcept;
+
 // First step of the full redraw (redrawPreview): the preview becomes a copy of the main
 // image, then the background block (24, 43)-(100, 59) is filled with the background
 // colour. An empty main image leaves the preview empty, and the fill then gives it the

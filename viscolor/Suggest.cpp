@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "viscolor/Contrast.h"
+#include "viscolor/Preview.h"
 
 namespace plimor {
 
@@ -28,6 +29,18 @@ constexpr double kDominantShare = 0.005;
 constexpr int kDistinctDistance = 96;
 // How far the grid colour goes from the background towards the first dominant colour.
 constexpr double kGridShare = 0.35;
+// How far the selection goes at most from the list's background towards the first
+// dominant colour; how far it must stand from the background to show; and the contrast
+// the end of the scale must keep on it, so that the texts can read on it with room.
+constexpr double kSelectionShare = 0.4;
+constexpr int kSelectionDistance = 36;
+constexpr double kSelectionRoom = 7.0;
+// A background must leave room for the spectrum: the end of the scale at least
+// kBackgroundRoom from it, or it is darkened until it stands kDarkenedRoom from white.
+constexpr double kBackgroundRoom = 8.0;
+constexpr double kDarkenedRoom = 12.0;
+// The steps by which the spectrum's ends are moved.
+constexpr int kSteps = 32;
 
 struct Bin {
     std::int64_t count = 0;
@@ -64,21 +77,9 @@ struct Histogram {
     }
 };
 
-int chroma(Color c) noexcept {
-    const int high = std::max({redOf(c), greenOf(c), blueOf(c)});
-    const int low = std::min({redOf(c), greenOf(c), blueOf(c)});
-    return high - low;
-}
-
-int distance(Color a, Color b) noexcept {
+int colorDistance(Color a, Color b) noexcept {
     return std::abs(redOf(a) - redOf(b)) + std::abs(greenOf(a) - greenOf(b)) +
            std::abs(blueOf(a) - blueOf(b));
-}
-
-Color mix(Color from, Color to, double share) noexcept {
-    const auto channel = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
-    return makeColor(channel(redOf(from), redOf(to)), channel(greenOf(from), greenOf(to)),
-                     channel(blueOf(from), blueOf(to)));
 }
 
 // The picture's colours, each pixel once: all of them, and those of flat pixels (whose
@@ -160,18 +161,18 @@ std::vector<Color> dominantColors(const Histogram& histogram, Color background) 
         const Color c = histogram.mean(i);
         // Vivid colours first: a grey counts for a fiftieth of a pure colour of as many
         // pixels, so a large grey body does not outweigh a few coloured buttons.
-        candidates.push_back({i, c, double(count) * (0.02 + chroma(c) / 255.0)});
+        candidates.push_back({i, c, double(count) * (0.02 + chromaOf(c) / 255.0)});
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return a.weight != b.weight ? a.weight > b.weight : a.bin < b.bin;
     });
     std::vector<Color> chosen;
     for (const Candidate& candidate : candidates) {
-        if (distance(candidate.color, background) < kDistinctDistance) {
+        if (colorDistance(candidate.color, background) < kDistinctDistance) {
             continue;
         }
         const bool distinct = std::all_of(chosen.begin(), chosen.end(), [&](Color c) {
-            return distance(c, candidate.color) >= kDistinctDistance;
+            return colorDistance(c, candidate.color) >= kDistinctDistance;
         });
         if (distinct) {
             chosen.push_back(candidate.color);
@@ -180,48 +181,133 @@ std::vector<Color> dominantColors(const Histogram& histogram, Color background) 
     return chosen;
 }
 
-}  // namespace
-
-Color withContrast(Color color, Color background, double ratio) {
-    color &= 0xFFFFFFu;
-    if (contrastRatio(color, background) >= ratio) {
-        return color;
-    }
-    const Color target =
-        contrastRatio(kWhite, background) >= contrastRatio(kBlack, background) ? kWhite : kBlack;
-    constexpr int kSteps = 64;
-    for (int step = 1; step < kSteps; ++step) {
-        const Color c = mix(color, target, double(step) / kSteps);
-        if (contrastRatio(c, background) >= ratio) {
-            return c;
-        }
-    }
-    return target;
+// The end of the scale away from the background: white on a dark one, black on a light.
+Color farEnd(Color background) noexcept {
+    return contrastRatio(kWhite, background) >= contrastRatio(kBlack, background) ? kWhite : kBlack;
 }
 
-AllSlotColors suggestSlotColors(const Raster& picture) {
+// Whether every row of the gradient reads on the background.
+bool gradientReads(Color top, Color bottom, Color background) noexcept {
+    for (int n = 0; n < kMaxBarHeight; ++n) {
+        if (contrastRatio(gradientColor(top, bottom, n), background) < kLegibleContrast) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Gradient {
+    Color top;
+    Color bottom;
+};
+
+// The spectrum's foot and top: the foot in the first dominant colour, the top in the
+// second, each legible on the background; the top moved on towards the end of the scale
+// (away from the background) until it stands kGradientSpread from the foot, and when even
+// that end is too close, the foot moved back towards the background as far as it stays
+// legible.
+Gradient spectrumGradient(Color first, Color second, Color background) {
+    const Color far = farEnd(background);
+    Color bottom = withContrast(first, background, kLegibleContrast);
+    for (int dim = 0; dim <= kSteps; ++dim) {
+        if (dim > 0) {
+            const Color dimmer = mixColors(bottom, background, 1.0 / kSteps);
+            if (contrastRatio(dimmer, background) < kLegibleContrast) {
+                break;
+            }
+            bottom = dimmer;
+        }
+        for (int step = 0; step <= kSteps; ++step) {
+            const Color top = mixColors(second, far, double(step) / kSteps);
+            if (contrastRatio(top, bottom) >= kGradientSpread &&
+                gradientReads(top, bottom, background)) {
+                return {top, bottom};
+            }
+        }
+    }
+    return {far, bottom};
+}
+
+// Colours for the playing entry when the picture gives none that stands apart from the
+// entries: warm, cold and pink, light ones for a dark list and dark ones for a light list.
+constexpr Color kLightMarkers[] = {makeColor(255, 214, 64), makeColor(96, 220, 255),
+                                   makeColor(255, 140, 200)};
+constexpr Color kDarkMarkers[] = {makeColor(150, 40, 0), makeColor(0, 70, 160),
+                                  makeColor(120, 0, 90)};
+
+// The playlist's colours: the list on the text background; the selection a tint of the
+// first dominant colour, as strong as still lets a text read on it; the entries in the
+// text colour and the playing entry in a colour of the picture that stands apart from
+// them (the play colour, the spectrum's top, else a marker colour), each made to read on
+// the selection; guarded.
+PlaylistColors suggestPlaylist(const AllSlotColors& slots, Color accent) {
+    PlaylistColors p;
+    p.normalBackground = slots[kSlotTextBack - 1];
+    const Color far = farEnd(p.normalBackground);
+    // The strongest tint from which the end of the scale still reads at 4.5:1 with room.
+    // Failing that, a shade of the list's background on the other side from the texts.
+    p.selectedBackground = p.normalBackground;
+    const Color near = far == kWhite ? kBlack : kWhite;
+    for (const Color towards : {accent, near}) {
+        for (int step = kSteps; step > 0; --step) {
+            const Color tint =
+                mixColors(p.normalBackground, towards, kSelectionShare * step / kSteps);
+            if (contrastRatio(tint, far) >= kSelectionRoom &&
+                colorDistance(tint, p.normalBackground) >= kSelectionDistance) {
+                p.selectedBackground = tint;
+                break;
+            }
+        }
+        if (p.selectedBackground != p.normalBackground) {
+            break;
+        }
+    }
+    const Color back = p.selectedBackground;
+    p.normal = withContrast(slots[kSlotTextFore - 1], back, kSuggestedContrast);
+    std::vector<Color> candidates{slots[kSlotPlayFore - 1], slots[kSlotTop - 1]};
+    const bool darkList = far == kWhite;
+    for (const Color marker : darkList ? kLightMarkers : kDarkMarkers) {
+        candidates.push_back(marker);
+    }
+    p.current =
+        withContrast(far == kWhite ? kLightMarkers[0] : kDarkMarkers[0], back, kSuggestedContrast);
+    for (const Color candidate : candidates) {
+        const Color c = withContrast(candidate, back, kSuggestedContrast);
+        if (colorDistance(c, p.normal) >= kDistinctDistance) {
+            p.current = c;
+            break;
+        }
+    }
+    return guardedPlaylistColors(p);
+}
+
+}  // namespace
+
+SuggestedColors suggestColors(const Raster& picture) {
     Histogram all;
     Histogram flat;
     countColors(picture, all, flat);
     const Histogram& areas = double(flat.total) >= double(all.total) * kFlatShare ? flat : all;
-    const Color background = darkestLargeArea(areas, kLargeAreaShare);
+    Color background = darkestLargeArea(areas, kLargeAreaShare);
+    if (contrastRatio(farEnd(background), background) < kBackgroundRoom) {
+        // A mid tone leaves no room for a gradient that reads: a display panel's darkness.
+        background = withLuminanceIn(background, 0.0, 1.05 / kDarkenedRoom - 0.05);
+    }
 
     std::vector<Color> accents = dominantColors(all, background);
     if (accents.empty()) {
-        accents.push_back(contrastRatio(kWhite, background) >= contrastRatio(kBlack, background)
-                              ? kWhite
-                              : kBlack);
+        accents.push_back(farEnd(background));
     }
     const Color first = accents[0];
-    const Color second = accents.size() > 1 ? accents[1] : mix(first, kWhite, 0.5);
+    const Color second = accents.size() > 1 ? accents[1] : mixColors(first, kWhite, 0.5);
 
     const Color text = withContrast(first, background, kSuggestedContrast);
     const Color play = withContrast(second, background, kSuggestedContrast);
-    const Color bottom = withContrast(first, background, kLegibleContrast);
-    const Color top = withContrast(second, background, kLegibleContrast);
-    const Color grid = mix(background, first, kGridShare);
+    const Gradient gradient = spectrumGradient(first, second, background);
+    const Color grid = mixColors(background, first, kGridShare);
 
-    AllSlotColors colors{};
+    SuggestedColors suggested;
+    AllSlotColors& colors = suggested.slotColors;
     colors[kSlotBackground - 1] = background;
     colors[kSlotGrid - 1] = grid;
     colors[kSlotTextBack - 1] = background;
@@ -230,9 +316,14 @@ AllSlotColors suggestSlotColors(const Raster& picture) {
     colors[kSlotNumbersFore - 1] = text;
     colors[kSlotPlayBack - 1] = background;
     colors[kSlotPlayFore - 1] = play;
-    colors[kSlotTop - 1] = top;
-    colors[kSlotBottom - 1] = bottom;
-    return colors;
+    colors[kSlotTop - 1] = gradient.top;
+    colors[kSlotBottom - 1] = gradient.bottom;
+    suggested.playlist = suggestPlaylist(colors, first);
+    return suggested;
+}
+
+AllSlotColors suggestSlotColors(const Raster& picture) {
+    return suggestColors(picture).slotColors;
 }
 
 void assignSlotColors(const AllSlotColors& colors, const SlotAssign& assign) {

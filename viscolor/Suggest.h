@@ -5,7 +5,9 @@
 #include <array>
 
 #include "image/Color.h"
+#include "image/ColorMath.h"
 #include "image/Raster.h"
+#include "skin/PleditText.h"
 #include "viscolor/Editor.h"
 #include "viscolor/Slots.h"
 
@@ -18,21 +20,35 @@ using AllSlotColors = std::array<Color, kSlotCount>;
 // - the visualisation background and the three glyph backgrounds: the darkest of the
 //   picture's large flat areas (its display panels); where the picture has hardly any
 //   flat area, the darkest of its frequent colours;
-// - the glyph foregrounds and the visualisation gradient (bottom, top): its dominant
-//   colours, vivid ones first, each made lighter or darker as far as needed for a
-//   contrast ratio of at least kSuggestedContrast with the background (the gradient at
-//   least kLegibleContrast);
+// - the glyph foregrounds: its dominant colours, vivid ones first, each made lighter or
+//   darker as far as needed for a contrast ratio of at least kSuggestedContrast with the
+//   background;
+// - the visualisation gradient: the bottom in the first dominant colour, the top in the
+//   second, every row of the gradient at least kLegibleContrast on the background and the
+//   top at least kGradientSpread from the bottom (the top moved towards white on a dark
+//   background, black on a light one, and the bottom dimmed when that is not enough);
 // - the visualisation grid: the first dominant colour toned down towards the background.
 // An empty picture counts as one black pixel.
 AllSlotColors suggestSlotColors(const Raster& picture);
 
+// The colours "Suggest colours" gives a skin: the ten slots, and the playlist's four.
+struct SuggestedColors {
+    AllSlotColors slotColors{};
+    PlaylistColors playlist;
+    friend bool operator==(const SuggestedColors&, const SuggestedColors&) = default;
+};
+
+// How far apart the spectrum's top and foot are: their contrast ratio.
+inline constexpr double kGradientSpread = 2.0;
+
+// The slots as suggestSlotColors gives them, and the playlist's colours: the list on the
+// text background, its entries in the text colour, the playing entry in a colour of the
+// picture (the play colour, else the spectrum's top) that reads on the list and differs
+// from the entries, the selection a tint of the picture's first dominant colour; all
+// guarded (guardedPlaylistColors).
+SuggestedColors suggestColors(const Raster& picture);
+
 // Assigns the colours to slots 1 to 10 in this order.
 void assignSlotColors(const AllSlotColors& colors, const SlotAssign& assign);
-
-// `color` made lighter or darker, whichever gives the background more contrast, by the
-// smallest step (of 1/64 of the way to white or black) that reaches `ratio`; `color`
-// itself when it already does. `ratio` must be at most 4.5, which white or black always
-// reach.
-Color withContrast(Color color, Color background, double ratio);
 
 }  // namespace plimor

@@ -17,6 +17,7 @@
 
 #include "document/SkinBundle.h"
 #include "image/Bmp.h"
+#include "image/ColorMath.h"
 #include "image/Error.h"
 #include "image/FileIO.h"
 #include "skin/CompleteSkin.h"
@@ -43,14 +44,19 @@ TEST(PleditText, IsATextSectionInCrlfLinesWithHexColours) {
     // Red, green and blue all differ, so a swapped byte order shows.
     const Color text = makeColor(0x12, 0xAB, 0xEF);
     const Color back = makeColor(0x00, 0x01, 0x80);
+    const PlaylistColors colors = playlistColorsFromText(text, back);
     EXPECT_EQ(pleditText(text, back),
               "[Text]\r\n"
               "Normal=#12ABEF\r\n"
               "Current=" +
-                  hex(currentEntryColor(text, back)) + "\r\n" +
+                  hex(colors.current) + "\r\n" +
                   "NormalBG=#000180\r\n"
                   "SelectedBG=" +
-                  hex(selectionColor(text, back)) + "\r\n" + "Font=Arial\r\n");
+                  hex(colors.selectedBackground) + "\r\n" + "Font=Arial\r\n");
+    // The text reads on the selection: a third of the way to the text was too close.
+    EXPECT_EQ(colors.current, currentEntryColor(text, back));
+    EXPECT_NE(colors.selectedBackground, selectionColor(text, back));
+    EXPECT_GE(contrastRatio(text, colors.selectedBackground), 4.5);
 }
 
 TEST(PleditText, DefaultColoursOfTheBuiltInGlyphs) {
@@ -90,6 +96,13 @@ TEST_P(PlaylistColours, StandOutFromTextAndBackground) {
     if (channelDistance(p.text, p.back) >= 96) {
         EXPECT_GE(channelDistance(current, p.text), 48) << std::hex << current;
     }
+    // What pledit.txt is given keeps every contrast, whatever the text colours.
+    const PlaylistColors written = playlistColorsFromText(p.text, p.back);
+    for (const PlaylistContrastRule& rule : kPlaylistContrastRules) {
+        EXPECT_GE(playlistContrast(written, rule), rule.ratio)
+            << int(rule.text) << " on " << int(rule.background);
+    }
+    EXPECT_EQ(written.normalBackground, p.back);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -69,9 +69,9 @@ TEST_F(VisualFilesTest, SaveVisualWritesTheColourFileAndTheThreeGlyphSheets) {
 
     const QByteArray text = plimor_test::readBytes(path(QStringLiteral("VisColor.txt")));
     const QList<QByteArray> lines = text.split('\n');
-    ASSERT_EQ(lines.size(), 24);  // 23 lines, each ended by CR LF
+    ASSERT_EQ(lines.size(), 25);  // 24 lines, each ended by CR LF
     EXPECT_TRUE(lines.back().isEmpty());
-    for (int i = 0; i < 23; ++i) {
+    for (int i = 0; i < 24; ++i) {
         EXPECT_TRUE(lines[i].endsWith('\r')) << i;
     }
     EXPECT_EQ(lines[0], QByteArray("10, 20, 30 // 0 = black (background color #1)\r"));
@@ -81,6 +81,7 @@ TEST_F(VisualFilesTest, SaveVisualWritesTheColourFileAndTheThreeGlyphSheets) {
     EXPECT_EQ(lines[16], QByteArray("0, 0, 0 // 16\r"));
     EXPECT_EQ(lines[17], QByteArray("1, 1, 1 // 17\r"));
     EXPECT_EQ(lines[22], QByteArray("255, 255, 255\r"));
+    EXPECT_EQ(lines[23], QByteArray("128, 128, 128 // 23 = peak dots\r"));  // the top, lighter
 
     const std::pair<const char*, const plimor::SkinImage*> sheets[] = {
         {"text.bmp", &imagesOf(*window).imgText},

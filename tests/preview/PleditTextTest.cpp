@@ -13,11 +13,19 @@ TEST(PleditText, ReadsTheColoursAndTheFontItWrites) {
     const Color fg = makeColor(0x12, 0xAB, 0x3C);
     const Color bg = makeColor(0x01, 0x02, 0x80);
     const PlaylistLook look = readPleditText(pleditText(fg, bg));
+    const PlaylistColors written = playlistColorsFromText(fg, bg);
     EXPECT_EQ(look.normal, fg);
     EXPECT_EQ(look.normalBackground, bg);
-    EXPECT_EQ(look.current, currentEntryColor(fg, bg));
-    EXPECT_EQ(look.selectedBackground, selectionColor(fg, bg));
+    EXPECT_EQ(look.current, written.current);
+    EXPECT_EQ(look.selectedBackground, written.selectedBackground);
     EXPECT_EQ(look.font, "Arial");
+    // Any four colours come back as written.
+    const PlaylistColors own{makeColor(1, 2, 3), makeColor(4, 5, 6), makeColor(7, 8, 9),
+                             makeColor(250, 251, 252)};
+    const PlaylistLook back = readPleditText(pleditText(own));
+    EXPECT_EQ(
+        PlaylistColors({back.normal, back.current, back.normalBackground, back.selectedBackground}),
+        own);
 }
 
 TEST(PleditText, ReadsWhatOtherSkinsWriteAndKeepsDefaultsForTheRest) {

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "image/ColorMath.h"
 #include "image/Error.h"
 #include "viscolor/ColorFile.h"
+#include "viscolor/Editor.h"
+#include "viscolor/Preview.h"
 #include "viscolor/Slots.h"
 
 namespace plimor {
@@ -156,14 +159,15 @@ TEST(ColorFileText, RedOverWhiteIsWrittenExactly) {
         "255, 255, 255\r\n"
         "255, 255, 255\r\n"
         "255, 255, 255\r\n"
-        "255, 255, 255\r\n";
+        "255, 255, 255\r\n"
+        "255, 128, 128 // 23 = peak dots\r\n";
     EXPECT_EQ(visColorFileText(makeColor(8, 8, 168), kWhite, kRed, kWhite), expected);
 }
 
 TEST(ColorFileText, GradientRowsAreWrittenAsThePreviewDrawsThem) {
     const std::vector<std::string> lines =
         linesOf(visColorFileText(kBlack, kBlack, kBlack, makeColor(1, 1, 1)));
-    ASSERT_EQ(lines.size(), 23u);
+    ASSERT_EQ(lines.size(), 24u);
     EXPECT_EQ(lines[3], "243, 243, 243 // 3");
     EXPECT_EQ(lines[4], "244, 244, 244 // 4");
     EXPECT_EQ(lines[15], "255, 255, 255 // 15");
@@ -190,7 +194,7 @@ TEST(ColorFileText, EveryValueIsAByteAndLineSeventeenIsTheBottom) {
             const Color b = makeColor(bottom, bottom / 3, 255 - bottom);
             const std::string text = visColorFileText(b, t, t, b);
             const std::vector<std::string> lines = linesOf(text);
-            ASSERT_EQ(lines.size(), 23u);
+            ASSERT_EQ(lines.size(), 24u);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 int r = -1, g = -1, bl = -1;
                 ASSERT_EQ(std::sscanf(lines[i].c_str(), "%d, %d, %d", &r, &g, &bl), 3);
@@ -203,7 +207,39 @@ TEST(ColorFileText, EveryValueIsAByteAndLineSeventeenIsTheBottom) {
             for (std::size_t i = 18; i < 23; ++i) {
                 ASSERT_EQ(lines[i], "255, 255, 255");
             }
+            // The peak dots read on the background.
+            ASSERT_GE(contrastRatio(ParseColorLine(lines[23]), b), 4.5) << lines[23];
         }
+    }
+}
+
+TEST(ColorFileText, ThePeakDotsAreTheTopColourTowardsTheFarEndOfTheScale) {
+    struct Case {
+        Color background;
+        Color top;
+    };
+    const Case cases[] = {
+        {kBlack, makeColor(0, 200, 0)},                  // a bright top on black: lighter still
+        {kWhite, makeColor(40, 40, 200)},                // on white: darker
+        {makeColor(12, 14, 22), makeColor(12, 14, 22)},  // the top on its own background
+        {makeColor(128, 128, 128), makeColor(128, 128, 128)},
+    };
+    for (const Case& c : cases) {
+        const Color peak = peakDotColor(c.background, c.top);
+        EXPECT_GE(contrastRatio(peak, c.background), 4.5) << std::hex << c.background;
+        const bool darkBackground = relativeLuminance(c.background) < 0.18;
+        EXPECT_EQ(relativeLuminance(peak) > relativeLuminance(c.top), darkBackground)
+            << std::hex << c.background;
+        const std::vector<std::string> lines =
+            linesOf(visColorFileText(c.background, kBlack, c.top, kBlack));
+        EXPECT_EQ(ParseColorLine(lines[23]), peak);
+        // "Load color" reads its four lines and no other.
+        std::vector<std::pair<int, Color>> log;
+        const std::string text = visColorFileText(c.background, kBlack, c.top, kBlack);
+        applyVisColorText(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+            [&](int slot, Color color) { log.emplace_back(slot, color); });
+        EXPECT_EQ(log.size(), 4u);
     }
 }
 
