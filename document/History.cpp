@@ -5,7 +5,9 @@
 namespace plimor {
 
 bool sameSkin(const SkinDocument& a, const SkinDocument& b) {
-    if (a.editor().state().colors != b.editor().state().colors) {
+    if (a.editor().state().colors != b.editor().state().colors || a.finishing() != b.finishing() ||
+        a.playlistColorsGiven() != b.playlistColorsGiven() ||
+        a.playlistColors() != b.playlistColors()) {
         return false;
     }
     SkinImageSet images = a.images();

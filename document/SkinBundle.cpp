@@ -50,4 +50,17 @@ std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor
                                     editor.color(kSlotTextBack));
 }
 
+std::vector<SkinFileData> completeSkinFileContents(const SkinDocument& document) {
+    const ColorEditorCore& editor = document.editor();
+    const SkinImageSet images = document.skinImages();
+    std::vector<SkinFileData> files =
+        skinFileContents(images, editor.color(kSlotBackground), editor.color(kSlotGrid),
+                         editor.color(kSlotTop), editor.color(kSlotBottom));
+    std::vector<SkinFileData> sheets = completeSheetFiles(images);
+    files.insert(files.end(), std::make_move_iterator(sheets.begin()),
+                 std::make_move_iterator(sheets.end()));
+    files.push_back(pleditFile(document.playlistColors()));
+    return files;
+}
+
 }  // namespace plimor

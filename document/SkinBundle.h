@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "document/SkinDocument.h"
 #include "image/Color.h"
 #include "skin/ImageSet.h"
 #include "skin/SkinArchive.h"
@@ -34,5 +35,11 @@ std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor
 std::vector<SkinFileData> completeSkinFileContents(const SkinImageSet& images, Color clr1,
                                                    Color clr2, Color clr9, Color clr10,
                                                    Color textForeground, Color textBackground);
+
+// Every file of the skin a document holds, in the order of completeSkinFileContents:
+// main.bmp and the six sheets from its skinImages (finished when the option is on),
+// VisColor.txt and the glyph sheets from its editor, the four sheets of the other
+// windows from its skinImages and pledit.txt from its playlistColors.
+std::vector<SkinFileData> completeSkinFileContents(const SkinDocument& document);
 
 }  // namespace plimor

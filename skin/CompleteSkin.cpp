@@ -145,17 +145,24 @@ SkinImageSet completeSkinImages(const SkinImageSet& images) {
     return copy;
 }
 
+std::vector<SkinFileData> completeSheetFiles(const SkinImageSet& complete) {
+    std::vector<SkinFileData> files;
+    files.reserve(kCompleteSheets.size());
+    for (const CompleteSheet& sheet : kCompleteSheets) {
+        files.push_back({std::string(sheet.fileName), encodeBmp((complete.*sheet.sheet).raster)});
+    }
+    return files;
+}
+
+SkinFileData pleditFile(const PlaylistColors& colors) {
+    const std::string text = pleditText(colors);
+    return {std::string(kPleditTextFileName), std::vector<std::uint8_t>(text.begin(), text.end())};
+}
+
 std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
                                                  Color textBackground) {
-    const SkinImageSet copy = completeSkinImages(images);
-    std::vector<SkinFileData> files;
-    files.reserve(kCompleteSheets.size() + 1);
-    for (const CompleteSheet& sheet : kCompleteSheets) {
-        files.push_back({std::string(sheet.fileName), encodeBmp((copy.*sheet.sheet).raster)});
-    }
-    const std::string text = pleditText(textForeground, textBackground);
-    files.push_back(
-        {std::string(kPleditTextFileName), std::vector<std::uint8_t>(text.begin(), text.end())});
+    std::vector<SkinFileData> files = completeSheetFiles(completeSkinImages(images));
+    files.push_back(pleditFile(playlistColorsFromText(textForeground, textBackground)));
     return files;
 }
 

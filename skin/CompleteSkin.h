@@ -305,6 +305,14 @@ void composeCompleteSkin(SkinImageSet& images);
 // the complete skin and the player page's other windows are made from it.
 SkinImageSet completeSkinImages(const SkinImageSet& images);
 
+// The four sheets of the complete skin as the images hold them (eqmain.bmp, eq_ex.bmp,
+// pledit.bmp, balance.bmp, in that order), for images whose complete skin is made
+// (completeSkinImages, or the finished skin).
+std::vector<SkinFileData> completeSheetFiles(const SkinImageSet& complete);
+
+// pledit.txt with these colours.
+SkinFileData pleditFile(const PlaylistColors& colors);
+
 // The five files the main window's files lack, in this order: eqmain.bmp, eq_ex.bmp,
 // pledit.bmp, balance.bmp (built by composeCompleteSkin from a copy of the images whose
 // empty masks have their built-in pictures) and pledit.txt (from the colour editor's text
