@@ -101,7 +101,8 @@ void SkinDocument::loadColorFile(const std::string& path) {
 void SkinDocument::suggestColors() {
     const SuggestedColors suggested = plimor::suggestColors(images_.imgMain.raster);
     assignSlotColors(suggested.slotColors, editor_.assigner());
-    playlist_ = suggested.playlist;
+    // The playlist's colours are those of the suggested text colours.
+    playlist_.reset();
 }
 
 FinishColors SkinDocument::finishColors() const {

@@ -92,7 +92,8 @@ class SkinDocument {
     void loadColorFile(const std::string& path);
 
     // "Suggest colours": the ten slots, each assigned through the editor (its handler
-    // runs), and the playlist's four colours, all from the main picture (suggestColors).
+    // runs), all from the main picture (suggestColors); the playlist's colours follow the
+    // suggested text colours again.
     void suggestColors();
 
     // ---- Finishing --------------------------------------------------------------------

@@ -227,10 +227,73 @@ PlaylistColors guardedPlaylistColors(PlaylistColors colors) noexcept {
     return colors;
 }
 
+namespace {
+
+// How far the selection must stand from the list's background to show, and the playing
+// entry from the other entries.
+constexpr int kSelectionShows = 36;
+constexpr int kCurrentShows = kDistinct;
+// How far a selection goes at most from the list's background; the contrast the end of
+// the scale must keep on it, so that the texts can read on it with room to spare.
+constexpr double kSelectionShare = 0.4;
+constexpr double kSelectionRoom = 7.0;
+constexpr int kSelectionSteps = 32;
+
+// Colours for the playing entry when neither the text nor the background gives one that
+// stands apart: warm, cold and pink, light ones for a dark list, dark ones for a light
+// list.
+constexpr Color kLightMarkers[] = {makeColor(255, 214, 64), makeColor(96, 220, 255),
+                                   makeColor(255, 140, 200)};
+constexpr Color kDarkMarkers[] = {makeColor(150, 40, 0), makeColor(0, 70, 160),
+                                  makeColor(120, 0, 90)};
+
+bool standsApart(const PlaylistColors& c) noexcept {
+    return distance(c.selectedBackground, c.normalBackground) >= kSelectionShows &&
+           distance(c.current, c.normal) >= kCurrentShows;
+}
+
+// The colours made afresh around the text and its background: the selection the strongest
+// tint of the background towards the text (or, failing that, a shade of it on the other
+// side) on which the end of the scale still reads with room; the texts made to read on
+// it, the playing entry in currentEntryColor or a marker colour, whichever first stands
+// apart from the entries.
+PlaylistColors readableAround(Color text, Color back) noexcept {
+    PlaylistColors p;
+    p.normalBackground = back;
+    const Color far = contrastRatio(kWhite, back) >= contrastRatio(kBlack, back) ? kWhite : kBlack;
+    const Color near = far == kWhite ? kBlack : kWhite;
+    p.selectedBackground = back;
+    for (const Color towards : {text, near}) {
+        for (int step = kSelectionSteps; step > 0 && p.selectedBackground == back; --step) {
+            const Color tint = mixColors(back, towards, kSelectionShare * step / kSelectionSteps);
+            if (contrastRatio(tint, far) >= kSelectionRoom &&
+                distance(tint, back) >= kSelectionShows) {
+                p.selectedBackground = tint;
+            }
+        }
+    }
+    p.normal = withContrast(text, p.selectedBackground, 4.5);
+    const auto& markers = far == kWhite ? kLightMarkers : kDarkMarkers;
+    p.current = withContrast(markers[0], p.selectedBackground, 4.5);
+    const Color candidates[] = {currentEntryColor(text, back), markers[0], markers[1], markers[2]};
+    for (const Color candidate : candidates) {
+        const Color c = withContrast(candidate, p.selectedBackground, 4.5);
+        if (distance(c, p.normal) >= kCurrentShows) {
+            p.current = c;
+            break;
+        }
+    }
+    return guardedPlaylistColors(p);
+}
+
+}  // namespace
+
 PlaylistColors playlistColorsFromText(Color textForeground, Color textBackground) noexcept {
-    return guardedPlaylistColors(
-        {textForeground & 0xFFFFFFu, currentEntryColor(textForeground, textBackground),
-         textBackground & 0xFFFFFFu, selectionColor(textForeground, textBackground)});
+    const Color text = textForeground & 0xFFFFFFu;
+    const Color back = textBackground & 0xFFFFFFu;
+    const PlaylistColors plain = guardedPlaylistColors(
+        {text, currentEntryColor(text, back), back, selectionColor(text, back)});
+    return standsApart(plain) ? plain : readableAround(text, back);
 }
 
 std::string pleditText(const PlaylistColors& colors) {

@@ -92,7 +92,10 @@ PlaylistColors guardedPlaylistColors(PlaylistColors colors) noexcept;
 
 // The playlist's colours from the main window's text colours: the text and its
 // background, the playing entry in currentEntryColor, the selection in selectionColor,
-// guarded.
+// guarded. Where that leaves the selection too close to the background to show, or the
+// playing entry too close to the others, they are made afresh around the two colours: the
+// selection a tint of the background towards the text (or a shade away from it) on which
+// the texts read, the playing entry in a colour that stands apart; guarded.
 PlaylistColors playlistColorsFromText(Color textForeground, Color textBackground) noexcept;
 
 // A selection colour for the playlist: different enough from the text background to show

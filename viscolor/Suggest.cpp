@@ -29,12 +29,6 @@ constexpr double kDominantShare = 0.005;
 constexpr int kDistinctDistance = 96;
 // How far the grid colour goes from the background towards the first dominant colour.
 constexpr double kGridShare = 0.35;
-// How far the selection goes at most from the list's background towards the first
-// dominant colour; how far it must stand from the background to show; and the contrast
-// the end of the scale must keep on it, so that the texts can read on it with room.
-constexpr double kSelectionShare = 0.4;
-constexpr int kSelectionDistance = 36;
-constexpr double kSelectionRoom = 7.0;
 // A background must leave room for the spectrum: the end of the scale at least
 // kBackgroundRoom from it, or it is darkened until it stands kDarkenedRoom from white.
 constexpr double kBackgroundRoom = 8.0;
@@ -228,59 +222,6 @@ Gradient spectrumGradient(Color first, Color second, Color background) {
     return {far, bottom};
 }
 
-// Colours for the playing entry when the picture gives none that stands apart from the
-// entries: warm, cold and pink, light ones for a dark list and dark ones for a light list.
-constexpr Color kLightMarkers[] = {makeColor(255, 214, 64), makeColor(96, 220, 255),
-                                   makeColor(255, 140, 200)};
-constexpr Color kDarkMarkers[] = {makeColor(150, 40, 0), makeColor(0, 70, 160),
-                                  makeColor(120, 0, 90)};
-
-// The playlist's colours: the list on the text background; the selection a tint of the
-// first dominant colour, as strong as still lets a text read on it; the entries in the
-// text colour and the playing entry in a colour of the picture that stands apart from
-// them (the play colour, the spectrum's top, else a marker colour), each made to read on
-// the selection; guarded.
-PlaylistColors suggestPlaylist(const AllSlotColors& slots, Color accent) {
-    PlaylistColors p;
-    p.normalBackground = slots[kSlotTextBack - 1];
-    const Color far = farEnd(p.normalBackground);
-    // The strongest tint from which the end of the scale still reads at 4.5:1 with room.
-    // Failing that, a shade of the list's background on the other side from the texts.
-    p.selectedBackground = p.normalBackground;
-    const Color near = far == kWhite ? kBlack : kWhite;
-    for (const Color towards : {accent, near}) {
-        for (int step = kSteps; step > 0; --step) {
-            const Color tint =
-                mixColors(p.normalBackground, towards, kSelectionShare * step / kSteps);
-            if (contrastRatio(tint, far) >= kSelectionRoom &&
-                colorDistance(tint, p.normalBackground) >= kSelectionDistance) {
-                p.selectedBackground = tint;
-                break;
-            }
-        }
-        if (p.selectedBackground != p.normalBackground) {
-            break;
-        }
-    }
-    const Color back = p.selectedBackground;
-    p.normal = withContrast(slots[kSlotTextFore - 1], back, kSuggestedContrast);
-    std::vector<Color> candidates{slots[kSlotPlayFore - 1], slots[kSlotTop - 1]};
-    const bool darkList = far == kWhite;
-    for (const Color marker : darkList ? kLightMarkers : kDarkMarkers) {
-        candidates.push_back(marker);
-    }
-    p.current =
-        withContrast(far == kWhite ? kLightMarkers[0] : kDarkMarkers[0], back, kSuggestedContrast);
-    for (const Color candidate : candidates) {
-        const Color c = withContrast(candidate, back, kSuggestedContrast);
-        if (colorDistance(c, p.normal) >= kDistinctDistance) {
-            p.current = c;
-            break;
-        }
-    }
-    return guardedPlaylistColors(p);
-}
-
 }  // namespace
 
 SuggestedColors suggestColors(const Raster& picture) {
@@ -318,7 +259,7 @@ SuggestedColors suggestColors(const Raster& picture) {
     colors[kSlotPlayFore - 1] = play;
     colors[kSlotTop - 1] = gradient.top;
     colors[kSlotBottom - 1] = gradient.bottom;
-    suggested.playlist = suggestPlaylist(colors, first);
+    suggested.playlist = playlistColorsFromText(text, background);
     return suggested;
 }
 

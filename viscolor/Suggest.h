@@ -41,11 +41,9 @@ struct SuggestedColors {
 // How far apart the spectrum's top and foot are: their contrast ratio.
 inline constexpr double kGradientSpread = 2.0;
 
-// The slots as suggestSlotColors gives them, and the playlist's colours: the list on the
-// text background, its entries in the text colour, the playing entry in a colour of the
-// picture (the play colour, else the spectrum's top) that reads on the list and differs
-// from the entries, the selection a tint of the picture's first dominant colour; all
-// guarded (guardedPlaylistColors).
+// The slots as suggestSlotColors gives them, and the playlist's colours those of the
+// suggested text colours (playlistColorsFromText), which pledit.txt is written with as
+// long as no playlist colour is given.
 SuggestedColors suggestColors(const Raster& picture);
 
 // Assigns the colours to slots 1 to 10 in this order.

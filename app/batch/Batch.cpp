@@ -13,6 +13,7 @@
 #include "image/Error.h"
 #include "image/FileIO.h"
 #include "skin/CompleteSkin.h"
+#include "skin/Finish.h"
 #include "skin/Pipeline.h"
 #include "skin/SkinFiles.h"
 #include "viscolor/Slots.h"
@@ -72,8 +73,11 @@ void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setN
 
 void BatchSkin::loadMain(const std::string& path, FitMode fit,
                          const std::optional<CropRect>& crop) {
-    // The options answer what the window asks in its fit dialog.
-    Raster picture = *mainImageFrom(readMainPicture(path), [&](const PixelView& pixels) {
+    // The options answer what the window asks in its fit dialog. A picture that is not
+    // 275 x 116 is fitted, and finished.
+    MainPicture read = readMainPicture(path);
+    const bool finish = finishesByDefault(read.width(), read.height());
+    Raster picture = *mainImageFrom(std::move(read), [&](const PixelView& pixels) {
         const FitChoice choice{fit, crop.value_or(defaultCrop(pixels.width, pixels.height))};
         if (fit == FitMode::Fill && !cropInside(choice.crop, pixels.width, pixels.height)) {
             const CropRect& c = choice.crop;
@@ -85,7 +89,7 @@ void BatchSkin::loadMain(const std::string& path, FitMode fit,
         }
         return std::optional<FitChoice>(choice);
     });
-    document_.loadMain(std::move(picture), document_.steps());
+    document_.loadMain(std::move(picture), finish, document_.steps());
 }
 
 void BatchSkin::loadColorFile(const std::string& path) {
@@ -93,7 +97,7 @@ void BatchSkin::loadColorFile(const std::string& path) {
 }
 
 void BatchSkin::suggestColors() {
-    document_.editor().suggestColors();
+    document_.suggestColors();
 }
 
 void BatchSkin::assignColor(int slot, Color color) {
@@ -101,7 +105,7 @@ void BatchSkin::assignColor(int slot, Color color) {
 }
 
 void BatchSkin::saveAll(const std::string& folder) const {
-    saveAllSheets(images(), folder);
+    saveAllSheets(document_.skinImages(), folder);
 }
 
 void BatchSkin::saveVisual(const std::string& folder) const {
@@ -109,12 +113,13 @@ void BatchSkin::saveVisual(const std::string& folder) const {
 }
 
 void BatchSkin::saveCompleteExtras(const std::string& folder) const {
-    saveCompleteSkin(folder, completeSkinExtraFiles(images(), editor().color(kSlotTextFore),
-                                                    editor().color(kSlotTextBack)));
+    std::vector<SkinFileData> files = completeSheetFiles(document_.skinImages());
+    files.push_back(pleditFile(document_.playlistColors()));
+    saveCompleteSkin(folder, files);
 }
 
 std::vector<SkinFileData> BatchSkin::files() const {
-    return completeSkinFileContents(editor());
+    return completeSkinFileContents(document_);
 }
 
 void BatchSkin::saveArchive(const std::string& path) const {

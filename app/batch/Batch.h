@@ -87,7 +87,8 @@ class BatchSkin {
     // "Load main" once the file is chosen: read it (a failure leaves everything as it was),
     // fit it as `fit` says when it is not 275 x 116 (Fill without a frame takes the largest
     // centred one, as the window's fit dialog offers first; a frame beyond the picture is
-    // an error), then cut, compose, overlay and reset the editor.
+    // an error), then cut, compose, overlay and reset the editor. A picture that is not
+    // 275 x 116 is finished (skin/Finish.h), one that is is not.
     void loadMain(const std::string& path, FitMode fit = FitMode::Keep,
                   const std::optional<CropRect>& crop = std::nullopt);
     // "Load color" once the file is chosen.
@@ -96,11 +97,13 @@ class BatchSkin {
     void suggestColors();
     // A colour assigned to a slot; the slot's change handler runs.
     void assignColor(int slot, Color color);
-    // "Save all" and "Save visual" into a folder.
+    // "Save all" and "Save visual" into a folder: the skin's images (finished when the
+    // document's option is on), the editor's colour file and glyph sheets.
     void saveAll(const std::string& folder) const;
     void saveVisual(const std::string& folder) const;
     // The five files of the complete skin that "Save all" and "Save visual" do not write
-    // (eqmain.bmp, eq_ex.bmp, pledit.bmp, balance.bmp, pledit.txt), into a folder.
+    // (eqmain.bmp, eq_ex.bmp, pledit.bmp, balance.bmp, pledit.txt with the document's
+    // playlist colours), into a folder.
     void saveCompleteExtras(const std::string& folder) const;
     // Every file of the complete skin, and the skin archive that holds them.
     std::vector<SkinFileData> files() const;
@@ -109,6 +112,7 @@ class BatchSkin {
 
     const SkinImageSet& images() const noexcept { return document_.images(); }
     const ColorEditorCore& editor() const noexcept { return document_.editor(); }
+    const SkinDocument& document() const noexcept { return document_; }
 
   private:
     SkinDocument document_;

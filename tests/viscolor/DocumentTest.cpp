@@ -6,9 +6,12 @@
 
 #include <vector>
 
+#include "document/History.h"
 #include "document/SkinDocument.h"
 #include "skin/Pipeline.h"
+#include "tests/common/WallpaperPictures.h"
 #include "viscolor/Slots.h"
+#include "viscolor/Suggest.h"
 
 namespace plimor {
 namespace {
@@ -75,6 +78,65 @@ TEST(SkinDocument, ACopyIsASnapshotThatRestoresEverything) {
     EXPECT_NE(snapshot.editor().color(kSlotBackground), makeColor(5, 6, 7));
     EXPECT_EQ(snapshot.editor().originals().TextOriginal,
               document.editor().originals().TextOriginal);
+}
+
+TEST(SkinDocument, TheFinishingOptionAndThePlaylistColoursAreOfTheSkin) {
+    SkinDocument document;
+    document.keepGlyphOriginals();
+    document.activate(document.steps());
+    EXPECT_FALSE(document.finishing());
+    const SkinDocument before = document;
+
+    // The option: a change of the skin, which a snapshot takes back.
+    document.setFinishing(true);
+    EXPECT_FALSE(sameSkin(document, before));
+    restoreSkin(document, before);
+    EXPECT_FALSE(document.finishing());
+    EXPECT_TRUE(sameSkin(document, before));
+
+    // The playlist's colours follow the text colours until one is given.
+    EXPECT_FALSE(document.playlistColorsGiven());
+    document.editor().assign(kSlotTextFore, makeColor(250, 250, 120));
+    EXPECT_EQ(document.playlistColors().normal, makeColor(250, 250, 120));
+    const Color selection = document.playlistColors().selectedBackground;
+    document.setPlaylistColor(PlaylistColorRole::Current, makeColor(255, 80, 80));
+    EXPECT_TRUE(document.playlistColorsGiven());
+    EXPECT_EQ(document.playlistColors().current, makeColor(255, 80, 80));
+    // The others keep what they were, and no longer follow the text colours.
+    EXPECT_EQ(document.playlistColors().selectedBackground, selection);
+    document.editor().assign(kSlotTextFore, kWhite);
+    EXPECT_EQ(document.playlistColors().normal, makeColor(250, 250, 120));
+    const SkinDocument edited = document;
+    restoreSkin(document, before);
+    EXPECT_FALSE(document.playlistColorsGiven());
+    EXPECT_FALSE(sameSkin(document, edited));
+    restoreSkin(document, edited);
+    EXPECT_EQ(document.playlistColors().current, makeColor(255, 80, 80));
+    document.followTextColors();
+    EXPECT_EQ(document.playlistColors().normal, kWhite);
+}
+
+TEST(SkinDocument, SuggestingGivesTheSlotsAndThePlaylistColours) {
+    SkinDocument document;
+    document.keepGlyphOriginals();
+    document.activate(document.steps());
+    const Raster picture = test::photoPicture();
+    document.loadMain(picture, true, document.steps());
+    EXPECT_TRUE(document.finishing());
+    document.suggestColors();
+    const SuggestedColors want = suggestColors(picture);
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        EXPECT_EQ(document.editor().color(slot), want.slotColors[std::size_t(slot - 1)]) << slot;
+    }
+    EXPECT_FALSE(document.playlistColorsGiven());
+    EXPECT_EQ(document.playlistColors(), want.playlist);
+    // Suggesting again takes back colours given before.
+    document.setPlaylistColor(PlaylistColorRole::Normal, makeColor(1, 2, 3));
+    document.suggestColors();
+    EXPECT_EQ(document.playlistColors(), want.playlist);
+    // A bitmap of the player's size, loaded as it is, is not finished.
+    document.loadMain(picture, document.steps());
+    EXPECT_FALSE(document.finishing());
 }
 
 }  // namespace
