@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,8 +74,10 @@ struct PlayerState {
 
     bool shuffleOn = false;
     bool repeatOn = false;
-    bool equalizerOn = false;
-    bool playlistOn = false;
+    // The equaliser and playlist buttons are lit while those windows are shown, as the
+    // player first shows them.
+    bool equalizerOn = true;
+    bool playlistOn = true;
 
     int volume = 78;           // 0 to 100
     int balance = 0;           // -100 (left) to 100 (right)
@@ -100,7 +103,17 @@ struct PlayerState {
     // (0, 0) for a picture of just the area.
     const Raster* visualisation = nullptr;
     Point visualisationOrigin{24, 43};
+    // The rolled-up window's small visualiser (smallVisualiser), or none to leave the
+    // shaded title bar there.
+    const Raster* shadeVisualisation = nullptr;
 };
+
+// The rolled-up window's small visualiser as the player draws it: 38 x 5 pixels in the
+// analyser's background (the colour file's line 0), and a bar in each column as tall as
+// its height (0 to 5, missing columns 0), each row from the foot up in the colour of the
+// lines 17, 14, 11, 8 and 4. `lines` are the colour file's colour lines (at least 18);
+// lines it lacks are black.
+Raster smallVisualiser(std::span<const Color> lines, std::span<const int> heights);
 
 // Draws the main window (275 x 116), or in shade mode the shaded title bar (275 x 14),
 // into a new 24-bit picture. Sprites are clipped to their places on the window and to

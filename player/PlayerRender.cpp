@@ -142,6 +142,9 @@ Raster renderShade(const SkinImageSet& images, const PlayerState& state) {
     blit(out, mw::kTitleBar, titlebar, bar.x, bar.y);
     drawTitleButtons(out, titlebar, state);
     drawShadeTime(out, images.imgText.raster, state);
+    if (state.shadeVisualisation != nullptr) {
+        blit(out, mw::kShadeVisualisation, *state.shadeVisualisation, 0, 0);
+    }
 
     const PlayerRect position = elementRect(PlayerElement::Position, true);
     blit(out, position, titlebar, tb::kShadePosbar.x, tb::kShadePosbar.y);
@@ -325,6 +328,22 @@ void zoomRows24(const Raster& source, Raster& out, int zoom) noexcept {
 }
 
 }  // namespace
+
+Raster smallVisualiser(std::span<const Color> lines, std::span<const int> heights) {
+    const PlayerRect& area = mw::kShadeVisualisation;
+    const auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : kBlack; };
+    // The bar colours from the foot up.
+    constexpr std::size_t kBarLines[] = {17, 14, 11, 8, 4};
+    Raster out(area.width, area.height, 24);
+    fillRect(out, 0, 0, area.width, area.height, line(0));
+    for (int x = 0; x < area.width && std::size_t(x) < heights.size(); ++x) {
+        const int h = std::clamp(heights[std::size_t(x)], 0, area.height);
+        for (int row = 0; row < h; ++row) {
+            out.setPixel(x, area.height - 1 - row, line(kBarLines[std::size_t(row)]));
+        }
+    }
+    return out;
+}
 
 const Raster& balanceSheet(const SkinImageSet& images) noexcept {
     return images.balance.empty() ? images.volume.raster : images.balance.raster;

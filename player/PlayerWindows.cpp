@@ -115,14 +115,17 @@ Raster renderEqualizer(const SkinImageSet& sheets, const PlayerState& player,
 Raster renderPlayerStack(const SkinImageSet& images, const PlayerState& player,
                          const EqualizerState& eq, const PlaylistState& playlist,
                          const StackLook& look) {
-    Raster out(kPlayerWidth, stackHeight(player.shade), 24);
+    Raster out(kPlayerWidth, stackHeight(player), 24);
     const SkinImageSet& sheets = look.sheets != nullptr ? *look.sheets : images;
     draw(out, renderPlayer(images, player, balanceSheet(sheets.balance.empty() ? images : sheets)),
          0, 0);
-    draw(out, renderEqualizer(sheets, player, eq), 0,
-         stackTop(StackWindow::Equalizer, player.shade));
-    draw(out, renderPlaylist(sheets, player, playlist, look.playlist, look.text), 0,
-         stackTop(StackWindow::Playlist, player.shade));
+    if (player.equalizerOn) {
+        draw(out, renderEqualizer(sheets, player, eq), 0, stackTop(StackWindow::Equalizer, player));
+    }
+    if (player.playlistOn) {
+        draw(out, renderPlaylist(sheets, player, playlist, look.playlist, look.text), 0,
+             stackTop(StackWindow::Playlist, player));
+    }
     return out;
 }
 

@@ -6,7 +6,9 @@
 // of the complete skin (eqmain.bmp, eq_ex.bmp, pledit.bmp) and the playlist's pledit.txt,
 // and stacked below the main window as the player docks them: main window, equaliser,
 // playlist, each under the one before. The main window's title-bar focus and window-shade
-// mode (PlayerState) apply to all three. Drawing only reads the images.
+// mode (PlayerState) apply to all three; its equaliser and playlist buttons show or hide
+// those windows (equalizerOn, playlistOn), and a hidden window leaves the stack. Drawing
+// only reads the images.
 
 #include <array>
 #include <cstdint>
@@ -123,10 +125,15 @@ inline constexpr int kEqualizerHeight = geometry::eqwin::kWindow.height;
 inline constexpr int kPlaylistWidth = geometry::plwin::kWidth;
 inline constexpr int kPlaylistHeight = geometry::plwin::kOpenHeight;
 
-// The top of each window in the stack (0 for the main window), and the stack's height.
+// The top of each window in the stack (0 for the main window; for a hidden window, where
+// the next one begins), and the stack's height, with the windows the player's state shows.
+int stackTop(StackWindow window, const PlayerState& player) noexcept;
+int stackHeight(const PlayerState& player) noexcept;
+// The window under row y of the stack; None outside it.
+StackWindow stackWindowAt(const PlayerState& player, int y) noexcept;
+// The same with both other windows shown.
 int stackTop(StackWindow window, bool shade) noexcept;
 int stackHeight(bool shade) noexcept;
-// The window under row y of the stack; None outside it.
 StackWindow stackWindowAt(bool shade, int y) noexcept;
 
 // What the three windows are drawn from besides the main window's images.
@@ -148,7 +155,8 @@ Raster renderPlaylist(const SkinImageSet& sheets, const PlayerState& player,
                       const PlaylistState& playlist, const PlaylistLook& look,
                       const TextMasker& text);
 
-// The main window drawn from images, with the equaliser and the playlist below it.
+// The main window drawn from images, with the equaliser and the playlist below it when
+// the player's state shows them.
 Raster renderPlayerStack(const SkinImageSet& images, const PlayerState& player,
                          const EqualizerState& eq, const PlaylistState& playlist,
                          const StackLook& look);

@@ -22,10 +22,15 @@ bool isSlider(EqElement e) noexcept {
 
 }  // namespace
 
-int stackTop(StackWindow window, bool shade) noexcept {
+int stackTop(StackWindow window, const PlayerState& player) noexcept {
+    const bool shade = player.shade;
     const int main = shade ? kPlayerShadeHeight : kPlayerHeight;
-    const int eq = shade ? geometry::eqwin::kShadeHeight : kEqualizerHeight;
-    const int playlist = shade ? geometry::plwin::kShadeHeight : kPlaylistHeight;
+    const int eq = !player.equalizerOn ? 0
+                   : shade             ? geometry::eqwin::kShadeHeight
+                                       : kEqualizerHeight;
+    const int playlist = !player.playlistOn ? 0
+                         : shade            ? geometry::plwin::kShadeHeight
+                                            : kPlaylistHeight;
     switch (window) {
         case StackWindow::Main:
             return 0;
@@ -39,19 +44,45 @@ int stackTop(StackWindow window, bool shade) noexcept {
     return main + eq + playlist;
 }
 
+int stackHeight(const PlayerState& player) noexcept {
+    return stackTop(StackWindow::None, player);
+}
+
+StackWindow stackWindowAt(const PlayerState& player, int y) noexcept {
+    if (y < 0 || y >= stackHeight(player)) {
+        return StackWindow::None;
+    }
+    if (player.playlistOn && y >= stackTop(StackWindow::Playlist, player)) {
+        return StackWindow::Playlist;
+    }
+    return player.equalizerOn && y >= stackTop(StackWindow::Equalizer, player)
+               ? StackWindow::Equalizer
+               : StackWindow::Main;
+}
+
+namespace {
+
+// A state showing both other windows, in the given mode.
+PlayerState allShown(bool shade) noexcept {
+    PlayerState player;
+    player.shade = shade;
+    player.equalizerOn = true;
+    player.playlistOn = true;
+    return player;
+}
+
+}  // namespace
+
+int stackTop(StackWindow window, bool shade) noexcept {
+    return stackTop(window, allShown(shade));
+}
+
 int stackHeight(bool shade) noexcept {
-    return stackTop(StackWindow::None, shade);
+    return stackHeight(allShown(shade));
 }
 
 StackWindow stackWindowAt(bool shade, int y) noexcept {
-    if (y < 0 || y >= stackHeight(shade)) {
-        return StackWindow::None;
-    }
-    if (y >= stackTop(StackWindow::Playlist, shade)) {
-        return StackWindow::Playlist;
-    }
-    return y >= stackTop(StackWindow::Equalizer, shade) ? StackWindow::Equalizer
-                                                        : StackWindow::Main;
+    return stackWindowAt(allShown(shade), y);
 }
 
 PlayerRect eqElementRect(EqElement element, bool shade) noexcept {

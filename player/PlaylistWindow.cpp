@@ -80,13 +80,19 @@ Raster renderPlaylistMain(const Raster& pledit, const Raster& font, const Player
     Raster out(w, h, 24);
     const Rect window{0, 0, w, h};
 
-    // Top: tiles, the title in the middle, the corners.
+    // Top: the title in the middle and tiles on either side of it, each run of tiles
+    // starting at its left end as the players draw them (the last one cut short), the
+    // corners.
     const bool active = player.titleActive;
     const Rect left = topSprite(pls::kTopLeft, active);
     const Rect right = topSprite(pls::kTopRight, active);
-    tileAcross(out, Rect{left.width, 0, w - left.width - right.width, plw::kTopHeight}, 0, pledit,
+    const Rect title = topSprite(pls::kTopTitle, active);
+    const int titleRight = plw::kTitleX + title.width;
+    tileAcross(out, Rect{left.width, 0, plw::kTitleX - left.width, plw::kTopHeight}, 0, pledit,
                topSprite(pls::kTopTile, active));
-    blit(out, window, plw::kTitleX, 0, pledit, topSprite(pls::kTopTitle, active));
+    tileAcross(out, Rect{titleRight, 0, w - right.width - titleRight, plw::kTopHeight}, 0, pledit,
+               topSprite(pls::kTopTile, active));
+    blit(out, window, plw::kTitleX, 0, pledit, title);
     blit(out, window, 0, 0, pledit, left);
     blit(out, window, w - right.width, 0, pledit, right);
 

@@ -84,8 +84,10 @@ inline constexpr Rect kEject{136, 89, 22, 16};
 inline constexpr Rect kShuffle{164, 89, 47, 15};
 inline constexpr Rect kRepeat{210, 89, 28, 15};
 
-// In window-shade mode: the small position bar on the shaded title bar.
+// In window-shade mode: the small position bar on the shaded title bar, and the small
+// visualiser.
 inline constexpr Rect kShadePosition{226, 4, 17, 7};
+inline constexpr Rect kShadeVisualisation{79, 5, 38, 5};
 // The time on the shaded title bar, in the 5 x 6 font: the minus sign (or a space) and
 // the four digits of mm:ss. The bar's own picture holds the colon between them.
 inline constexpr Rect kShadeMinus{125, 4, 5, 6};

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "viscolor/ColorFile.h"
 
+#include <array>
 #include <cstdio>
 
 #include "image/Error.h"
@@ -53,24 +54,38 @@ std::string withoutBlanks(std::string_view field) {
 
 }  // namespace
 
-std::string visColorFileText(Color background, Color grid, Color top, Color bottom) {
-    std::string text;
-    appendColor(text, background);
-    text += " // 0 = black (background color #1)\r\n";
-    appendColor(text, grid);
-    text += " // 1 = grey (background color #2)\r\n";
-    appendColor(text, top);
-    text += " // 2\r\n";
+std::array<Color, kColorFileLines> visColorLines(Color background, Color grid, Color top,
+                                                 Color bottom) noexcept {
+    std::array<Color, kColorFileLines> lines{};
+    lines[0] = background & 0xFFFFFFu;
+    lines[1] = grid & 0xFFFFFFu;
+    lines[2] = top & 0xFFFFFFu;
     for (int line = 3; line <= 17; ++line) {
-        appendColor(text, gradientColor(top, bottom, 17 - line));
-        text += " // " + std::to_string(line) + "\r\n";
+        lines[std::size_t(line)] = gradientColor(top, bottom, 17 - line);
     }
     for (int line = 18; line < kPeakLine; ++line) {
-        appendColor(text, kWhite);
+        lines[std::size_t(line)] = kWhite;
+    }
+    lines[kPeakLine] = peakDotColor(background, top);
+    return lines;
+}
+
+std::string visColorFileText(Color background, Color grid, Color top, Color bottom) {
+    const std::array<Color, kColorFileLines> lines = visColorLines(background, grid, top, bottom);
+    std::string text;
+    for (int line = 0; line < kColorFileLines; ++line) {
+        appendColor(text, lines[std::size_t(line)]);
+        if (line == 0) {
+            text += " // 0 = black (background color #1)";
+        } else if (line == 1) {
+            text += " // 1 = grey (background color #2)";
+        } else if (line <= 17) {
+            text += " // " + std::to_string(line);
+        } else if (line == kPeakLine) {
+            text += " // 23 = peak dots";
+        }
         text += "\r\n";
     }
-    appendColor(text, peakDotColor(background, top));
-    text += " // 23 = peak dots\r\n";
     return text;
 }
 

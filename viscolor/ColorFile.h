@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,6 +28,10 @@ inline constexpr std::uint64_t kMaxColorFileBytes = std::uint64_t(1) << 20;
 // colour count, and every value written is 0 to 255: a gradient row is written as the
 // colour the preview draws.
 std::string visColorFileText(Color background, Color grid, Color top, Color bottom);
+
+// The colours of those lines, in order (the players' visualisation colours).
+std::array<Color, kColorFileLines> visColorLines(Color background, Color grid, Color top,
+                                                 Color bottom) noexcept;
 
 // Cuts a text file into lines: a line ends at CR LF, at a lone LF or at a lone CR; a last
 // line without an ending still counts; a zero byte ends the text.

@@ -71,8 +71,9 @@ std::vector<StateCase> stateCases() {
              {"volume knob", &S::volume, 15, 422, {161, 58, 14, 11}},
              {"centred balance", &S::balance, 9, 0, {177, 57, 12, 13}},
              {"balance knob", &S::balance, 15, 422, {189, 58, 14, 11}},
-             {"equaliser off", &S::shufrep, 0, 61, {219, 58, 23, 12}},
-             {"playlist off", &S::shufrep, 23, 61, {242, 58, 23, 12}},
+             // both windows shown: their buttons lit
+             {"equaliser shown", &S::shufrep, 0, 73, {219, 58, 23, 12}},
+             {"playlist shown", &S::shufrep, 23, 73, {242, 58, 23, 12}},
              {"position knob", &S::Posbar, 248, 0, {16, 72, 29, 10}},
              {"position bar", &S::Posbar, 29, 0, {45, 72, 219, 10}},
              {"previous", &S::CButtons, 0, 0, {16, 88, 23, 18}},
@@ -88,7 +89,8 @@ std::vector<StateCase> stateCases() {
 
     plimor::PlayerState other = playing();
     other.titleActive = false;
-    other.shuffleOn = other.repeatOn = other.equalizerOn = other.playlistOn = true;
+    other.shuffleOn = other.repeatOn = true;
+    other.equalizerOn = other.playlistOn = false;
     other.playState = plimor::PlayState::Paused;
     other.elapsedSeconds = 0;
     other.remainingTime = true;
@@ -96,7 +98,7 @@ std::vector<StateCase> stateCases() {
     other.volume = 0;
     other.balance = -100;
     other.position = 1.0;
-    cases.push_back({"paused, toggles on, sliders at the other ends",
+    cases.push_back({"paused, toggles switched, sliders at the other ends",
                      other,
                      {
                          {"inactive title bar", &S::titlebar, 27, 15, {0, 0, 275, 3}},
@@ -110,8 +112,8 @@ std::vector<StateCase> stateCases() {
                          {"volume knob", &S::volume, 15, 422, {107, 58, 14, 11}},
                          {"balance left", &S::balance, 23, 405, {191, 57, 24, 13}},
                          {"balance knob", &S::balance, 15, 422, {177, 58, 14, 11}},
-                         {"equaliser on", &S::shufrep, 0, 73, {219, 58, 23, 12}},
-                         {"playlist on", &S::shufrep, 23, 73, {242, 58, 23, 12}},
+                         {"equaliser hidden", &S::shufrep, 0, 61, {219, 58, 23, 12}},
+                         {"playlist hidden", &S::shufrep, 23, 61, {242, 58, 23, 12}},
                          {"shuffle on", &S::shufrep, 28, 30, {164, 89, 46, 15}},
                          {"repeat on", &S::shufrep, 0, 30, {210, 89, 28, 15}},
                          {"position bar", &S::Posbar, 0, 0, {16, 72, 219, 10}},
@@ -141,9 +143,9 @@ TEST_F(PlayerPageTest, EverySpriteLiesAtItsPlaceAtEveryZoom) {
         for (const StateCase& c : stateCases()) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << zoom << "x");
             page.setState(c.state);
-            // The main window on top of the stack of the three windows.
+            // The main window on top of the stack of the windows the state shows.
             EXPECT_EQ(page.shownImage().size(),
-                      QSize(275 * zoom, plimor::stackHeight(c.state.shade) * zoom));
+                      QSize(275 * zoom, plimor::stackHeight(c.state) * zoom));
             EXPECT_EQ(page.view()->size(), page.shownImage().size());
             for (const Sprite& s : c.sprites) {
                 // The balance from the complete skin's balance sheet, the rest from the
@@ -243,14 +245,18 @@ TEST_F(PlayerPageTest, ClickingTheTogglesSwitchesThem) {
          {"playlist", &S::shufrep, 23, 61, {242, 58, 23, 12}},
          {"playlist on", &S::shufrep, 23, 73, {242, 58, 23, 12}}},
     };
+    // Shuffle and repeat start off; the equaliser and playlist start shown.
     for (const auto& t : toggles) {
         const QPoint p = centre(t.off.place);
-        QTest::mouseClick(page.view(), Qt::LeftButton, {}, p);
-        EXPECT_TRUE(page.state().*t.on) << t.off.what;
-        EXPECT_TRUE(shows(page, imagesOf(*window), t.lit));
-        QTest::mouseClick(page.view(), Qt::LeftButton, {}, p);
-        EXPECT_FALSE(page.state().*t.on) << t.off.what;
-        EXPECT_TRUE(shows(page, imagesOf(*window), t.off));
+        const bool first = page.state().*t.on;
+        EXPECT_EQ(first, t.on == &plimor::PlayerState::equalizerOn ||
+                             t.on == &plimor::PlayerState::playlistOn)
+            << t.off.what;
+        for (const bool on : {!first, first}) {
+            QTest::mouseClick(page.view(), Qt::LeftButton, {}, p);
+            EXPECT_EQ(page.state().*t.on, on) << t.off.what;
+            EXPECT_TRUE(shows(page, imagesOf(*window), on ? t.lit : t.off));
+        }
     }
 }
 

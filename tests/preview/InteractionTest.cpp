@@ -133,8 +133,9 @@ TEST(PlayerMouse, ReleaseOverThePressedElementActs) {
     const Click clicks[] = {
         {170, 95, [](const PlayerState& s) { return s.shuffleOn; }},
         {220, 95, [](const PlayerState& s) { return s.repeatOn; }},
-        {225, 62, [](const PlayerState& s) { return s.equalizerOn; }},
-        {250, 62, [](const PlayerState& s) { return s.playlistOn; }},
+        // Both windows are shown at the start: a click hides them.
+        {225, 62, [](const PlayerState& s) { return !s.equalizerOn; }},
+        {250, 62, [](const PlayerState& s) { return !s.playlistOn; }},
         {256, 5, [](const PlayerState& s) { return s.shade; }},
         {90, 95, [](const PlayerState& s) { return s.playState == PlayState::Stopped; }},
         {70, 95, [](const PlayerState& s) { return s.playState == PlayState::Paused; }},

@@ -142,20 +142,31 @@ std::vector<SpriteCase> mainWindowCases() {
         {"no channels",
          [](PlayerState& s) { s.channels = Channels::None; },
          {{{239, 41, 29, 12}, kMonoster, 0, 12}, {{212, 41, 27, 12}, kMonoster, 29, 12}}},
-        {"equaliser and playlist off",
-         none(),
+        {"equaliser and playlist hidden",
+         [](PlayerState& s) { s.equalizerOn = s.playlistOn = false; },
          {{{219, 58, 23, 12}, kShufrep, 0, 61}, {{242, 58, 23, 12}, kShufrep, 23, 61}}},
-        {"equaliser and playlist on",
-         [](PlayerState& s) { s.equalizerOn = s.playlistOn = true; },
+        // Both windows are shown as the player starts: their buttons are lit.
+        {"equaliser and playlist shown",
+         none(),
          {{{219, 58, 23, 12}, kShufrep, 0, 73}, {{242, 58, 23, 12}, kShufrep, 23, 73}}},
-        {"equaliser pressed", press(E::Equalizer), {{{219, 58, 23, 12}, kShufrep, 46, 61}}},
+        {"equaliser pressed",
+         [](PlayerState& s) {
+             s.equalizerOn = false;
+             s.pressed = PlayerElement::Equalizer;
+         },
+         {{{219, 58, 23, 12}, kShufrep, 46, 61}}},
         {"equaliser on and pressed",
          [](PlayerState& s) {
              s.equalizerOn = true;
              s.pressed = PlayerElement::Equalizer;
          },
          {{{219, 58, 23, 12}, kShufrep, 46, 73}}},
-        {"playlist pressed", press(E::Playlist), {{{242, 58, 23, 12}, kShufrep, 69, 61}}},
+        {"playlist pressed",
+         [](PlayerState& s) {
+             s.playlistOn = false;
+             s.pressed = PlayerElement::Playlist;
+         },
+         {{{242, 58, 23, 12}, kShufrep, 69, 61}}},
         {"playlist on and pressed",
          [](PlayerState& s) {
              s.playlistOn = true;

@@ -79,6 +79,80 @@ TEST(PlayerStack, TheWindowsLieUnderEachOtherInEitherMode) {
     EXPECT_EQ(stackWindowAt(true, -1), StackWindow::None);
 }
 
+TEST(PlayerStack, TheEqualiserAndPlaylistButtonsShowAndHideTheirWindows) {
+    const SkinImageSet set = windowSheets();
+    const PlaylistState list = samplePlaylist();
+    const EqualizerState eq;
+    StackLook look{&set, PlaylistLook{}, boxFont};
+    for (bool shade : {false, true}) {
+        PlayerState player;
+        player.shade = shade;
+        ASSERT_TRUE(player.equalizerOn && player.playlistOn);  // as the player starts
+        const int mainHeight = shade ? 14 : 116;
+        const int plHeight = shade ? 14 : 232;
+        // A click on the equaliser's button hides it; the playlist moves up under the main
+        // window.
+        pressAt(player, 225, 62);
+        releaseAt(player, 225, 62);
+        if (shade) {
+            player.equalizerOn = false;  // the rolled-up window has no such button
+        }
+        EXPECT_FALSE(player.equalizerOn);
+        const Raster stack = renderPlayerStack(set, player, eq, list, look);
+        ASSERT_EQ(stack.height(), mainHeight + plHeight);
+        EXPECT_EQ(stackTop(StackWindow::Playlist, player), mainHeight);
+        EXPECT_EQ(stackWindowAt(player, mainHeight), StackWindow::Playlist);
+        Raster cut(275, plHeight, 24);
+        copyRect(cut, 0, 0, stack, 0, mainHeight, 275, plHeight);
+        EXPECT_EQ(cut, renderPlaylist(set, player, list, look.playlist, boxFont));
+        // With the playlist hidden too, only the main window is left.
+        player.playlistOn = false;
+        EXPECT_EQ(renderPlayerStack(set, player, eq, list, look).height(), mainHeight);
+        EXPECT_EQ(stackWindowAt(player, mainHeight), StackWindow::None);
+        // The equaliser alone lies under the main window.
+        player.equalizerOn = true;
+        EXPECT_EQ(stackWindowAt(player, mainHeight), StackWindow::Equalizer);
+        EXPECT_EQ(stackHeight(player), mainHeight + (shade ? 14 : 116));
+    }
+}
+
+TEST(PlayerStack, TheRolledUpMainWindowShowsTheSmallVisualiser) {
+    // The colour file's lines: 0 the background, 17, 14, 11, 8, 4 the bars from the foot up.
+    std::vector<Color> lines(24, kWhite);
+    lines[0] = makeColor(1, 2, 3);
+    const int barLines[] = {17, 14, 11, 8, 4};
+    for (int i = 0; i < 5; ++i) {
+        lines[std::size_t(barLines[i])] = makeColor(10 * (i + 1), 0, 0);
+    }
+    std::vector<int> heights(38, 0);
+    heights[0] = 5;
+    heights[1] = 2;
+    heights[37] = 9;  // more than the five rows: all five
+    const Raster vis = smallVisualiser(lines, heights);
+    ASSERT_EQ(vis.width(), 38);
+    ASSERT_EQ(vis.height(), 5);
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(vis.pixel(0, 4 - row), makeColor(10 * (row + 1), 0, 0)) << row;
+        EXPECT_EQ(vis.pixel(37, 4 - row), makeColor(10 * (row + 1), 0, 0)) << row;
+        EXPECT_EQ(vis.pixel(1, 4 - row), row < 2 ? makeColor(10 * (row + 1), 0, 0) : lines[0]);
+        EXPECT_EQ(vis.pixel(2, 4 - row), lines[0]);
+    }
+
+    const SkinImageSet set = windowSheets();
+    PlayerState player;
+    player.shade = true;
+    const Raster without = renderPlayer(set, player);
+    player.shadeVisualisation = &vis;
+    const Raster with = renderPlayer(set, player);
+    Raster cut(38, 5, 24);
+    copyRect(cut, 0, 0, with, 79, 5, 38, 5);
+    EXPECT_EQ(cut, vis);
+    // Nothing else changes.
+    Raster rest = with;
+    copyRect(rest, 79, 5, without, 79, 5, 38, 5);
+    EXPECT_EQ(rest, without);
+}
+
 TEST(PlayerStack, TheMainWindowsBalanceComesFromTheBalanceSheet) {
     // The main window's images without a balance sheet, the complete skin's with one.
     const SkinImageSet sheets = windowSheets();

@@ -51,9 +51,11 @@ TEST(PlaylistDrawing, TheFrameIsTiledFromItsSprites) {
             {"top tile again", {50, 0, 25, 20}, kPl, 127, ty},
             {"top tile before the title", {75, 0, 12, 20}, kPl, 127, ty},
             {"title", {87, 0, 100, 20}, kPl, 26, ty},
-            {"top tile cut by the title", {187, 0, 13, 20}, kPl, 139, ty},
-            {"top tile after the title", {200, 0, 25, 20}, kPl, 127, ty},
-            {"last top tile", {225, 0, 25, 20}, kPl, 127, ty},
+            // Right of the title the tiles start again at the left, as both players draw
+            // them; the last is cut short, 13 pixels (Webamp's partial tile).
+            {"top tile after the title", {187, 0, 25, 20}, kPl, 127, ty},
+            {"top tile again after the title", {212, 0, 25, 20}, kPl, 127, ty},
+            {"last top tile, cut short", {237, 0, 13, 20}, kPl, 127, ty},
             {"top right corner", {250, 0, 25, 20}, kPl, 153, ty},
             {"left side", {0, 20, 12, 29}, kPl, 0, 42},
             {"left side repeated", {0, 165, 12, 29}, kPl, 0, 42},
