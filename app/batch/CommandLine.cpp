@@ -19,6 +19,7 @@
 #include "image/Fit.h"
 #include "image/Paths.h"
 #include "skin/Catalogue.h"
+#include "viscolor/ColorText.h"
 #include "viscolor/Slots.h"
 
 namespace plimor::batch {
@@ -113,14 +114,6 @@ std::string toBytes(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
-// A piece of an argument as a message shows it: cut short and escaped, in double quotes.
-std::string inQuotes(std::string_view text) {
-    std::string quoted = "\"";
-    quoted += quotedInput(text);
-    quoted += '"';
-    return quoted;
-}
-
 // "--name", or "-n" for a one-letter name.
 std::string dashed(std::string_view name) {
     std::string option = name.size() == 1 ? "-" : "--";
@@ -189,21 +182,12 @@ SlotColor parseSlotColor(std::string_view text) {
     if (slot == nullptr) {
         return fail("unknown slot " + inQuotes(name) + "; the slots are clr1 to clr10");
     }
-    std::string_view rest = text.substr(equals + 1);
-    int channels[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t comma = i < 2 ? rest.find(',') : rest.size();
-        if (comma == std::string_view::npos) {
-            return fail("expected three values R,G,B");
-        }
-        const std::optional<int> value = parseChannel(rest.substr(0, comma));
-        if (!value) {
-            return fail(inQuotes(rest.substr(0, comma)) + " is not a whole number from 0 to 255");
-        }
-        channels[i] = *value;
-        rest = i < 2 ? rest.substr(comma + 1) : std::string_view();
+    std::string whyNot;
+    const std::optional<Color> color = parseColorValues(text.substr(equals + 1), &whyNot);
+    if (!color) {
+        return fail(whyNot);
     }
-    return {slot->tag, makeColor(channels[0], channels[1], channels[2])};
+    return {slot->tag, *color};
 }
 
 // "X,Y,W,H": four whole numbers, W and H above 0.

@@ -49,6 +49,9 @@ TEST(Arguments, ReadEveryOptionInBothForms) {
     EXPECT_EQ(bare.fit, FitMode::Keep);  // a picture of another size is taken as it is
     EXPECT_EQ(parseArguments({"--out", "/", "--main", "a.png", "--fit", "inside"}).options.fit,
               FitMode::Inside);
+    // A colour is read as a colour box takes it from the clipboard, blanks and all.
+    EXPECT_EQ(parseArguments({"--out", "/", "--color", "clr1= 1, 2 ,3 "}).options.colors,
+              (std::vector<SlotColor>{{1, makeColor(1, 2, 3)}}));
     // A value may look like an option.
     EXPECT_EQ(parseArguments({"--out", "--main"}).options.out, "--main");
     // File names are bytes: ones that are not UTF-8 come through unchanged.
@@ -91,7 +94,7 @@ TEST(Arguments, RefuseWrongOptionsAndValuesWithAClearMessage) {
         {{"--out", "d", "--color", "clr1=1,2,3,4"}, "\"3,4\" is not a whole number from 0 to 255"},
         {{"--out", "d", "--color", "clr1=256,0,0"}, "\"256\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=-1,0,0"}, "\"-1\" is not a whole number"},
-        {{"--out", "d", "--color", "clr1= 1,0,0"}, "\" 1\" is not a whole number"},
+        {{"--out", "d", "--color", "clr1=1 0,0,0"}, "\"1 0\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=1,,0"}, "\"\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=0x10,0,0"}, "\"0x10\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=0001,0,0"}, "\"0001\" is not a whole number"},
