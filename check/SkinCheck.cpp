@@ -227,10 +227,13 @@ class Checker {
                     "among them",
                 "Give it 24 lines");
         } else if (read.lines < kSkinVisColors) {
+            const std::string missing = read.lines + 1 == kSkinVisColors
+                                            ? "line 24 (the peak dots)"
+                                            : "lines " + std::to_string(read.lines + 1) +
+                                                  " to 24 (the oscilloscope and the peak dots)";
             add(Severity::Note, file->name,
-                "has " + std::to_string(read.lines) + " lines: players keep their own colours " +
-                    "for lines " + std::to_string(read.lines + 1) +
-                    " to 24 (the oscilloscope's and the peak dots')");
+                "has " + std::to_string(read.lines) + " lines: players keep their own colour for " +
+                    missing);
         }
     }
 
