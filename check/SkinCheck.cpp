@@ -83,6 +83,7 @@ bool glyphColors(const Raster& sheet, Color& background, Color& glyphs) {
     if (counts.size() < 2) {
         return false;
     }
+    const int pixels = sheet.width() * sheet.height();
     std::vector<std::pair<int, Color>> ranked;
     for (const auto& [color, count] : counts) {
         ranked.emplace_back(count, color);
@@ -92,6 +93,11 @@ bool glyphColors(const Raster& sheet, Color& background, Color& glyphs) {
     std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
     });
+    // Only a sheet mostly in two colours tells them apart this way; one drawn in gradients
+    // or pictures is left alone.
+    if (2 * (ranked[0].first + ranked[1].first) < pixels) {
+        return false;
+    }
     background = ranked[0].second;
     glyphs = ranked[1].second;
     return true;
@@ -124,7 +130,7 @@ class Checker {
         const std::string size = sizeText(sheet.width, sheet.height);
         const std::string name(sheet.fileName);
         if (reading.file.empty()) {
-            const std::string add = "Add a " + name + " of " + size;
+            const std::string add = "Add " + name + " (" + size + ")";
             if (sheet.stem == "eqmain" || sheet.stem == "pledit") {
                 this->add(Severity::Error, name,
                           "missing: Audacious refuses the whole skin and shows its own; Winamp "
@@ -156,8 +162,8 @@ class Checker {
         }
         if (reading.format == PictureFormat::Png) {
             add(Severity::Warning, reading.file,
-                "a PNG picture: Audacious and Webamp read it, Winamp shows its own " +
-                    std::string(sheetRole(sheet.stem)),
+                "a PNG picture: Audacious and Webamp read it, Winamp does not and shows " +
+                    std::string(sheetRole(sheet.stem)) + " from its base skin",
                 "Save it as a BMP of the same name");
         } else if (reading.format == PictureFormat::Other) {
             add(Severity::Warning, reading.file,
@@ -168,8 +174,8 @@ class Checker {
         const int height = reading.raster.height();
         if (width < sheet.width || height < sheet.height) {
             add(Severity::Warning, reading.file,
-                "is " + sizeText(width, height) + ", smaller than the " + size +
-                    " players read: what lies beyond it is left undrawn",
+                "is " + sizeText(width, height) + " where players read " + size +
+                    ": what it lacks is left undrawn",
                 "Redraw it at " + size);
         } else if (sheet.stem == "main" && (width > sheet.width || height > sheet.height)) {
             add(Severity::Note, reading.file,

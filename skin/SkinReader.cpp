@@ -207,7 +207,7 @@ std::vector<SheetReading> readSkinSheets(const SkinSource& skin, const PictureDe
                     reading.error = "the file is empty";
                 }
             } catch (const Error& e) {
-                reading.error = errorBoxMessage(e.what());
+                reading.error = e.what();
             }
         }
         readings.push_back(std::move(reading));
