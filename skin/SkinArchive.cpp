@@ -75,6 +75,9 @@ voidpf openMemory(voidpf opaque, const void*, int) {
 uLong readMemory(voidpf, voidpf stream, void* buffer, uLong size) {
     MemoryFile& file = memoryFile(stream);
     const std::size_t n = std::min<std::size_t>(size, file.bytes.size() - file.position);
+    if (n == 0) {
+        return 0;  // an empty archive has no bytes to copy from
+    }
     std::memcpy(buffer, file.bytes.data() + file.position, n);
     file.position += n;
     return uLong(n);

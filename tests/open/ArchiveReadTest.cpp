@@ -215,3 +215,14 @@ TEST(SkinFolderRead, AFolderOfTooManyFilesOrAMissingPathIsRefused) {
 
 }  // namespace
 }  // namespace plimor::open_test
+
+namespace plimor::open_test {
+namespace {
+
+// Found by fuzzing: an empty file read as an archive.
+TEST(SkinArchiveRead, AnEmptyFileIsNoArchive) {
+    EXPECT_THROW(readSkinArchive({}), Error);
+}
+
+}  // namespace
+}  // namespace plimor::open_test
