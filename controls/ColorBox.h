@@ -141,8 +141,9 @@ class TColorBox : public QWidget {
 };
 
 // A colour box as the main window's layout places one: at (left, top), 25 by 25 pixels,
-// with a 105 by 105 picture of 16 bits per pixel (so the swatch shows the colour at 5 bits
-// per channel while Color keeps the exact value) filled with `color`. No handler is
+// with a 105 by 105 picture of 24 bits per pixel (so the swatch shows the exact colour)
+// filled with `color`, and a thin line around it, one pixel outside the box, so that a
+// swatch of the page's own colour (white, say) still shows where it is. No handler is
 // attached yet, so nothing is notified.
 TColorBox* makeLayoutColorBox(QWidget* parent, const QString& name, int left, int top,
                               plimor::Color color);

@@ -269,6 +269,15 @@ CropRect scaleFrame(const CropRect& frame, double factor, int width, int height)
                        width, height);
 }
 
+CropRect frameWithWidth(const CropRect& frame, int frameWidth, int width, int height) noexcept {
+    const CropRect sized = frameAround(0, 0, frameWidth, width, height);
+    return moveFrame(sized, frame.x, frame.y, width, height);
+}
+
+int frameWidthFor(int frameHeight) noexcept {
+    return std::max(1, int(std::lround(frameHeight * kAspect)));
+}
+
 Color averageColor(const Raster& source) {
     Raster copy;
     return averageColor(viewOf(at24Bits(source, copy)));

@@ -94,6 +94,15 @@ CropRect moveFrame(const CropRect& frame, int dx, int dy, int width, int height)
 // The frame scaled about its centre by `factor` (above 1 grows), kept inside the picture.
 CropRect scaleFrame(const CropRect& frame, double factor, int width, int height) noexcept;
 
+// The frame given a new width (clamped between the smallest and the largest) in the main
+// window's proportions, its top-left corner kept as far as the picture allows: what typing
+// a width does.
+CropRect frameWithWidth(const CropRect& frame, int frameWidth, int width, int height) noexcept;
+
+// The frame width whose height in the main window's proportions is `frameHeight`: what
+// typing a height does.
+int frameWidthFor(int frameHeight) noexcept;
+
 // The average colour of the picture, taken in linear light. Black for an empty picture.
 Color averageColor(const PixelView& picture);
 Color averageColor(const Raster& picture);

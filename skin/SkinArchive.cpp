@@ -190,14 +190,14 @@ void checkFiles(std::span<const SkinFileData> files) {
             archiveFailed("a file has no name");
         }
         if (file.name.find('\0') != std::string::npos) {
-            archiveFailed("the file name \"" + std::string(file.name.c_str()) +
-                          "\" goes on past a NUL character");
+            archiveFailed("the file name " + inQuotes(file.name.c_str()) +
+                          " goes on past a NUL character");
         }
         if (file.name.size() > 0xffff) {
-            archiveFailed("the file name \"" + file.name.substr(0, 40) + "...\" is too long");
+            archiveFailed("the file name " + inQuotes(file.name) + " is too long");
         }
         if (!names.insert(file.name).second) {
-            archiveFailed("two files are named \"" + file.name + "\"");
+            archiveFailed("two files are named " + inQuotes(file.name));
         }
         room += file.bytes.size() + file.bytes.size() / 1000 + 2 * file.name.size() + 1024;
     }

@@ -258,7 +258,9 @@ int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std:
             resolveSets(command.options);
         }
     } catch (const UsageError& e) {
-        err << kProgram << ": " << e.what() << "\n"
+        // The message quotes arguments cut short and escaped; escaping the line again keeps
+        // it one harmless line whatever a message holds.
+        err << escapeControlCharacters(std::string(kProgram) + ": " + e.what()) << "\n"
             << "Try \"" << kProgram << " --help\" for more information.\n";
         return 2;
     }

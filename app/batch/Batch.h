@@ -52,14 +52,16 @@ struct Command {
     BatchOptions options;
 };
 
-// Reads the arguments (without the program name). Options take their value as the next
-// argument or after "=" (--out=DIR); --suggest-colors takes none. Throws UsageError for an
-// unknown option, a missing or empty value, a value given to --suggest-colors, a repeated
-// option other than --color, a stray argument, a --color that is
-// not SLOT=R,G,B with SLOT clr1 to clr10 (any letter case) and R, G, B from 0 to 255, a
-// --templates without --template, a --masks without --mask, or no --out; a --fit other
-// than fill, inside or keep, a --crop that is not X,Y,W,H (whole numbers, W and H above 0),
-// a --crop without --fit fill, or a --fit or --crop without --main.
+// Reads the arguments (without the program name) with QCommandLineParser. Options take
+// their value as the next argument or after "=" (--out=DIR); --suggest-colors takes none;
+// every value comes back byte for byte, UTF-8 or not. -h or --help, and --version, win over
+// everything else. Throws UsageError, quoting what it refuses cut short and escaped
+// (quotedInput), for an unknown option, a missing or empty value, a value given to
+// --suggest-colors, a repeated option other than --color, a stray argument, a --color
+// that is not SLOT=R,G,B with SLOT clr1 to clr10 (any letter case) and R, G, B from 0 to
+// 255, a --templates without --template, a --masks without --mask, or no --out; a --fit
+// other than fill, inside or keep, a --crop that is not X,Y,W,H (whole numbers, W and H
+// above 0), a --crop without --fit fill, or a --fit or --crop without --main.
 Command parseArguments(const std::vector<std::string>& arguments);
 
 // Fills in the folders of the sets, the program's own Templates and Masks folders when

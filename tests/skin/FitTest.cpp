@@ -77,6 +77,28 @@ TEST(Fit, TheFrameMovesAndResizesInsideThePicture) {
     EXPECT_EQ(corner.width, 200);
 }
 
+// Typing a width or a height into the frame's fields.
+TEST(Fit, ATypedSizeKeepsTheCornerAndTheProportionsInsideThePicture) {
+    const struct {
+        const char* what;
+        CropRect frame;
+        int typedWidth;
+        CropRect expected;
+    } cases[] = {
+        {"smaller: the corner stays", {100, 50, 500, 211}, 275, {100, 50, 275, 116}},
+        {"larger: pushed back inside", {600, 500, 275, 116}, 800, {200, 500, 800, 337}},
+        {"below the smallest", {10, 10, 275, 116}, 3, {10, 10, 27, 11}},
+        {"beyond the largest", {10, 10, 275, 116}, 5000, {0, 10, 1000, 422}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(frameWithWidth(c.frame, c.typedWidth, 1000, 1000), c.expected);
+    }
+    EXPECT_EQ(frameWidthFor(116), 275);
+    EXPECT_EQ(frameHeightFor(frameWidthFor(337)), 337);
+    EXPECT_EQ(frameWidthFor(0), 1);
+}
+
 TEST(Fit, AverageColourIsTakenInLinearLight) {
     // Half black, half white: the light of mid-grey, which sRGB writes as 188, not 128.
     Raster halves(10, 4, 24);
