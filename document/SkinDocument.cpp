@@ -12,7 +12,8 @@ namespace plimor {
 
 SkinDocument::SkinDocument() = default;
 
-SkinDocument::SkinDocument(const SkinDocument& other) : images_(other.images_) {
+SkinDocument::SkinDocument(const SkinDocument& other)
+    : images_(other.images_), opened_(other.opened_), windowsFromSkin_(other.windowsFromSkin_) {
     editor_.setState(other.editor_.state());
 }
 
@@ -20,6 +21,8 @@ SkinDocument& SkinDocument::operator=(const SkinDocument& other) {
     if (this != &other) {
         images_ = other.images_;
         editor_.setState(other.editor_.state());
+        opened_ = other.opened_;
+        windowsFromSkin_ = other.windowsFromSkin_;
     }
     return *this;
 }
@@ -68,18 +71,21 @@ void SkinDocument::loadMain(const std::string& path, const SkinStepRunner& run) 
 
 void SkinDocument::loadMain(Raster picture, const SkinStepRunner& run) {
     images_.imgMain.raster = std::move(picture);
+    windowsFromSkin_ = false;
     runAll(kMainLoadedSteps, run);
 }
 
 void SkinDocument::chooseTemplateSet(const std::string& folder, const std::string& setName,
                                      const SkinStepRunner& run) {
     loadTemplateSet(images_, folder, setName);
+    windowsFromSkin_ = false;
     runAll(kSetLoadedSteps, run);
 }
 
 void SkinDocument::chooseMaskSet(const std::string& folder, const std::string& setName,
                                  const SkinStepRunner& run) {
     loadMaskSet(images_, folder, setName);
+    windowsFromSkin_ = false;
     runAll(kSetLoadedSteps, run);
 }
 

@@ -7,8 +7,15 @@
 #include <span>
 #include <string>
 
+#include <memory>
+#include <vector>
+
 #include "image/Color.h"
+#include "player/Visualisation.h"
 #include "skin/ImageSet.h"
+#include "skin/PleditText.h"
+#include "skin/SkinReader.h"
+#include "viscolor/ColorFile.h"
 #include "viscolor/Editor.h"
 
 namespace plimor {
@@ -32,6 +39,28 @@ inline constexpr std::array<SkinStep, 4> kMainLoadedSteps{
     SkinStep::ExtractRegions, SkinStep::Compose, SkinStep::ApplyMasks, SkinStep::ResetColors};
 // After a template set or a mask set has been loaded.
 inline constexpr std::array<SkinStep, 2> kSetLoadedSteps{SkinStep::Compose, SkinStep::ApplyMasks};
+
+// What a document opened from a skin keeps of the skin as it was read: its files, how each
+// sheet was read, the images and slot colours it gave, its visualisation colours and its
+// playlist's look. Saving compares the document with these: what is unchanged is written
+// back as the skin had it, byte for byte.
+struct OpenedSkin {
+    SkinSource source;
+    std::vector<SheetReading> sheets;  // kSkinSheets' order; rasters as read
+    SkinImageSet images;               // the images at opening, missing sheets filled in
+    std::array<Color, kSlotCount> colors{};
+    bool hasVisColor = false;
+    SkinVisColors visColors;
+    bool hasPleditText = false;
+    PlaylistLook look;
+};
+
+// The files of a skin to save, and the files of the opened skin they no longer hold (a
+// PNG sheet that changed is written as a BMP of the same name).
+struct SkinFileList {
+    std::vector<SkinFileData> files;
+    std::vector<std::string> dropped;
+};
 
 // Runs one step. The window runs each through its handler of that name (which also shows
 // the wait cursor, refreshes its controls); the batch tool through SkinDocument::runStep.
@@ -83,11 +112,66 @@ class SkinDocument {
     // "Load color" once the file is chosen: its four colours assigned to their slots.
     void loadColorFile(const std::string& path);
 
+    // ---- A skin made elsewhere --------------------------------------------------------
+
+    // "Open skin...": reads a skin folder or .wsz (readSkinSource; a failure leaves the
+    // document as it was) and makes it the document, as openSkin below.
+    void openSkin(const std::string& path, const PictureDecoder& decode);
+    // Makes the skin the document. Every sheet it has and can be read becomes its image
+    // as it is (any size and depth); a sheet it lacks or that cannot be read is the
+    // built-in skin's (builtinSkinImages). The regions are cut from its main bitmap (the
+    // sheets are not composed again), the colour editor's pictures are copies of it, the
+    // glyph copies are its text, numbers and play sheets, and the slots take its colours
+    // without rebuilding anything: clr1, clr2, clr9 and clr10 from VisColor.txt's lines 0,
+    // 1, 2 and 17 (the players' colours where it has none), the glyph slots from the key
+    // pixels of the glyph sheets. The windows' sheets stay the skin's own until the main
+    // bitmap or a set changes (windowsFromSkin).
+    void openSkin(SkinSource source, const PictureDecoder& decode);
+    // The opened skin, or nullptr for a skin made here from a picture.
+    const OpenedSkin* openedSkin() const noexcept { return opened_.get(); }
+    // Whether the equaliser, playlist and balance sheets are the opened skin's own rather
+    // than made from the main bitmap.
+    bool windowsFromSkin() const noexcept { return windowsFromSkin_; }
+
+    // What the player's three windows are drawn from: the images, with the equaliser,
+    // playlist and balance sheets either the opened skin's own or made from the main
+    // bitmap as the complete skin makes them.
+    SkinImageSet playerSheets() const;
+    // The playlist's colours and font: the opened skin's pledit.txt until the text colours
+    // change, else what the pledit.txt made from them says.
+    PlaylistLook playlistLook() const;
+    // The visualisation colours of the VisColor.txt the skin has now, the players' own
+    // for the lines it lacks.
+    VisPalette visPalette() const;
+
+    // Every file of the skin as saving writes it. For a skin made here: the complete
+    // skin's files (completeSkinFileContents). For an opened skin: every file it came
+    // with, in its order and under its names, each unchanged file byte for byte (the
+    // files Plimor does not use always, a sheet whose image is as it was opened, VisColor.txt
+    // while its four colours are, pledit.txt while the text colours are), each changed one
+    // as Plimor writes it; then the files the skin lacked (its sheets from the built-in
+    // skin, VisColor.txt) under Plimor's names.
+    SkinFileList skinFiles() const;
+    // "Save skin": writes the opened skin back where it came from: its archive replaced
+    // whole (its files again in the folder they were in), or each file of its folder
+    // replaced atomically and the dropped ones removed. Without an opened skin, nothing.
+    void saveSkin() const;
+    // "Save skin as...": every file into a folder (made when missing, sub-folders too),
+    // or as a skin archive.
+    void saveSkinFolder(const std::string& folder) const;
+    void saveSkinArchive(const std::string& path) const;
+
   private:
     static void runAll(std::span<const SkinStep> sequence, const SkinStepRunner& run);
 
     SkinImageSet images_ = SkinImageSet::builtin();
     ColorEditorCore editor_{images_};
+    std::shared_ptr<const OpenedSkin> opened_;
+    bool windowsFromSkin_ = false;
 };
+
+// The built-in skin whose sheets stand in for those an opened skin lacks: the images of a
+// new document after activation, with the complete skin's sheets made.
+const SkinImageSet& builtinSkinImages();
 
 }  // namespace plimor

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "skin/SkinArchive.h"
 
-// minizip, zlib's zip writer (pkg-config module "minizip").
+// minizip, zlib's zip writer and reader (pkg-config module "minizip").
+#include <unzip.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "image/Error.h"
 #include "image/FileIO.h"
+#include "image/Paths.h"
 
 namespace plimor {
 
@@ -73,6 +75,9 @@ voidpf openMemory(voidpf opaque, const void*, int) {
 uLong readMemory(voidpf, voidpf stream, void* buffer, uLong size) {
     MemoryFile& file = memoryFile(stream);
     const std::size_t n = std::min<std::size_t>(size, file.bytes.size() - file.position);
+    if (n == 0) {
+        return 0;  // an empty archive has no bytes to copy from
+    }
     std::memcpy(buffer, file.bytes.data() + file.position, n);
     file.position += n;
     return uLong(n);
@@ -250,6 +255,206 @@ std::string withSkinArchiveExtension(std::string path) {
 void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,
                      std::time_t modified) {
     writeFileAtomic(path, concerningFile(path, [&] { return makeSkinArchive(files, modified); }));
+}
+
+namespace {
+
+[[noreturn]] void cannotOpenArchive(const std::string& why) {
+    throw Error("Cannot open the skin archive: " + why);
+}
+
+// A name for a message: quoted, cut short and with control characters escaped.
+std::string quotedName(std::string_view name) {
+    std::string quoted(1, '"');
+    quoted += quotedInput(name);
+    quoted += '"';
+    return quoted;
+}
+
+// A size limit for a message, in whole megabytes where it is some.
+std::string limitText(std::uint64_t bytes) {
+    constexpr std::uint64_t kMegabyte = std::uint64_t(1) << 20;
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0) {
+        return std::to_string(bytes / kMegabyte) + " MB";
+    }
+    return std::to_string(bytes) + " bytes";
+}
+
+// An archive being read: closed whatever happens.
+struct ReaderClose {
+    void operator()(void* archive) const noexcept { unzClose(unzFile(archive)); }
+};
+using ReaderHandle = std::unique_ptr<void, ReaderClose>;
+
+// General purpose bit 0: the entry is encrypted.
+constexpr uLong kEncrypted = 1u;
+
+}  // namespace
+
+std::string safeSkinFileName(std::string_view name) {
+    std::string kept;
+    if (name.empty() || name.front() == '/' || name.front() == '\\' ||
+        (name.size() >= 2 && name[1] == ':')) {
+        return {};
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        if (end == std::string_view::npos) {
+            end = name.size();
+        }
+        const std::string_view part = name.substr(start, end - start);
+        start = end + 1;
+        if (part.empty()) {
+            continue;  // "a//b" and a folder's trailing "/"
+        }
+        if (part == "." || part == "..") {
+            return {};
+        }
+        for (const char c : part) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                return {};
+            }
+        }
+        if (!kept.empty()) {
+            kept += '/';
+        }
+        kept += part;
+    }
+    return kept;
+}
+
+bool looksLikeArchive(std::string_view name, std::span<const std::uint8_t> bytes) noexcept {
+    static constexpr std::string_view kExtensions[] = {"zip", "wsz", "wal", "gz",  "tgz",
+                                                       "bz2", "xz",  "7z",  "rar", "tar",
+                                                       "cab", "jar", "zst", "lzma"};
+    const std::string_view extension = extensionOf(name);
+    for (const std::string_view e : kExtensions) {
+        if (sameIgnoringCase(extension, e)) {
+            return true;
+        }
+    }
+    const auto startsWith = [&](std::initializer_list<std::uint8_t> magic) {
+        return bytes.size() >= magic.size() &&
+               std::equal(magic.begin(), magic.end(), bytes.begin());
+    };
+    return startsWith({'P', 'K', 3, 4}) || startsWith({'P', 'K', 5, 6}) ||
+           startsWith({'P', 'K', 7, 8}) || startsWith({0x1F, 0x8B}) ||
+           startsWith({'B', 'Z', 'h'}) || startsWith({0xFD, '7', 'z', 'X', 'Z', 0}) ||
+           startsWith({'7', 'z', 0xBC, 0xAF, 0x27, 0x1C}) || startsWith({'R', 'a', 'r', '!'}) ||
+           startsWith({'M', 'S', 'C', 'F'}) || startsWith({0x28, 0xB5, 0x2F, 0xFD}) ||
+           (bytes.size() > 262 && std::equal(bytes.begin() + 257, bytes.begin() + 262,
+                                             std::string_view("ustar").begin()));
+}
+
+std::vector<SkinFileData> readSkinArchive(std::span<const std::uint8_t> bytes,
+                                          const SkinReadLimits& limits) {
+    // minizip reads through the same memory functions the writer uses; it never writes.
+    MemoryFile memory;
+    memory.bytes.assign(bytes.begin(), bytes.end());
+    zlib_filefunc64_def functions = memoryFunctions(memory);
+    ReaderHandle archive(unzOpen2_64(nullptr, &functions));
+    if (!archive) {
+        cannotOpenArchive("it is not a zip archive");
+    }
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(archive.get(), &global) != UNZ_OK) {
+        cannotOpenArchive("it is not a zip archive");
+    }
+    if (global.number_entry > limits.files) {
+        cannotOpenArchive("it holds " + std::to_string(global.number_entry) +
+                          " entries, more than the " + std::to_string(limits.files) +
+                          " a skin may have");
+    }
+    std::vector<SkinFileData> files;
+    std::unordered_set<std::string> names;
+    std::uint64_t total = 0;
+    std::size_t entries = 0;
+    for (int status = unzGoToFirstFile(archive.get()); status != UNZ_END_OF_LIST_OF_FILE;
+         status = unzGoToNextFile(archive.get())) {
+        if (status != UNZ_OK) {
+            cannotOpenArchive("its list of files is damaged");
+        }
+        if (++entries > limits.files) {
+            cannotOpenArchive("it holds more than the " + std::to_string(limits.files) +
+                              " entries a skin may have");
+        }
+        unz_file_info64 info{};
+        char rawName[1024];
+        if (unzGetCurrentFileInfo64(archive.get(), &info, rawName, sizeof rawName, nullptr, 0,
+                                    nullptr, 0) != UNZ_OK) {
+            cannotOpenArchive("its list of files is damaged");
+        }
+        if (info.size_filename >= sizeof rawName) {
+            cannotOpenArchive("an entry's name is longer than " +
+                              std::to_string(sizeof rawName - 1) + " characters");
+        }
+        const std::string_view name(rawName, info.size_filename);
+        const bool folder = !name.empty() && (name.back() == '/' || name.back() == '\\');
+        const std::string kept = safeSkinFileName(name);
+        if (kept.empty()) {
+            if (folder && (name == "/" || name == "\\")) {
+                continue;
+            }
+            cannotOpenArchive("the entry " + quotedName(name) +
+                              " has an absolute path or leads out of the skin's folder");
+        }
+        if (folder) {
+            continue;
+        }
+        if (info.flag & kEncrypted) {
+            cannotOpenArchive("the entry " + quotedName(kept) + " is encrypted");
+        }
+        if (info.uncompressed_size > limits.fileBytes) {
+            cannotOpenArchive("the entry " + quotedName(kept) + " unpacks to more than " +
+                              limitText(limits.fileBytes));
+        }
+        if (!names.insert(kept).second) {
+            cannotOpenArchive("two entries are named " + quotedName(kept));
+        }
+        if (looksLikeArchive(kept, {})) {
+            cannotOpenArchive("the entry " + quotedName(kept) +
+                              " is an archive inside the archive, which no player opens");
+        }
+        if (unzOpenCurrentFile(archive.get()) != UNZ_OK) {
+            cannotOpenArchive("the entry " + quotedName(kept) +
+                              " cannot be read (its compression method is not deflate)");
+        }
+        SkinFileData file{kept, {}};
+        std::uint8_t chunk[65536];
+        for (;;) {
+            const int n = unzReadCurrentFile(archive.get(), chunk, sizeof chunk);
+            if (n < 0) {
+                unzCloseCurrentFile(archive.get());
+                cannotOpenArchive("the entry " + quotedName(kept) + " is damaged");
+            }
+            if (n == 0) {
+                break;
+            }
+            if (file.bytes.size() + std::size_t(n) > limits.fileBytes) {
+                unzCloseCurrentFile(archive.get());
+                cannotOpenArchive("the entry " + quotedName(kept) + " unpacks to more than " +
+                                  limitText(limits.fileBytes));
+            }
+            total += std::uint64_t(n);
+            if (total > limits.totalBytes) {
+                unzCloseCurrentFile(archive.get());
+                cannotOpenArchive("its files unpack to more than " + limitText(limits.totalBytes));
+            }
+            file.bytes.insert(file.bytes.end(), chunk, chunk + n);
+            if (file.bytes.size() == std::size_t(n) && looksLikeArchive(kept, file.bytes)) {
+                unzCloseCurrentFile(archive.get());
+                cannotOpenArchive("the entry " + quotedName(kept) +
+                                  " is an archive inside the archive, which no player opens");
+            }
+        }
+        if (unzCloseCurrentFile(archive.get()) == UNZ_CRCERROR) {
+            cannotOpenArchive("the entry " + quotedName(kept) +
+                              " is damaged (its checksum is wrong)");
+        }
+        files.push_back(std::move(file));
+    }
+    return files;
 }
 
 }  // namespace plimor

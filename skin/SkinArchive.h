@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plimor {
@@ -39,5 +41,35 @@ std::string withSkinArchiveExtension(std::string path);
 // "Stream write error").
 void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,
                      std::time_t modified);
+
+// What a skin read from outside may hold at most. A skin's files take a few hundred
+// kilobytes; these limits leave room for large pictures while an archive built to unpack
+// into gigabytes, or into thousands of files, is refused before it costs more than them.
+struct SkinReadLimits {
+    std::size_t files = 500;                             // entries of an archive, files of a folder
+    std::uint64_t fileBytes = std::uint64_t(32) << 20;   // one file, unpacked
+    std::uint64_t totalBytes = std::uint64_t(64) << 20;  // all files together, unpacked
+};
+
+// The name of a file of a skin as it is kept: "/" between folders (a "\\" in an archive
+// counts as one), no empty part. Empty when the name leads nowhere safe: an absolute
+// path ("/x", "C:x", "\\x"), a part that is "." or "..", or a NUL or control character.
+std::string safeSkinFileName(std::string_view name);
+
+// Whether a file's name or its first bytes say it is an archive of its own (zip, .wsz,
+// .wal, gzip, bzip2, xz, 7z, rar, tar, cab): a skin never needs one inside.
+bool looksLikeArchive(std::string_view name, std::span<const std::uint8_t> bytes) noexcept;
+
+// Reads a skin archive (a zip file held in memory): every file entry with its name (as
+// safeSkinFileName keeps it) and its unpacked bytes, in the archive's order; folder
+// entries are left out. Refuses, with plimor::Error "Cannot open the skin archive: "
+// and the reason, and before any file is handed back: what is not a zip archive; an
+// entry whose name is absolute or leads out of the archive (".."); two entries of the
+// same name; an encrypted, damaged or unreadable entry; more entries than
+// limits.files; an entry that unpacks to more than limits.fileBytes or entries that
+// together unpack to more than limits.totalBytes (counted as they unpack, whatever the
+// archive claims); an entry that is an archive itself (looksLikeArchive).
+std::vector<SkinFileData> readSkinArchive(std::span<const std::uint8_t> bytes,
+                                          const SkinReadLimits& limits = {});
 
 }  // namespace plimor

@@ -7,8 +7,18 @@
 #include <ostream>
 #include <string_view>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <memory>
+
+#include "app/PlaylistFont.h"
 #include "app/picture/PictureReader.h"
+#include "check/SkinCheck.h"
 #include "document/SkinBundle.h"
+#include "document/SkinPicture.h"
 #include "image/Bmp.h"
 #include "image/Error.h"
 #include "image/FileIO.h"
@@ -60,6 +70,11 @@ BatchSkin::BatchSkin() {
 
 void BatchSkin::activate() {
     document_.activate(document_.steps());
+}
+
+void BatchSkin::open(const std::string& path) {
+    document_.openSkin(path,
+                       [](std::span<const std::uint8_t> bytes) { return decodePicture(bytes); });
 }
 
 void BatchSkin::chooseTemplateSet(const std::string& folder, const std::string& setName) {
@@ -114,7 +129,72 @@ void BatchSkin::saveCompleteExtras(const std::string& folder) const {
 }
 
 std::vector<SkinFileData> BatchSkin::files() const {
-    return completeSkinFileContents(editor());
+    return document_.skinFiles().files;
+}
+
+void BatchSkin::saveSkin(const std::string& folder) const {
+    if (document_.openedSkin() != nullptr) {
+        document_.saveSkinFolder(folder);
+        return;
+    }
+    saveAll(folder);
+    saveVisual(folder);
+    saveCompleteExtras(folder);
+}
+
+namespace {
+
+// Fonts need a QGuiApplication; the batch tool has none unless it draws text. One on the
+// offscreen platform needs no display. Where the program already runs a Qt application of
+// another kind, the playlist is drawn without text.
+bool ensureGuiApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    }
+    static int argc = 3;
+    static char program[] = "plimor-batch";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {program, platformOption, platform, nullptr};
+    // Starting one without a runtime folder for the user warns that it picks one; that is
+    // no concern of the batch tool's user.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(QLatin1String("QStandardPaths: ")) && previous != nullptr) {
+                previous(type, context, text);
+            }
+        });
+    static const std::unique_ptr<QGuiApplication> application =
+        std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return true;
+}
+
+}  // namespace
+
+void BatchSkin::savePreview(const std::string& path, int scale) const {
+    TextMasker text;
+    std::shared_ptr<PlaylistFont> font;
+    if (ensureGuiApplication()) {
+        font = std::make_shared<PlaylistFont>();
+        font->setFamily(document_.playlistLook().font);
+        text = [font](std::string_view line) { return font->mask(line); };
+    }
+    const Raster picture = skinPreviewPicture(document_, text, scale);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!imageOfRaster(picture).save(&buffer, "PNG")) {
+        throw Error("Cannot write the preview picture as PNG", path);
+    }
+    const std::span<const std::uint8_t> bytes(
+        reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size()));
+    if (path == kStandardOutputArgument) {
+        writeStandardOutput(bytes);
+    } else {
+        writeFileAtomic(path, bytes);
+    }
 }
 
 void BatchSkin::saveArchive(const std::string& path) const {
@@ -123,7 +203,11 @@ void BatchSkin::saveArchive(const std::string& path) const {
 
 void runBatch(const BatchOptions& options) {
     BatchSkin skin;
-    skin.activate();
+    if (options.open) {
+        skin.open(*options.open);
+    } else {
+        skin.activate();
+    }
     if (options.templateName) {
         skin.chooseTemplateSet(options.templatesDir.value_or(""), *options.templateName);
     }
@@ -142,15 +226,28 @@ void runBatch(const BatchOptions& options) {
     for (const SlotColor& assignment : options.colors) {
         skin.assignColor(assignment.slot, assignment.color);
     }
-    // The folder is made when missing; if that fails, the first file says so.
-    std::error_code ignored;
-    std::filesystem::create_directories(options.out, ignored);
-    skin.saveAll(options.out);
-    skin.saveVisual(options.out);
-    skin.saveCompleteExtras(options.out);
+    if (!options.out.empty()) {
+        // The folder is made when missing; if that fails, the first file says so.
+        std::error_code ignored;
+        std::filesystem::create_directories(options.out, ignored);
+        skin.saveSkin(options.out);
+    }
     if (options.wsz) {
         skin.saveArchive(*options.wsz);
     }
+    if (options.preview) {
+        skin.savePreview(*options.preview, options.previewScale);
+    }
+}
+
+int runCheck(const std::string& path, std::ostream& out) {
+    const SkinSource skin = readSkinSource(path);
+    const std::vector<Finding> findings =
+        checkSkin(skin, [](std::span<const std::uint8_t> bytes) { return decodePicture(bytes); });
+    for (const Finding& finding : findings) {
+        out << escapeControlCharacters(findingLine(finding)) << "\n";
+    }
+    return hasErrors(findings) ? 1 : 0;
 }
 
 int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -178,6 +275,9 @@ int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std:
             break;
     }
     try {
+        if (command.options.check) {
+            return runCheck(*command.options.check, out);
+        }
         runBatch(command.options);
     } catch (const std::exception& e) {
         err << errorLine(e) << "\n";

@@ -42,6 +42,16 @@ struct OptionSpec {
 };
 
 constexpr OptionSpec kOptionSpecs[] = {
+    {"open", "", "SKIN", Group::Steps,
+     "start from a skin made elsewhere instead of the built-in\n"
+     "start: a skin folder or a .wsz archive (also with its\n"
+     "files in one sub-folder), its sheets in any letter case,\n"
+     "BMP or PNG; a sheet it lacks or that cannot be read is\n"
+     "the built-in skin's. --out and --wsz write every file it\n"
+     "came with, those no step changed byte for byte. Archives\n"
+     "with absolute or \"..\" paths, more than 500 entries, an\n"
+     "entry over 32 MB or 64 MB in all unpacked, or an archive\n"
+     "inside are refused"},
     {"template", "", "NAME", Group::Steps,
      "choose the template set NAME (a sub-folder of the\n"
      "templates folder, letter case ignored) as picking it in\n"
@@ -95,6 +105,20 @@ constexpr OptionSpec kOptionSpecs[] = {
      "installs as a skin. It replaces an earlier FILE.wsz only\n"
      "when complete. \"-\" writes it to standard output; a\n"
      "named pipe or a device is written into, never replaced."},
+    {"preview", "", "FILE.png", Group::Output,
+     "also write a picture of the player's three windows as\n"
+     "the Player page stacks them, focused: the main window at\n"
+     "the top left (275 x 116), the equaliser below it and the\n"
+     "playlist below that (\"-\": standard output)"},
+    {"preview-scale", "", "N", Group::Output,
+     "draw every pixel of the picture as N x N (1 to 8;\n"
+     "default 1)"},
+    {"check", "", "SKIN", Group::Output,
+     "report on a skin folder or .wsz instead, one line per\n"
+     "finding (\"error:\", \"warning:\" or \"note:\", the file,\n"
+     "what is wrong and what to do), and write nothing. Exit\n"
+     "status 1 when a finding is an error, else 0; it takes\n"
+     "no other option"},
     {"help", "h", "", Group::Output, "show this text and exit"},
     {"version", "", "", Group::Output, "show the version and exit"},
 };
@@ -333,11 +357,35 @@ Command parseArguments(const std::vector<std::string>& arguments) {
         return given ? std::optional(withoutTrailingSeparators(*given)) : std::nullopt;
     };
     BatchOptions& o = command.options;
-    const std::optional<std::string> out = folder("out");
-    if (!out) {
-        throw UsageError("--out DIR is required: the folder the skin's files go into");
+    o.check = value("check");
+    if (o.check) {
+        // The report alone: nothing is made or written.
+        for (const QString& name : parser.optionNames()) {
+            if (name != QLatin1String("check")) {
+                throw UsageError("--check takes no other option");
+            }
+        }
+        return command;
     }
-    o.out = *out;
+    o.open = value("open");
+    o.preview = value("preview");
+    if (const std::optional<std::string> scale = value("preview-scale")) {
+        if (scale->size() != 1 || (*scale)[0] < '1' || (*scale)[0] > '8') {
+            throw UsageError("--preview-scale " + quotedInput(*scale) +
+                             ": expected a whole number from 1 to 8");
+        }
+        if (!o.preview) {
+            throw UsageError("--preview-scale is given without --preview");
+        }
+        o.previewScale = (*scale)[0] - '0';
+    }
+    const std::optional<std::string> out = folder("out");
+    if (!out && !value("wsz") && !o.preview) {
+        throw UsageError(
+            "--out DIR is required (or --wsz FILE.wsz, or --preview FILE.png): where the skin "
+            "goes");
+    }
+    o.out = out.value_or("");
     o.main = value("main");
     o.templatesDir = folder("templates");
     o.templateName = value("template");
@@ -394,11 +442,13 @@ void resolveSets(BatchOptions& options) {
 }
 
 std::string helpText() {
-    return "Usage: plimor-batch --out DIR [--main PICTURE [--fit fill|inside|keep]\n"
-           "                    [--crop X,Y,W,H]] [--templates DIR] [--template NAME]\n"
+    return "Usage: plimor-batch --out DIR [--open SKIN] [--main PICTURE\n"
+           "                    [--fit fill|inside|keep] [--crop X,Y,W,H]]\n"
+           "                    [--templates DIR] [--template NAME]\n"
            "                    [--masks DIR] [--mask NAME] [--suggest-colors]\n"
            "                    [--load-color VISCOLOR.txt] [--color SLOT=R,G,B]...\n"
-           "                    [--wsz FILE.wsz]\n"
+           "                    [--wsz FILE.wsz] [--preview FILE.png [--preview-scale N]]\n"
+           "       plimor-batch --check SKIN\n"
            "\n"
            "Makes a classic Winamp skin without a window. It runs the same steps as\n"
            "Plimor's window and writes the same files, byte for byte.\n"

@@ -85,7 +85,8 @@ class JpegWarnings {
 };
 
 [[noreturn]] void refuse(const std::string& path, const QString& reason) {
-    throw Error("Cannot read picture " + path + ": " + reason.toStdString());
+    throw Error("Cannot read picture" + (path.empty() ? std::string() : " " + path) + ": " +
+                reason.toStdString());
 }
 
 }  // namespace
@@ -152,12 +153,11 @@ std::optional<Raster> mainImageFrom(MainPicture picture, const AskFit& ask) {
     return fitPixels(picture.pixels(), *choice);
 }
 
-MainPicture readMainPicture(const std::string& path) {
-    const std::string extension = lowerExtension(path);
-    if (!readByQt(extension)) {
-        return MainPicture(loadPictureFile(path));
-    }
-    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+namespace {
+
+// Decodes a picture of a format Qt reads from its bytes; `path` names it in messages
+// ("Cannot read picture PATH: ...", or "Cannot read picture: ..." without one).
+QImage decodeImage(std::span<const std::uint8_t> bytes, const std::string& path) {
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                               qsizetype(bytes.size()));
     QBuffer buffer(&data);
@@ -195,7 +195,22 @@ MainPicture readMainPicture(const std::string& path) {
     if (format == "gif" && (bytes.empty() || bytes.back() != 0x3B)) {
         refuse(path, QStringLiteral("the file ends before the picture does"));
     }
-    return MainPicture(image);
+    return image;
+}
+
+}  // namespace
+
+MainPicture readMainPicture(const std::string& path) {
+    const std::string extension = lowerExtension(path);
+    if (!readByQt(extension)) {
+        return MainPicture(loadPictureFile(path));
+    }
+    const std::vector<std::uint8_t> bytes = readWholeFile(path);
+    return MainPicture(decodeImage(bytes, path));
+}
+
+Raster decodePicture(std::span<const std::uint8_t> bytes) {
+    return rasterFromImage(decodeImage(bytes, {}));
 }
 
 Raster rasterFromImage(const QImage& source) {

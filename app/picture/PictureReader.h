@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "image/Bmp.h"
@@ -57,6 +58,12 @@ class MainPicture {
 // "Cannot open file %s", or "Cannot read picture %s: " followed by the reader's reason
 // (damaged or cut-short data, an unknown format, a size beyond the allocation limit).
 MainPicture readMainPicture(const std::string& path);
+
+// A sheet of a skin in a format other than BMP (PNG, as some players accept): decoded by
+// Qt's image readers from the file's bytes into a 24-bit raster, transparent pixels laid
+// over black, with the same limits and messages as readMainPicture ("Cannot read picture:
+// " and the reason). The core's skin reader takes it as its PictureDecoder.
+Raster decodePicture(std::span<const std::uint8_t> bytes);
 
 // Asked how to fit a picture of another size than 275 x 116; nothing means cancelled.
 using AskFit = std::function<std::optional<FitChoice>(const PixelView& picture)>;
