@@ -20,6 +20,7 @@
 #include "image/Bmp.h"
 #include "image/Error.h"
 #include "skin/SkinReader.h"
+#include "tests/common/TempFolder.h"
 
 namespace plimor::open_test {
 
@@ -101,33 +102,8 @@ inline std::vector<SkinFileData> oddSkinFiles() {
     };
 }
 
-// A fresh folder, removed with everything in it at the end of the scope.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "plimor-open-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const noexcept { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    fs::path path_;
-};
-
-inline std::vector<std::uint8_t> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using plimor::test::readBytes;
+using plimor::test::TempFolder;
 
 inline void writeFiles(const fs::path& folder, const std::vector<SkinFileData>& files) {
     for (const SkinFileData& file : files) {
