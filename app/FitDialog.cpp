@@ -41,7 +41,7 @@ FitFrameView::FitFrameView(QImage shown, int pictureWidth, int pictureHeight, do
     setCursor(Qt::SizeAllCursor);
 }
 
-void FitFrameView::setFrame(const plimor::CropRect& frame) {
+void FitFrameView::setFrame(const plimor::Rect& frame) {
     if (frame == frame_ || frame.width <= 0) {
         return;
     }
@@ -252,8 +252,8 @@ void FitDialog::updateResult() {
     if (current.mode == plimor::FitMode::Keep) {
         result_ = plimor::Raster();
         // The part of the picture the player's regions are cut from.
-        const plimor::CropRect corner{0, 0, std::min(picture_.width, plimor::kMainPictureWidth),
-                                      std::min(picture_.height, plimor::kMainPictureHeight)};
+        const plimor::Rect corner{0, 0, std::min(picture_.width, plimor::kMainPictureWidth),
+                                  std::min(picture_.height, plimor::kMainPictureHeight)};
         resultShown_ = plimor::Raster::blank(plimor::kMainPictureWidth, plimor::kMainPictureHeight);
         plimor::copyRect(resultShown_, 0, 0, plimor::copyRegion(picture_, corner), 0, 0,
                          corner.width, corner.height);

@@ -25,8 +25,8 @@ class FitFrameView final : public QWidget {
     FitFrameView(QImage shown, int pictureWidth, int pictureHeight, double scale,
                  QWidget* parent = nullptr);
 
-    const plimor::CropRect& frame() const noexcept { return frame_; }
-    void setFrame(const plimor::CropRect& frame);
+    const plimor::Rect& frame() const noexcept { return frame_; }
+    void setFrame(const plimor::Rect& frame);
     // The frame's rectangle in view pixels.
     QRect frameInView() const;
     // One press of an arrow key moves the frame by this many picture pixels.
@@ -52,10 +52,10 @@ class FitFrameView final : public QWidget {
     int pictureWidth_;
     int pictureHeight_;
     double scale_;
-    plimor::CropRect frame_;
+    plimor::Rect frame_;
     bool dragging_ = false;
     QPoint dragStart_;
-    plimor::CropRect dragFrame_;
+    plimor::Rect dragFrame_;
 };
 
 // "Fit picture": asks how a picture of another size than 275 x 116 becomes the main

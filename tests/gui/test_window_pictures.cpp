@@ -65,7 +65,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
     FitFrameView* view = dialog.view();
     const double scale = view->width() / 2000.0;
     ASSERT_EQ(view->step(), 4);
-    const plimor::CropRect start = view->frame();  // 2000 x 844 at (0, 78)
+    const plimor::Rect start = view->frame();  // 2000 x 844 at (0, 78)
 
     // Arrow keys: one view pixel, ten with Shift; the frame stays inside the picture.
     QTest::keyClick(view, Qt::Key_Up);
@@ -77,7 +77,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
 
     // Smaller with the wheel and with "-", larger with "+"; the result follows each change.
     wheel(view, -1);
-    const plimor::CropRect wheeled = view->frame();
+    const plimor::Rect wheeled = view->frame();
     EXPECT_EQ(wheeled.width, 1818);
     EXPECT_EQ(wheeled.height, plimor::frameHeightFor(1818));
     QTest::keyClick(view, Qt::Key_Minus);
@@ -87,7 +87,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
     EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
 
     // Dragging moves it by the mouse's way, in picture pixels.
-    const plimor::CropRect before = view->frame();
+    const plimor::Rect before = view->frame();
     const QPoint inside = view->frameInView().center();
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, inside);
     QTest::mouseMove(view, inside + QPoint(-10, 5));
@@ -103,7 +103,7 @@ TEST(FitDialog, TheThreeChoicesAndTheirResults) {
     const plimor::Raster picture = pattern(600, 300);
     FitDialog dialog(plimor::viewOf(picture));
     dialog.show();
-    const plimor::CropRect frame = dialog.view()->frame();
+    const plimor::Rect frame = dialog.view()->frame();
     const struct {
         QRadioButton* button;
         plimor::FitMode mode;
