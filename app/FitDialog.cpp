@@ -53,7 +53,7 @@ void FitFrameView::setShown(QImage shown, double scale) {
     update();
 }
 
-void FitFrameView::setFrame(const plimor::CropRect& frame) {
+void FitFrameView::setFrame(const plimor::Rect& frame) {
     if (frame == frame_ || frame.width <= 0) {
         return;
     }
@@ -363,7 +363,7 @@ const plimor::Raster& FitDialog::result() {
 }
 
 void FitDialog::showFrameInFields() {
-    const plimor::CropRect& frame = view_->frame();
+    const plimor::Rect& frame = view_->frame();
     const int values[4] = {frame.x, frame.y, frame.width, frame.height};
     for (int i = 0; i < 4; ++i) {
         const QSignalBlocker quiet(fields_[std::size_t(i)]);
@@ -372,9 +372,9 @@ void FitDialog::showFrameInFields() {
 }
 
 void FitDialog::takeFieldsFrame(int changedField) {
-    const plimor::CropRect& frame = view_->frame();
+    const plimor::Rect& frame = view_->frame();
     const int value = fields_[std::size_t(changedField)]->value();
-    plimor::CropRect wanted = frame;
+    plimor::Rect wanted = frame;
     switch (changedField) {
         case 0:
             wanted = plimor::moveFrame(frame, value - frame.x, 0, picture_.width, picture_.height);
@@ -408,8 +408,8 @@ void FitDialog::updateResult() {
         result_ = plimor::Raster();
         // The part of the picture the player's regions are cut from, on the black the
         // player shows around a smaller one.
-        const plimor::CropRect corner{0, 0, std::min(picture_.width, plimor::kMainPictureWidth),
-                                      std::min(picture_.height, plimor::kMainPictureHeight)};
+        const plimor::Rect corner{0, 0, std::min(picture_.width, plimor::kMainPictureWidth),
+                                  std::min(picture_.height, plimor::kMainPictureHeight)};
         resultShown_ = plimor::Raster(plimor::kMainPictureWidth, plimor::kMainPictureHeight, 24);
         plimor::copyRect(resultShown_, 0, 0, plimor::copyRegion(picture_, corner), 0, 0,
                          corner.width, corner.height);
@@ -419,7 +419,7 @@ void FitDialog::updateResult() {
     } else {
         // From the working copy now, at full quality once the frame rests.
         plimor::FitChoice scaled = current;
-        const plimor::CropRect& crop = current.crop;
+        const plimor::Rect& crop = current.crop;
         const auto at = [this](int v) { return int(std::lround(v * workingScale_)); };
         scaled.crop = {at(crop.x), at(crop.y), std::max(1, at(crop.width)),
                        std::max(1, at(crop.height))};

@@ -29,8 +29,8 @@ class FitFrameView final : public QWidget {
     FitFrameView(QImage shown, int pictureWidth, int pictureHeight, double scale,
                  QWidget* parent = nullptr);
 
-    const plimor::CropRect& frame() const noexcept { return frame_; }
-    void setFrame(const plimor::CropRect& frame);
+    const plimor::Rect& frame() const noexcept { return frame_; }
+    void setFrame(const plimor::Rect& frame);
     // Shows another picture of the same one at `scale` view pixels per picture pixel.
     void setShown(QImage shown, double scale);
     // The frame's rectangle in view pixels.
@@ -58,10 +58,10 @@ class FitFrameView final : public QWidget {
     int pictureWidth_;
     int pictureHeight_;
     double scale_;
-    plimor::CropRect frame_;
+    plimor::Rect frame_;
     bool dragging_ = false;
     QPoint dragStart_;
-    plimor::CropRect dragFrame_;
+    plimor::Rect dragFrame_;
 };
 
 // "Fit picture": asks how a picture of another size than 275 x 116 becomes the main

@@ -88,7 +88,7 @@ struct LinearImage {
 
 // The region decoded to linear light, each fx x fy block of pixels (1 or 2 each way)
 // averaged into one; an odd last column or row of a halved side is left out.
-LinearImage toLinear(const PixelView& picture, const CropRect& region, int fx, int fy) {
+LinearImage toLinear(const PixelView& picture, const Rect& region, int fx, int fy) {
     const std::array<std::uint16_t, 256>& lin = linear16Table();
     LinearImage out;
     out.width = std::max(1, region.width / fx);
@@ -186,7 +186,7 @@ Raster with24Bits(const Raster& picture) {
     return &result == &picture ? picture : copy;
 }
 
-Raster copyRegion(const PixelView& picture, const CropRect& region) {
+Raster copyRegion(const PixelView& picture, const Rect& region) {
     if (!cropInside(region, picture.width, picture.height)) {
         throw Error("The frame does not lie inside the picture");
     }
@@ -212,7 +212,7 @@ bool needsFit(const Raster& picture) noexcept {
     return needsFit(picture.width(), picture.height());
 }
 
-bool cropInside(const CropRect& crop, int width, int height) noexcept {
+bool cropInside(const Rect& crop, int width, int height) noexcept {
     return crop.width > 0 && crop.height > 0 && crop.x >= 0 && crop.y >= 0 &&
            crop.width <= width - crop.x && crop.height <= height - crop.y;
 }
@@ -221,7 +221,7 @@ int frameHeightFor(int width) noexcept {
     return std::max(1, int(std::lround(width / kAspect)));
 }
 
-CropRect defaultCrop(int width, int height) noexcept {
+Rect defaultCrop(int width, int height) noexcept {
     if (width <= 0 || height <= 0) {
         return {};
     }
@@ -238,13 +238,12 @@ int minimumFrameWidth(int width, int height) noexcept {
     return std::min(kMainPictureWidth / 10, defaultCrop(width, height).width);
 }
 
-CropRect frameAround(double centreX, double centreY, int frameWidth, int width,
-                     int height) noexcept {
-    const CropRect largest = defaultCrop(width, height);
+Rect frameAround(double centreX, double centreY, int frameWidth, int width, int height) noexcept {
+    const Rect largest = defaultCrop(width, height);
     if (largest.width <= 0) {
         return {};
     }
-    CropRect frame;
+    Rect frame;
     frame.width = std::clamp(frameWidth, minimumFrameWidth(width, height), largest.width);
     frame.height = frame.width == largest.width
                        ? largest.height
@@ -254,14 +253,14 @@ CropRect frameAround(double centreX, double centreY, int frameWidth, int width,
     return frame;
 }
 
-CropRect moveFrame(const CropRect& frame, int dx, int dy, int width, int height) noexcept {
-    CropRect moved = frame;
+Rect moveFrame(const Rect& frame, int dx, int dy, int width, int height) noexcept {
+    Rect moved = frame;
     moved.x = std::clamp(frame.x + dx, 0, std::max(0, width - frame.width));
     moved.y = std::clamp(frame.y + dy, 0, std::max(0, height - frame.height));
     return moved;
 }
 
-CropRect scaleFrame(const CropRect& frame, double factor, int width, int height) noexcept {
+Rect scaleFrame(const Rect& frame, double factor, int width, int height) noexcept {
     const int wanted = int(std::lround(frame.width * factor));
     // Each step changes the width by at least one pixel.
     const int step = wanted == frame.width ? (factor > 1 ? 1 : factor < 1 ? -1 : 0) : 0;
@@ -269,8 +268,8 @@ CropRect scaleFrame(const CropRect& frame, double factor, int width, int height)
                        width, height);
 }
 
-CropRect frameWithWidth(const CropRect& frame, int frameWidth, int width, int height) noexcept {
-    const CropRect sized = frameAround(0, 0, frameWidth, width, height);
+Rect frameWithWidth(const Rect& frame, int frameWidth, int width, int height) noexcept {
+    const Rect sized = frameAround(0, 0, frameWidth, width, height);
     return moveFrame(sized, frame.x, frame.y, width, height);
 }
 
@@ -306,12 +305,12 @@ Color averageColor(const PixelView& picture) {
                      encodeSrgb(sums[0] / count));
 }
 
-Raster resizeRegion(const Raster& source, const CropRect& region, int width, int height) {
+Raster resizeRegion(const Raster& source, const Rect& region, int width, int height) {
     Raster copy;
     return resizeRegion(viewOf(at24Bits(source, copy)), region, width, height);
 }
 
-Raster resizeRegion(const PixelView& picture, const CropRect& region, int width, int height) {
+Raster resizeRegion(const PixelView& picture, const Rect& region, int width, int height) {
     if (!cropInside(region, picture.width, picture.height)) {
         throw Error("The frame does not lie inside the picture");
     }

@@ -9,6 +9,7 @@
 
 #include "image/Color.h"
 #include "image/Raster.h"
+#include "image/Rect.h"
 
 namespace plimor {
 
@@ -27,19 +28,10 @@ enum class FitMode {
 std::optional<FitMode> fitModeFromName(std::string_view name) noexcept;
 std::string_view fitModeName(FitMode mode) noexcept;
 
-// A rectangle of the picture: left, top, width, height in pixels.
-struct CropRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const CropRect&, const CropRect&) = default;
-};
-
 // What the user chose for a picture: the mode and, for Fill, the frame.
 struct FitChoice {
     FitMode mode = FitMode::Fill;
-    CropRect crop;
+    Rect crop;
     friend bool operator==(const FitChoice&, const FitChoice&) = default;
 };
 
@@ -64,20 +56,20 @@ PixelView viewOf(const Raster& raster24) noexcept;
 Raster with24Bits(const Raster& picture);
 
 // The rectangle of the pixels as a 24-bit image (it must lie inside the picture).
-Raster copyRegion(const PixelView& picture, const CropRect& region);
+Raster copyRegion(const PixelView& picture, const Rect& region);
 
 // Whether a picture of that size asks to be fitted: it holds pixels and is not 275 x 116.
 bool needsFit(int width, int height) noexcept;
 bool needsFit(const Raster& picture) noexcept;
 
 // Whether the rectangle holds pixels and lies inside a picture of that size.
-bool cropInside(const CropRect& crop, int width, int height) noexcept;
+bool cropInside(const Rect& crop, int width, int height) noexcept;
 
 // The frame's height for a width, in the main window's proportions (at least 1).
 int frameHeightFor(int width) noexcept;
 
 // The largest frame of the main window's proportions that the picture holds, centred.
-CropRect defaultCrop(int width, int height) noexcept;
+Rect defaultCrop(int width, int height) noexcept;
 
 // The smallest frame width the user can make: a tenth of the main window's width, or the
 // largest frame when the picture is smaller still.
@@ -85,19 +77,18 @@ int minimumFrameWidth(int width, int height) noexcept;
 
 // A frame of the given width (clamped between the smallest and the largest) in the main
 // window's proportions, centred on (centreX, centreY) as far as the picture allows.
-CropRect frameAround(double centreX, double centreY, int frameWidth, int width,
-                     int height) noexcept;
+Rect frameAround(double centreX, double centreY, int frameWidth, int width, int height) noexcept;
 
 // The frame moved by (dx, dy), kept inside the picture.
-CropRect moveFrame(const CropRect& frame, int dx, int dy, int width, int height) noexcept;
+Rect moveFrame(const Rect& frame, int dx, int dy, int width, int height) noexcept;
 
 // The frame scaled about its centre by `factor` (above 1 grows), kept inside the picture.
-CropRect scaleFrame(const CropRect& frame, double factor, int width, int height) noexcept;
+Rect scaleFrame(const Rect& frame, double factor, int width, int height) noexcept;
 
 // The frame given a new width (clamped between the smallest and the largest) in the main
 // window's proportions, its top-left corner kept as far as the picture allows: what typing
 // a width does.
-CropRect frameWithWidth(const CropRect& frame, int frameWidth, int width, int height) noexcept;
+Rect frameWithWidth(const Rect& frame, int frameWidth, int width, int height) noexcept;
 
 // The frame width whose height in the main window's proportions is `frameHeight`: what
 // typing a height does.
@@ -112,8 +103,8 @@ Color averageColor(const Raster& picture);
 // averages while the rectangle is at least four times the size, then stb_image_resize
 // (Mitchell down, Catmull-Rom up). Pixels beyond the rectangle's edges repeat its edge.
 // The rectangle must lie inside the picture.
-Raster resizeRegion(const PixelView& picture, const CropRect& region, int width, int height);
-Raster resizeRegion(const Raster& picture, const CropRect& region, int width, int height);
+Raster resizeRegion(const PixelView& picture, const Rect& region, int width, int height);
+Raster resizeRegion(const Raster& picture, const Rect& region, int width, int height);
 
 // The main picture for a choice: Fill scales the frame's contents to 275 x 116 (the frame
 // must lie inside the picture); Inside scales the whole picture to fit 275 x 116, keeping

@@ -21,9 +21,6 @@ inline constexpr int kPlayerWidth = geometry::mainwin::kWindow.width;
 inline constexpr int kPlayerHeight = geometry::mainwin::kWindow.height;
 inline constexpr int kPlayerShadeHeight = geometry::mainwin::kShadeHeight;
 
-// A rectangle: top-left corner, width and height.
-using PlayerRect = geometry::Rect;
-
 // Everything on the window that the mouse can press. The five clutter letters stand in
 // the order of their sprites in the title bar sheet.
 enum class PlayerElement {
@@ -122,7 +119,7 @@ Raster zoomNearest(const Raster& source, int zoom);
 
 // Where an element lies on the window (in shade mode, on the shaded title bar); an
 // empty rectangle for an element the mode does not show.
-PlayerRect elementRect(PlayerElement element, bool shade) noexcept;
+Rect elementRect(PlayerElement element, bool shade) noexcept;
 
 // The element at (x, y) of the unzoomed window; None where nothing can be pressed.
 PlayerElement hitTest(const PlayerState& state, int x, int y) noexcept;

@@ -27,8 +27,8 @@ constexpr std::u32string_view kMarqueeGap = U"  ***  ";
 
 // Copies a sprite of a sheet to (tx, ty), keeping only what lies inside clip on the
 // window and inside the sheet.
-void blit(Raster& target, const PlayerRect& clip, int tx, int ty, const Raster& sheet, int sx,
-          int sy, int width, int height) noexcept {
+void blit(Raster& target, const Rect& clip, int tx, int ty, const Raster& sheet, int sx, int sy,
+          int width, int height) noexcept {
     if (sheet.empty()) {
         return;
     }
@@ -43,7 +43,7 @@ void blit(Raster& target, const PlayerRect& clip, int tx, int ty, const Raster& 
 }
 
 // A sprite exactly the size of its place.
-void blit(Raster& target, const PlayerRect& place, const Raster& sheet, int sx, int sy) noexcept {
+void blit(Raster& target, const Rect& place, const Raster& sheet, int sx, int sy) noexcept {
     blit(target, place, place.x, place.y, sheet, sx, sy, place.width, place.height);
 }
 
@@ -100,8 +100,7 @@ void drawShadeTime(Raster& target, const Raster& font, const PlayerState& state)
                 std::u32string_view(sign, 1));
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const char32_t digit[] = {char32_t(U'0' + digits[i])};
-        const PlayerRect cell{mw::kShadeDigitX[i], mw::kShadeDigitY, kGlyphWidth,
-                              g::text::kGlyphHeight};
+        const Rect cell{mw::kShadeDigitX[i], mw::kShadeDigitY, kGlyphWidth, g::text::kGlyphHeight};
         drawTextRun(target, cell, cell.x, cell.y, font, std::u32string_view(digit, 1));
     }
 }
@@ -109,7 +108,7 @@ void drawShadeTime(Raster& target, const Raster& font, const PlayerState& state)
 // ---- the two forms of the window -------------------------------------------------------
 
 // Draws a sprite of a sheet exactly the size of its place, from a cell's corner.
-void blitCell(Raster& target, const PlayerRect& place, const Raster& sheet, Point cell) noexcept {
+void blitCell(Raster& target, const Rect& place, const Raster& sheet, Point cell) noexcept {
     blit(target, place, sheet, cell.x, cell.y);
 }
 
@@ -138,12 +137,12 @@ Raster renderShade(const SkinImageSet& images, const PlayerState& state) {
     namespace tb = g::titlebar;
     Raster out(kPlayerWidth, kPlayerShadeHeight, 24);
     const Raster& titlebar = images.titlebar.raster;
-    const PlayerRect bar = state.titleActive ? tb::kShadeActive : tb::kShadeInactive;
+    const Rect bar = state.titleActive ? tb::kShadeActive : tb::kShadeInactive;
     blit(out, mw::kTitleBar, titlebar, bar.x, bar.y);
     drawTitleButtons(out, titlebar, state);
     drawShadeTime(out, images.imgText.raster, state);
 
-    const PlayerRect position = elementRect(PlayerElement::Position, true);
+    const Rect position = elementRect(PlayerElement::Position, true);
     blit(out, position, titlebar, tb::kShadePosbar.x, tb::kShadePosbar.y);
     if (state.positionKnob) {
         // Three thumbs: one for the left third of the song, one for the middle, one for
@@ -163,7 +162,7 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
     // Title bar, its buttons and the clutter bar.
     namespace tb = g::titlebar;
     const Raster& titlebar = images.titlebar.raster;
-    const PlayerRect bar = state.titleActive ? tb::kActive : tb::kInactive;
+    const Rect bar = state.titleActive ? tb::kActive : tb::kInactive;
     blit(out, mw::kTitleBar, titlebar, bar.x, bar.y);
     drawTitleButtons(out, titlebar, state);
     blitCell(out, mw::kClutterBar, titlebar, tb::kClutterBar);
@@ -194,8 +193,8 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
         const Raster& numbers = images.imgNumbers.raster;
         const auto digits = timeDigits(state.elapsedSeconds);
         for (std::size_t i = 0; i < 4; ++i) {
-            blit(out, PlayerRect{mw::kDigitX[i], mw::kDigitY, mw::kDigitWidth, mw::kDigitHeight},
-                 numbers, mw::kDigitWidth * digits[i], 0);
+            blit(out, Rect{mw::kDigitX[i], mw::kDigitY, mw::kDigitWidth, mw::kDigitHeight}, numbers,
+                 mw::kDigitWidth * digits[i], 0);
         }
         blitCell(out, mw::kMinus, numbers,
                  state.remainingTime ? g::numbers::kMinusSign : g::numbers::kMinusBlank);
@@ -230,16 +229,16 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
     const auto knob = [&](PlayerElement e) {
         return state.pressed == e ? vol::kKnobPressed : vol::kKnob;
     };
-    const PlayerRect volumeRect = elementRect(PlayerElement::Volume, false);
+    const Rect volumeRect = elementRect(PlayerElement::Volume, false);
     blit(out, volumeRect, volume, 0, vol::kFrameHeight * volumeFrame(state.volume));
-    const PlayerRect volumeKnob = knob(PlayerElement::Volume);
+    const Rect volumeKnob = knob(PlayerElement::Volume);
     blit(out, volumeRect, volumeRect.x + volumeKnobX(state.volume), volumeRect.y + 1, volume,
          volumeKnob.x, volumeKnob.y, volumeKnob.width, volumeKnob.height);
 
-    const PlayerRect balanceRect = elementRect(PlayerElement::Balance, false);
+    const Rect balanceRect = elementRect(PlayerElement::Balance, false);
     blit(out, balanceRect, balance, vol::kBalanceFrameX,
          vol::kFrameHeight * balanceFrame(state.balance));
-    const PlayerRect balanceKnob = knob(PlayerElement::Balance);
+    const Rect balanceKnob = knob(PlayerElement::Balance);
     blit(out, balanceRect, balanceRect.x + balanceKnobX(state.balance), balanceRect.y + 1, balance,
          balanceKnob.x, balanceKnob.y, balanceKnob.width, balanceKnob.height);
 
@@ -262,11 +261,10 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
 
     // Position bar and its knob.
     const Raster& posbar = images.Posbar.raster;
-    const PlayerRect positionRect = elementRect(PlayerElement::Position, false);
+    const Rect positionRect = elementRect(PlayerElement::Position, false);
     blit(out, positionRect, posbar, 0, 0);
     if (state.positionKnob) {
-        const PlayerRect k =
-            down(PlayerElement::Position) ? g::posbar::kKnobPressed : g::posbar::kKnob;
+        const Rect k = down(PlayerElement::Position) ? g::posbar::kKnobPressed : g::posbar::kKnob;
         blit(out, positionRect, positionRect.x + positionKnobX(state.position), positionRect.y,
              posbar, k.x, k.y, k.width, positionRect.height);
     }

@@ -35,7 +35,7 @@ Raster bareTitlePicture(const Raster& picture) {
         return bare;
     }
     const int width = bare.width();
-    for (const layout::Rect& cell : layout::kDeadTitleButtons) {
+    for (const Rect& cell : layout::kDeadTitleButtons) {
         for (int y = std::max(cell.y, 0); y < std::min(cell.bottom(), bare.height()); ++y) {
             // The two pixels beside the cell, or the one that lies in the picture.
             const int leftX = cell.x - 1;

@@ -100,7 +100,6 @@ struct Piece {
 namespace layout {
 
 // Rectangles of the main picture, named after what the player shows on them.
-using Rect = geometry::Rect;
 inline constexpr Rect kWholeMain = geometry::mainwin::kWindow;
 inline constexpr Rect kTitleStrip = geometry::mainwin::kTitleBar;
 // the title strip and the rows below it, as tall as the playlist's top

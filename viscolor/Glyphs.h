@@ -6,6 +6,7 @@
 
 #include "image/Color.h"
 #include "image/Raster.h"
+#include "image/Rect.h"
 #include "skin/ImageSet.h"
 #include "viscolor/Slots.h"
 

@@ -85,13 +85,12 @@ void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setN
     document_.chooseMaskSet(folder, setName, document_.steps());
 }
 
-void BatchSkin::loadMain(const std::string& path, FitMode fit,
-                         const std::optional<CropRect>& crop) {
+void BatchSkin::loadMain(const std::string& path, FitMode fit, const std::optional<Rect>& crop) {
     // The options answer what the window asks in its fit dialog.
     Raster picture = *mainImageFrom(readMainPicture(path), [&](const PixelView& pixels) {
         const FitChoice choice{fit, crop.value_or(defaultCrop(pixels.width, pixels.height))};
         if (fit == FitMode::Fill && !cropInside(choice.crop, pixels.width, pixels.height)) {
-            const CropRect& c = choice.crop;
+            const Rect& c = choice.crop;
             throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
                         std::to_string(c.width) + "," + std::to_string(c.height) +
                         " does not lie inside the picture " + path + " of " +

@@ -36,7 +36,7 @@ struct BatchOptions {
     std::vector<SlotColor> colors;            // --color, in the order given
     std::optional<std::string> wsz;           // --wsz: the skin archive to write
     FitMode fit = FitMode::Keep;              // --fit: how a main picture of another size is fitted
-    std::optional<CropRect> crop;             // --crop: the frame of --fit fill
+    std::optional<Rect> crop;                 // --crop: the frame of --fit fill
     std::optional<std::string> open;          // --open: a skin folder or .wsz to start from
     std::optional<std::string> check;         // --check: a skin to report on (nothing else runs)
     std::optional<std::string> preview;       // --preview: the PNG picture of the three windows
@@ -98,7 +98,7 @@ class BatchSkin {
     // centred one, as the window's fit dialog offers first; a frame beyond the picture is
     // an error), then cut, compose, overlay and reset the editor.
     void loadMain(const std::string& path, FitMode fit = FitMode::Keep,
-                  const std::optional<CropRect>& crop = std::nullopt);
+                  const std::optional<Rect>& crop = std::nullopt);
     // "Load color" once the file is chosen.
     void loadColorFile(const std::string& path);
     // "Suggest colours": all ten slots from the main picture.

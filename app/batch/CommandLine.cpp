@@ -215,7 +215,7 @@ SlotColor parseSlotColor(std::string_view text) {
 }
 
 // "X,Y,W,H": four whole numbers, W and H above 0.
-CropRect parseCrop(std::string_view text) {
+Rect parseCrop(std::string_view text) {
     int values[4] = {};
     std::string_view rest = text;
     for (int i = 0; i < 4; ++i) {

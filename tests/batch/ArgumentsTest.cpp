@@ -32,7 +32,7 @@ TEST(Arguments, ReadEveryOptionInBothForms) {
     full.colors = {{3, makeColor(1, 2, 3)}, {10, makeColor(255, 0, 0)}, {3, kBlack}};
     full.wsz = "s.wsz";
     full.fit = FitMode::Fill;
-    full.crop = CropRect{0, 12, 550, 232};
+    full.crop = Rect{0, 12, 550, 232};
 
     const Command command = parseArguments(
         {"--out=out/",       "--main",     "pic.bmp",     "--templates", "T//",

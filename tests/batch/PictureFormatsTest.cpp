@@ -188,7 +188,7 @@ TEST_F(PictureFormats, EveryFormatGivesTheMainBitmapAsDrawn) {
 }
 
 TEST_F(PictureFormats, ALargerPictureIsCroppedAndScaledInLinearLight) {
-    const CropRect frame{0, kCropTop, 550, 232};
+    const Rect frame{0, kCropTop, 550, 232};
     for (const Format& format : kFormats) {
         SCOPED_TRACE(format.extension);
         const fs::path file = folder.path() / ("ramp." + format.extension);

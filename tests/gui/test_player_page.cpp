@@ -370,7 +370,7 @@ TEST_F(PlayerPageTest, TheTimersRunOnlyWhileThePageIsShownAndMoveTheTime) {
     EXPECT_EQ(page.state().scrollOffset, offset + 1);
 
     // Stop: no time, no knob to seek with.
-    const PlayerRect stop = plimor::elementRect(plimor::PlayerElement::Stop, false);
+    const Rect stop = plimor::elementRect(plimor::PlayerElement::Stop, false);
     QTest::mouseClick(page.view(), Qt::LeftButton, {}, centre(stop));
     EXPECT_EQ(page.state().playState, plimor::PlayState::Stopped);
     EXPECT_TRUE(shows(page, imagesOf(w), {"stopped", &S::imgPlay, 18, 0, {26, 28, 9, 9}}));
@@ -385,8 +385,8 @@ TEST_F(PlayerPageTest, TryingThePlayerChangesNoImageOfTheSkin) {
     const std::uint32_t random = randomOf(w).state();
 
     page.setZoom(3);
-    for (PlayerRect r : {PlayerRect{39, 88, 23, 18}, PlayerRect{164, 89, 46, 15},
-                         PlayerRect{219, 58, 23, 12}, PlayerRect{62, 88, 23, 18}}) {
+    for (Rect r : {Rect{39, 88, 23, 18}, Rect{164, 89, 46, 15}, Rect{219, 58, 23, 12},
+                   Rect{62, 88, 23, 18}}) {
         QTest::mouseClick(page.view(), Qt::LeftButton, {}, centre(r));
     }
     press(at(150, 62));

@@ -27,7 +27,7 @@ Sprite inStack(int top, const Sprite& s) {
 }
 
 // How many pixels of a rectangle of the unzoomed stack have exactly this colour.
-int countColour(const plimor::Raster& stack, PlayerRect r, plimor::Color c) {
+int countColour(const plimor::Raster& stack, Rect r, plimor::Color c) {
     int n = 0;
     for (int y = r.y; y < r.y + r.height; ++y) {
         for (int x = r.x; x < r.x + r.width; ++x) {
@@ -141,7 +141,7 @@ TEST_F(PlayerWindowsTest, ThePlaylistTakesTheColoursAndTheFontOfPleditTxt) {
     const plimor::Raster& stack = page.rendered();
     const plimor::PlaylistState& list = page.playlist();
     ASSERT_GE(list.entries.size(), 3u);
-    auto row = [](int i) { return PlayerRect{12, kPlaylistTop + 20 + 13 * i, 243, 13}; };
+    auto row = [](int i) { return Rect{12, kPlaylistTop + 20 + 13 * i, 243, 13}; };
     // Each row's left pad shows its background: the selected one on the selection colour.
     for (int i = 0; i < int(list.entries.size()); ++i) {
         SCOPED_TRACE(i);

@@ -71,7 +71,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
     FitFrameView* view = dialog.view();
     const double scale = view->width() / 2000.0;
     ASSERT_EQ(view->step(), 4);
-    const plimor::CropRect start = view->frame();  // 2000 x 844 at (0, 78)
+    const plimor::Rect start = view->frame();  // 2000 x 844 at (0, 78)
 
     // Arrow keys: one view pixel, ten with Shift; the frame stays inside the picture.
     QTest::keyClick(view, Qt::Key_Up);
@@ -83,7 +83,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
 
     // Smaller with the wheel and with "-", larger with "+"; the result follows each change.
     wheel(view, -1);
-    const plimor::CropRect wheeled = view->frame();
+    const plimor::Rect wheeled = view->frame();
     EXPECT_EQ(wheeled.width, 1818);
     EXPECT_EQ(wheeled.height, plimor::frameHeightFor(1818));
     QTest::keyClick(view, Qt::Key_Minus);
@@ -93,7 +93,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
     EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
 
     // Dragging moves it by the mouse's way, in picture pixels.
-    const plimor::CropRect before = view->frame();
+    const plimor::Rect before = view->frame();
     const QPoint inside = view->frameInView().center();
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, inside);
     QTest::mouseMove(view, inside + QPoint(-10, 5));
@@ -109,7 +109,7 @@ TEST(FitDialog, TheThreeChoicesAndTheirResults) {
     const plimor::Raster picture = pattern(600, 300);
     FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
     dialog.show();
-    const plimor::CropRect frame = dialog.view()->frame();
+    const plimor::Rect frame = dialog.view()->frame();
     const struct {
         QRadioButton* button;
         plimor::FitMode mode;
@@ -171,14 +171,14 @@ TEST(FitDialog, TypedFieldsMoveAndSizeTheFrame) {
     FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
     dialog.show();
     const auto fields = [&] {
-        return plimor::CropRect{dialog.frameField(0)->value(), dialog.frameField(1)->value(),
-                                dialog.frameField(2)->value(), dialog.frameField(3)->value()};
+        return plimor::Rect{dialog.frameField(0)->value(), dialog.frameField(1)->value(),
+                            dialog.frameField(2)->value(), dialog.frameField(3)->value()};
     };
     EXPECT_EQ(fields(), dialog.view()->frame());
     const struct {
         int field;
         int value;
-        plimor::CropRect frame;
+        plimor::Rect frame;
     } steps[] = {
         {2, 550, {0, 289, 550, 232}},    // width: the corner stays, the height follows
         {0, 100, {100, 289, 550, 232}},  // x

@@ -106,7 +106,7 @@ TEST(OpenedSkin, ASheetTooSmallLeavesItsMissingPartsUndrawn) {
     PlayerState state;
     const Raster window = renderPlayer(document.images(), state);
     const Raster& main = document.images().imgMain.raster;
-    const geometry::Rect volume = elementRect(PlayerElement::Volume, false);
+    const Rect volume = elementRect(PlayerElement::Volume, false);
     const int knobX = volume.x + volumeKnobX(state.volume);
     for (int x = knobX; x < knobX + 14; ++x) {
         EXPECT_EQ(
@@ -115,7 +115,7 @@ TEST(OpenedSkin, ASheetTooSmallLeavesItsMissingPartsUndrawn) {
             << x;
     }
     // The background frame's row 14 lies inside the sheet: drawn; nothing past the sheet's foot.
-    const geometry::Rect balance = elementRect(PlayerElement::Balance, false);
+    const Rect balance = elementRect(PlayerElement::Balance, false);
     EXPECT_EQ(window.pixel(balance.x + 1, balance.y),
               document.images().volume.raster.pixel(geometry::volume::kBalanceFrameX + 1,
                                                     15 * balanceFrame(0)));

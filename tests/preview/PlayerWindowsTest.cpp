@@ -22,7 +22,7 @@ TEST(TextMaskDrawing, CoverageBlendsTheColourOverWhatLiesBelowWithinTheClip) {
     mask.width = 4;
     mask.height = 1;
     mask.coverage = {0, 128, 255, 255};
-    drawTextMask(target, PlayerRect{0, 0, 3, 2}, 0, 1, mask, makeColor(255, 0, 100));
+    drawTextMask(target, Rect{0, 0, 3, 2}, 0, 1, mask, makeColor(255, 0, 100));
     EXPECT_EQ(target.pixel(0, 1), makeColor(0, 100, 200));   // no coverage
     EXPECT_EQ(target.pixel(1, 1), makeColor(128, 50, 150));  // half way
     EXPECT_EQ(target.pixel(2, 1), makeColor(255, 0, 100));   // full
@@ -30,10 +30,10 @@ TEST(TextMaskDrawing, CoverageBlendsTheColourOverWhatLiesBelowWithinTheClip) {
     EXPECT_EQ(target.pixel(2, 0), makeColor(0, 100, 200));   // above the mask
     // A mask that lies about its size draws nothing; one off the image is clipped.
     mask.coverage.pop_back();
-    drawTextMask(target, PlayerRect{0, 0, 6, 2}, 0, 0, mask, kWhite);
+    drawTextMask(target, Rect{0, 0, 6, 2}, 0, 0, mask, kWhite);
     EXPECT_EQ(target.pixel(2, 0), makeColor(0, 100, 200));
     mask.coverage.push_back(255);
-    drawTextMask(target, PlayerRect{-10, -10, 100, 100}, 4, -1, mask, kWhite);
+    drawTextMask(target, Rect{-10, -10, 100, 100}, 4, -1, mask, kWhite);
     EXPECT_EQ(target.pixel(5, 0), makeColor(0, 100, 200));
 }
 
