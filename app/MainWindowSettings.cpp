@@ -16,6 +16,32 @@
 
 namespace {
 
+// The folders the settings keep, each shown in its edit, in the order they are read.
+struct FolderBinding {
+    const plimor::Setting& setting;
+    QLineEdit* TfrmMainSettingsPage::*edit;
+};
+constexpr FolderBinding kFolderBindings[] = {
+    {plimor::kWorkingDirSetting, &TfrmMainSettingsPage::EditWorkingdir},
+    {plimor::kTemplateDirSetting, &TfrmMainSettingsPage::EditTemplateDir},
+    {plimor::kMaskDirSetting, &TfrmMainSettingsPage::EditMaskDir},
+    {plimor::kWinampDirSetting, &TfrmMainSettingsPage::EditWinampDir},
+};
+
+// The chosen sets the settings keep, each the text of its list.
+struct SetBinding {
+    const plimor::Setting& setting;
+    QComboBox* TfrmMainWinampPage::*list;
+};
+constexpr SetBinding kSetBindings[] = {
+    {plimor::kTemplateSetting, &TfrmMainWinampPage::cmbTemplates},
+    {plimor::kMaskSetting, &TfrmMainWinampPage::cmbMasks},
+};
+
+QString keyOf(const plimor::Setting& setting) {
+    return QString::fromLatin1(setting.key);
+}
+
 // The text a value of the settings reads as when it is empty.
 QString defaultText(plimor::SettingDefault whenEmpty) {
     switch (whenEmpty) {
@@ -47,46 +73,40 @@ bool reselect(QComboBox* list, const QString& name) {
 
 void TfrmMain::ReadSettings(QObject*) {
     // The edits take their values at once; the lists' names are held for the rescan.
-    std::map<std::string, QString> held;
+    std::map<QComboBox*, QString> held;
     {
         const plimor::SettingsStore store;
-        for (const plimor::Setting& setting : plimor::kSettings) {
-            if (setting.control.empty()) {
-                continue;  // "Version" is not consulted
+        for (const FolderBinding& folder : kFolderBindings) {
+            QLineEdit* edit = this->*folder.edit;
+            edit->setText(store.ReadRegString(keyOf(folder.setting)));
+            if (edit->text().isEmpty() &&
+                folder.setting.whenEmpty != plimor::SettingDefault::None) {
+                edit->setText(defaultText(folder.setting.whenEmpty));
             }
-            const QString text = store.ReadRegString(QString::fromLatin1(setting.key));
-            auto* edit = findChild<QLineEdit*>(QString::fromLatin1(setting.control));
-            if (edit == nullptr) {
-                held[std::string(setting.control)] = text;
-                continue;
-            }
-            edit->setText(text);
-            if (edit->text().isEmpty() && setting.whenEmpty != plimor::SettingDefault::None) {
-                edit->setText(defaultText(setting.whenEmpty));
-            }
+        }
+        for (const SetBinding& set : kSetBindings) {
+            held[this->*set.list] = store.ReadRegString(keyOf(set.setting));
         }
     }
 
     // Rescan both lists and reselect the stored sets, loading each one found.
     EditTemplateDirChange(this);
-    if (reselect(cmbTemplates, held[cmbTemplates->objectName().toStdString()])) {
+    if (reselect(cmbTemplates, held[cmbTemplates])) {
         cmbTemplatesChange(cmbTemplates);
     }
     EditMaskDirChange(this);
-    if (reselect(cmbMasks, held[cmbMasks->objectName().toStdString()])) {
+    if (reselect(cmbMasks, held[cmbMasks])) {
         cmbMasksChange(cmbMasks);
     }
 }
 
 void TfrmMain::btnSaveSettingsClick(QObject*) {
     plimor::StoredSettings values;
-    for (const plimor::Setting& setting : plimor::kSettings) {
-        const QString control = QString::fromLatin1(setting.control);
-        if (const auto* edit = findChild<QLineEdit*>(control)) {
-            values[QString::fromLatin1(setting.key)] = edit->text();
-        } else if (const auto* list = findChild<QComboBox*>(control)) {
-            values[QString::fromLatin1(setting.key)] = list->currentText();
-        }
+    for (const FolderBinding& folder : kFolderBindings) {
+        values[keyOf(folder.setting)] = (this->*folder.edit)->text();
+    }
+    for (const SetBinding& set : kSetBindings) {
+        values[keyOf(set.setting)] = (this->*set.list)->currentText();
     }
     plimor::SettingsStore store;
     store.writeAll(values);
