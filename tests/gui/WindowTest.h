@@ -23,6 +23,7 @@
 #include "app/MainWindow.h"
 #include "image/Bmp.h"
 #include "image/Raster.h"
+#include "tests/common/ScriptedDialogs.h"
 
 namespace plimor_test {
 
