@@ -18,6 +18,7 @@
 
 #include "app/Dialogs.h"
 #include "app/PlayerPage.h"
+#include "app/UndoHistory.h"
 #include "app/picture/PictureReader.h"
 #include "image/Bmp.h"
 #include "image/Error.h"
@@ -108,7 +109,7 @@ bool TfrmMain::event(QEvent* event) {
         const bool result = QWidget::event(event);
         run([this] { FormActivate(this); });
         afterActivation();
-        markUndoStart();  // the skin as activation leaves it is where undo stops
+        undo_->markStart();  // the skin as activation leaves it is where undo stops
         return result;
     }
     return QWidget::event(event);

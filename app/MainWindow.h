@@ -21,6 +21,7 @@ class QAction;
 class QMimeData;
 class QUndoStack;
 class Dialogs;
+class UndoHistory;
 
 namespace plimor_test {
 class WindowTest;
@@ -131,16 +132,12 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void UpdateContrastMarks();
 
     // ---- Undo and redo (MainWindowUndo.cpp) ----
-    // Runs a user's change of the skin as one step that Undo takes back: the images and
-    // slot colours before it are kept, and the step is recorded when it changed the skin
-    // (also when it stopped at an error part way). A change inside another is part of the
-    // outer one. Consecutive palette picks into the same slot (`paletteSlot`, 1 to 10) are
-    // one step.
+    // Runs a user's change of the skin as one step that Undo takes back (UndoHistory::record).
     void recordChange(const QString& text, const std::function<void()>& change,
                       int paletteSlot = 0);
     void UndoClick(QObject* Sender);
     void RedoClick(QObject* Sender);
-    QUndoStack* undoStack() const noexcept { return undoStack_; }
+    QUndoStack* undoStack() const noexcept;
 
     // ---- The event boundary ----
     // Runs one event's handler. At the event boundary a failure (plimor::Error or any
@@ -207,19 +204,9 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void wireColorTools();
     void buildUndo();
 
-    // The skin as one undo step keeps it: the document and the texts of the two set lists.
-    struct SkinState;
-    friend class SkinChange;
-    std::shared_ptr<SkinState> captureState();
-    void restoreState(std::shared_ptr<const SkinState> state);
-    void markUndoStart();
-    QUndoStack* undoStack_ = nullptr;
+    UndoHistory* undo_ = nullptr;
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
-    int recording_ = 0;  // changes being recorded, nested
-    // The skin after the last step recorded or restored (or the activation): the lists'
-    // texts change before their change events run, so a step's "before" takes them here.
-    std::shared_ptr<const SkinState> lastState_;
 
     TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
 
