@@ -48,6 +48,10 @@ class Dialogs {
                                                         const plimor::PixelView& picture) = 0;
 };
 
+// The caption of the window's folder-browse dialog (BrowseDirectoryDlg1), which every page
+// that asks for a folder opens.
+inline constexpr const char* BrowseDirectoryDlg1Caption = "Select Folder";
+
 // The dialogs of the desktop: QFileDialog, QColorDialog and QMessageBox.
 class QtDialogs final : public Dialogs {
   public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/MainWindow.h"
+#include "app/SettingsPage.h"
 
 #include "app/picture/PictureReader.h"
 
@@ -42,6 +43,14 @@ TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs
 }
 
 TfrmMain::~TfrmMain() = default;
+
+QString TfrmMain::Environment::workingFolder() const {
+    return window_.TabSettings->workingFolder();
+}
+
+QString TfrmMain::Environment::setsFolder(SetList list) const {
+    return window_.TabSettings->setsFolder(list);
+}
 
 // ---------------------------------------------------------------------------------------
 // The event boundary
@@ -198,8 +207,8 @@ void TfrmMain::btnApplyMasksClick(QObject*) {
 }
 
 void TfrmMain::btnLoadClick(QObject* Sender) {
-    const std::optional<QString> name =
-        dialogs_.openFile(this, plimor::mainPictureFilter(), EditWorkingdir->text(), QString());
+    const std::optional<QString> name = dialogs_.openFile(this, plimor::mainPictureFilter(),
+                                                          TabSettings->workingFolder(), QString());
     if (!name) {
         return;
     }
@@ -208,7 +217,7 @@ void TfrmMain::btnLoadClick(QObject* Sender) {
 
 void TfrmMain::btnSaveClick(QObject*) {
     const std::optional<QString> folder = dialogs_.chooseFolder(
-        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), EditWorkingdir->text());
+        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), TabSettings->workingFolder());
     if (!folder) {
         return;
     }
@@ -222,7 +231,7 @@ void TfrmMain::mnuSaveClick(QObject*) {
         return;
     }
     const std::optional<QString> name =
-        dialogs_.saveFile(this, QString::fromLatin1(dlgSaveFilter), EditWorkingdir->text(),
+        dialogs_.saveFile(this, QString::fromLatin1(dlgSaveFilter), TabSettings->workingFolder(),
                           control->objectName() + QStringLiteral(".bmp"));
     if (!name) {
         return;

@@ -12,6 +12,7 @@
 
 #include "app/ImageView.h"
 #include "app/MainWindowControls.h"
+#include "app/PageEnvironment.h"
 #include "controls/ColorBox.h"
 #include "document/SkinDocument.h"
 #include "image/Color.h"
@@ -50,7 +51,6 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     static constexpr const char* dlgSaveFilter = "Bitmaps|*.bmp";
     static constexpr const char* dlgSkinArchiveFilter = "Winamp skin|*.wsz";
     static constexpr const char* OdlViscolorFilter = "viscolor|viscolor.txt";
-    static constexpr const char* BrowseDirectoryDlg1Caption = "Select Folder";
 
     // ---- Start-up and exit ----
     void FormCreate(QObject* Sender);
@@ -197,7 +197,6 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void buildMainPage();
     void buildWinampPage();
     void buildMaskPage();
-    void buildSettingsPage();
     void wireEvents();
     // The colour tools of the "VisColor" page and the window's place on the desktop.
     void buildColorTools();
@@ -210,7 +209,27 @@ class TfrmMain : public QWidget, private TfrmMainControls {
 
     TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
 
+    // What the pages see of the window.
+    class Environment final : public PageEnvironment {
+      public:
+        explicit Environment(TfrmMain& window) : window_(window) {}
+        plimor::SkinDocument& document() override { return window_.document_; }
+        Dialogs& dialogs() override { return window_.dialogs_; }
+        void run(const std::function<void()>& handler) override { window_.run(handler); }
+        void recordChange(const QString& text, const std::function<void()>& change,
+                          int paletteSlot) override {
+            window_.recordChange(text, change, paletteSlot);
+        }
+        plimor::SkinStepRunner steps(QObject* sender) override { return window_.steps(sender); }
+        QString workingFolder() const override;
+        QString setsFolder(SetList list) const override;
+
+      private:
+        TfrmMain& window_;
+    };
+
     plimor::SkinDocument document_;
+    Environment env_{*this};
     TColorBox* SelectedColorBox = nullptr;
     plimor::Color ColorDialogColor = plimor::kBlack;  // the colour last confirmed in the dialog
     QObject* PopupComponent = nullptr;                // the image the popup menu was opened on

@@ -21,6 +21,7 @@ class QSlider;
 class QTabWidget;
 class QWidget;
 class PlayerPage;
+class SettingsPage;
 
 // The controls of the main window, one struct per page, under the names the layout gives
 // them. The window holds them privately (TfrmMainControls); each is made once while the
@@ -37,7 +38,7 @@ struct TfrmMainFrameControls {
     QWidget* TabMain = nullptr;
     QWidget* TabWinamp = nullptr;
     QWidget* TabMask = nullptr;
-    QWidget* TabSettings = nullptr;
+    SettingsPage* TabSettings = nullptr;
     PlayerPage* tabPlayer = nullptr;  // the player drawn from the images, after the others
 
     QMenu* pmnSave = nullptr;
@@ -137,32 +138,12 @@ struct TfrmMainMaskPage {
     TImage* imgMaskcbuttons = nullptr;
 };
 
-// Page "Settings".
-struct TfrmMainSettingsPage {
-    QLabel* txtWorkingdir = nullptr;
-    QLineEdit* EditWorkingdir = nullptr;
-    QPushButton* btnWorkingDir = nullptr;
-    QLabel* txtWinampDir = nullptr;
-    QLineEdit* EditWinampDir = nullptr;
-    QPushButton* btnWinampDir = nullptr;
-    QLabel* txtTemplateDir = nullptr;
-    QLineEdit* EditTemplateDir = nullptr;
-    QPushButton* btnTemplateDir = nullptr;
-    QLabel* txtMaskDir = nullptr;
-    QLineEdit* EditMaskDir = nullptr;
-    QPushButton* Button1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QList<QLabel*> aboutLines;  // the lines below Label1
-    QPushButton* btnSaveSettings = nullptr;
-};
-
 // Every control of the window.
 struct TfrmMainControls : TfrmMainFrameControls,
                           TfrmMainVisColorPage,
                           TfrmMainMainPage,
                           TfrmMainWinampPage,
-                          TfrmMainMaskPage,
-                          TfrmMainSettingsPage {};
+                          TfrmMainMaskPage {};
 
 // The colour slots' boxes and the radio buttons that select them, in slot order: slot
 // i + 1 at index i, as in plimor::kColorSlots (viscolor/Slots.h).

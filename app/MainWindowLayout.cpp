@@ -14,13 +14,11 @@
 #include <QTabWidget>
 
 #include "app/FontWarmup.h"
+#include "app/Layout.h"
 #include "app/MainWindow.h"
 #include "app/PlayerPage.h"
+#include "app/SettingsPage.h"
 #include "viscolor/Slots.h"
-
-#ifndef PLIMOR_RELEASE
-#define PLIMOR_RELEASE "0.3"
-#endif
 
 namespace {
 
@@ -28,51 +26,12 @@ namespace {
 constexpr int kClientWidth = 536;
 constexpr int kClientHeight = 423;
 
-// Text sizes: 11 pixels for every control, 13 for the colour label and the radio buttons.
-constexpr int kFontPixels = 11;
-constexpr int kLargeFontPixels = 13;
-
-QFont windowFont(int pixels) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-// A label takes the size of its text; the height given is kept when the text needs less.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(left, top, width, height);
-    const QSize hint = label->sizeHint();
-    label->resize(hint.width(), std::max(height, hint.height()));
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int left, int top,
-                        int width, int height) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, top, width, height);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& title, int left, int top,
-                        int width, int height) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(left, top, width, height);
-    return box;
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(left, top, width, height);
-    return edit;
-}
+using layout::kFontPixels;
+using layout::kLargeFontPixels;
+using layout::makeButton;
+using layout::makeGroupBox;
+using layout::makeLabel;
+using layout::windowFont;
 
 // An editable drop-down list: unsorted, empty, showing "default". Typed text is never
 // added as an entry and never completed, so the list's text is exactly what was typed.
@@ -136,7 +95,8 @@ void TfrmMain::buildWindow() {
     addPage(TabMain, "TabMain", QStringLiteral("Main image"));
     addPage(TabWinamp, "TabWinamp", QStringLiteral("Winamp bitmaps"));
     addPage(TabMask, "TabMask", QStringLiteral("Masks"));
-    addPage(TabSettings, "TabSettings", QStringLiteral("Settings"));
+    TabSettings = new SettingsPage(env_);
+    PageControl1->addTab(TabSettings, QStringLiteral("Settings"));
     // The working pages keep their controls and images but have no tab, and the keys that
     // step through the pages (Ctrl+Tab, the arrows on the tabs) pass them by: a disabled
     // tab is skipped. The pages themselves stay enabled.
@@ -152,7 +112,6 @@ void TfrmMain::buildWindow() {
     buildMainPage();
     buildWinampPage();
     buildMaskPage();
-    buildSettingsPage();
 
     // "Exit" lies above the page control, in the lower right corner of every page.
     btnExit = makeButton(this, "btnExit", QStringLiteral("Exit"), 442, 385, 75, 25);
@@ -316,41 +275,4 @@ void TfrmMain::buildMaskPage() {
     for (TImage* mask : {imgMaskShufRep, imgMaskTitleBar, imgMaskMonoSter, imgMaskcbuttons}) {
         mask->setKeyTransparent(true);
     }
-}
-
-void TfrmMain::buildSettingsPage() {
-    QWidget* page = TabSettings;
-    txtWorkingdir = makeLabel(page, "txtWorkingdir", QStringLiteral("Workingdir"), 24, 24, 51, 13);
-    EditWorkingdir = makeEdit(page, "EditWorkingdir", 91, 24, 334, 21);
-    btnWorkingDir = makeButton(page, "btnWorkingDir", QStringLiteral(".."), 432, 24, 25, 21);
-    txtWinampDir = makeLabel(page, "txtWinampDir", QStringLiteral("WinampDir"), 24, 56, 52, 13);
-    EditWinampDir = makeEdit(page, "EditWinampDir", 91, 56, 334, 21);
-    btnWinampDir = makeButton(page, "btnWinampDir", QStringLiteral(".."), 431, 56, 25, 21);
-    txtTemplateDir =
-        makeLabel(page, "txtTemplateDir", QStringLiteral("TemplateDir"), 24, 88, 57, 13);
-    EditTemplateDir = makeEdit(page, "EditTemplateDir", 91, 89, 334, 21);
-    btnTemplateDir = makeButton(page, "btnTemplateDir", QStringLiteral(".."), 431, 89, 25, 21);
-    txtMaskDir = makeLabel(page, "txtMaskDir", QStringLiteral("Maskdir"), 23, 118, 37, 13);
-    EditMaskDir = makeEdit(page, "EditMaskDir", 91, 118, 334, 21);
-    Button1 = makeButton(page, "Button1", QStringLiteral(".."), 431, 117, 25, 21);
-
-    Label1 = makeLabel(page, "Label1", QStringLiteral("Plimor " PLIMOR_RELEASE), 24, 176, 154, 13);
-    const QString about[] = {
-        QStringLiteral("Makes a classic Winamp skin out of one 275 x 116 picture."),
-        QStringLiteral("Load the main bitmap on the VisColor page, choose a template set"),
-        QStringLiteral("and a mask set on the Winamp bitmaps page, then press Save all."),
-        QStringLiteral("Template and mask sets are sub-folders of the folders above."),
-        QStringLiteral("The folders and the chosen sets are kept by Save settings."),
-        QStringLiteral("Free software, without any warranty."),
-    };
-    int top = 192;
-    int index = 2;
-    for (const QString& line : about) {
-        const QByteArray name = "Label" + QByteArray::number(index++);
-        aboutLines.append(makeLabel(page, name.constData(), line, 24, top, 0, 13));
-        top += 16;
-    }
-
-    btnSaveSettings =
-        makeButton(page, "btnSaveSettings", QStringLiteral("Save settings"), 353, 361, 75, 25);
 }

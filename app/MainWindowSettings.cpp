@@ -11,22 +11,11 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/SettingsPage.h"
 #include "settings/SettingsStore.h"
 #include "skin/Catalogue.h"
 
 namespace {
-
-// The folders the settings keep, each shown in its edit, in the order they are read.
-struct FolderBinding {
-    const plimor::Setting& setting;
-    QLineEdit* TfrmMainSettingsPage::*edit;
-};
-constexpr FolderBinding kFolderBindings[] = {
-    {plimor::kWorkingDirSetting, &TfrmMainSettingsPage::EditWorkingdir},
-    {plimor::kTemplateDirSetting, &TfrmMainSettingsPage::EditTemplateDir},
-    {plimor::kMaskDirSetting, &TfrmMainSettingsPage::EditMaskDir},
-    {plimor::kWinampDirSetting, &TfrmMainSettingsPage::EditWinampDir},
-};
 
 // The chosen sets the settings keep, each the text of its list.
 struct SetBinding {
@@ -40,19 +29,6 @@ constexpr SetBinding kSetBindings[] = {
 
 QString keyOf(const plimor::Setting& setting) {
     return QString::fromLatin1(setting.key);
-}
-
-// The text a value of the settings reads as when it is empty.
-QString defaultText(plimor::SettingDefault whenEmpty) {
-    switch (whenEmpty) {
-        case plimor::SettingDefault::TemplatesFolder:
-            return qtPath(plimor::defaultTemplatesFolder(plimor::programFolder()));
-        case plimor::SettingDefault::MasksFolder:
-            return qtPath(plimor::defaultMasksFolder(plimor::programFolder()));
-        case plimor::SettingDefault::None:
-            break;
-    }
-    return {};
 }
 
 // Selects the first entry of the list that matches the name regardless of letter case;
@@ -72,18 +48,11 @@ bool reselect(QComboBox* list, const QString& name) {
 }  // namespace
 
 void TfrmMain::ReadSettings(QObject*) {
-    // The edits take their values at once; the lists' names are held for the rescan.
+    // The folders take their values at once; the lists' names are held for the rescan.
     std::map<QComboBox*, QString> held;
     {
         const plimor::SettingsStore store;
-        for (const FolderBinding& folder : kFolderBindings) {
-            QLineEdit* edit = this->*folder.edit;
-            edit->setText(store.ReadRegString(keyOf(folder.setting)));
-            if (edit->text().isEmpty() &&
-                folder.setting.whenEmpty != plimor::SettingDefault::None) {
-                edit->setText(defaultText(folder.setting.whenEmpty));
-            }
-        }
+        TabSettings->readFolders(store);
         for (const SetBinding& set : kSetBindings) {
             held[this->*set.list] = store.ReadRegString(keyOf(set.setting));
         }
@@ -102,9 +71,7 @@ void TfrmMain::ReadSettings(QObject*) {
 
 void TfrmMain::btnSaveSettingsClick(QObject*) {
     plimor::StoredSettings values;
-    for (const FolderBinding& folder : kFolderBindings) {
-        values[keyOf(folder.setting)] = (this->*folder.edit)->text();
-    }
+    TabSettings->storeFolders(values);
     for (const SetBinding& set : kSetBindings) {
         values[keyOf(set.setting)] = (this->*set.list)->currentText();
     }
@@ -124,50 +91,37 @@ void TfrmMain::RescanDirs(QComboBox* list, const QString& folder, const QString&
 }
 
 void TfrmMain::EditTemplateDirChange(QObject*) {
-    RescanDirs(cmbTemplates, EditTemplateDir->text(),
+    RescanDirs(cmbTemplates, TabSettings->setsFolder(SetList::Templates),
                qtPath(std::string(plimor::kTemplateSetMarker)));
 }
 
 void TfrmMain::EditMaskDirChange(QObject*) {
-    RescanDirs(cmbMasks, EditMaskDir->text(), qtPath(std::string(plimor::kMaskSetMarker)));
+    RescanDirs(cmbMasks, TabSettings->setsFolder(SetList::Masks),
+               qtPath(std::string(plimor::kMaskSetMarker)));
 }
 
 void TfrmMain::cmbTemplatesChange(QObject* Sender) {
-    document_.chooseTemplateSet(localPath(EditTemplateDir->text()),
+    document_.chooseTemplateSet(localPath(TabSettings->setsFolder(SetList::Templates)),
                                 localPath(cmbTemplates->currentText()), steps(Sender));
 }
 
 void TfrmMain::cmbMasksChange(QObject* Sender) {
-    document_.chooseMaskSet(localPath(EditMaskDir->text()), localPath(cmbMasks->currentText()),
-                            steps(Sender));
+    document_.chooseMaskSet(localPath(TabSettings->setsFolder(SetList::Masks)),
+                            localPath(cmbMasks->currentText()), steps(Sender));
 }
 
-namespace {
-
-// The folder choice of the four ".." buttons: the edit's text is the initial selection,
-// and a confirmed folder becomes its text.
-void chooseFolderFor(TfrmMain& window, QLineEdit* edit) {
-    const std::optional<QString> folder = window.dialogs().chooseFolder(
-        &window, QString::fromLatin1(TfrmMain::BrowseDirectoryDlg1Caption), edit->text());
-    if (folder) {
-        edit->setText(*folder);
-    }
+void TfrmMain::btnWorkingDirClick(QObject* Sender) {
+    TabSettings->btnWorkingDirClick(Sender);
 }
 
-}  // namespace
-
-void TfrmMain::btnWorkingDirClick(QObject*) {
-    chooseFolderFor(*this, EditWorkingdir);
+void TfrmMain::btnWinampDirClick(QObject* Sender) {
+    TabSettings->btnWinampDirClick(Sender);
 }
 
-void TfrmMain::btnWinampDirClick(QObject*) {
-    chooseFolderFor(*this, EditWinampDir);
+void TfrmMain::btnTemplateDirClick(QObject* Sender) {
+    TabSettings->btnTemplateDirClick(Sender);
 }
 
-void TfrmMain::btnTemplateDirClick(QObject*) {
-    chooseFolderFor(*this, EditTemplateDir);
-}
-
-void TfrmMain::Button1Click(QObject*) {
-    chooseFolderFor(*this, EditMaskDir);
+void TfrmMain::Button1Click(QObject* Sender) {
+    TabSettings->Button1Click(Sender);
 }

@@ -12,6 +12,7 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/SettingsPage.h"
 #include "document/SkinBundle.h"
 #include "image/Paths.h"
 #include "skin/CompleteSkin.h"
@@ -19,7 +20,7 @@
 
 void TfrmMain::btnSaveArchiveClick(QObject*) {
     const std::optional<QString> name = dialogs_.saveFile(
-        this, QString::fromLatin1(dlgSkinArchiveFilter), EditWorkingdir->text(), QString());
+        this, QString::fromLatin1(dlgSkinArchiveFilter), TabSettings->workingFolder(), QString());
     if (!name) {
         return;
     }
@@ -31,7 +32,7 @@ void TfrmMain::btnSaveArchiveClick(QObject*) {
 
 void TfrmMain::btnSaveCompleteClick(QObject*) {
     const std::optional<QString> folder = dialogs_.chooseFolder(
-        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), EditWorkingdir->text());
+        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), TabSettings->workingFolder());
     if (!folder) {
         return;
     }

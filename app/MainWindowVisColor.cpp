@@ -14,6 +14,7 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/SettingsPage.h"
 #include "image/Paths.h"
 #include "viscolor/ColorFile.h"
 #include "viscolor/Editor.h"
@@ -233,7 +234,7 @@ void TfrmMain::ReplaceColor(TImage* image, plimor::Color from, plimor::Color to)
 
 void TfrmMain::btnSaveVisualClick(QObject*) {
     const std::optional<QString> folder = dialogs().chooseFolder(
-        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), EditWorkingdir->text());
+        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), TabSettings->workingFolder());
     if (!folder) {
         return;
     }
@@ -245,7 +246,7 @@ void TfrmMain::btnLoadViscolorClick(QObject*) {
     // The file "Save visual" writes is "VisColor.txt"; the dialog offers it in any case.
     const std::optional<QString> name =
         dialogs().openFile(this, anyCaseFilter(QString::fromLatin1(OdlViscolorFilter)),
-                           EditWorkingdir->text(), QString());
+                           TabSettings->workingFolder(), QString());
     if (!name) {
         return;
     }

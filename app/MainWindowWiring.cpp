@@ -12,6 +12,7 @@
 #include <QSlider>
 
 #include "app/MainWindow.h"
+#include "app/SettingsPage.h"
 #include "viscolor/Slots.h"
 
 namespace {
@@ -142,21 +143,19 @@ void TfrmMain::wireEvents() {
     }
     connect(mnuSave, &QAction::triggered, this, [this] { run([this] { mnuSaveClick(mnuSave); }); });
 
-    // Page "Settings". An edit's change runs on every real change of its text.
-    connect(EditTemplateDir, &QLineEdit::textChanged, this,
-            [this] { run([this] { EditTemplateDirChange(EditTemplateDir); }); });
-    connect(EditMaskDir, &QLineEdit::textChanged, this,
-            [this] { run([this] { EditMaskDirChange(EditMaskDir); }); });
-    connect(btnWorkingDir, &QPushButton::clicked, this,
-            [this] { run([this] { btnWorkingDirClick(btnWorkingDir); }); });
-    connect(btnWinampDir, &QPushButton::clicked, this,
-            [this] { run([this] { btnWinampDirClick(btnWinampDir); }); });
-    connect(btnTemplateDir, &QPushButton::clicked, this,
-            [this] { run([this] { btnTemplateDirClick(btnTemplateDir); }); });
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { run([this] { Button1Click(Button1); }); });
-    connect(btnSaveSettings, &QPushButton::clicked, this,
-            [this] { run([this] { btnSaveSettingsClick(btnSaveSettings); }); });
+    // Page "Settings": its folders of sets feed the lists of "Winamp bitmaps", and "Save
+    // settings" saves the lists' texts with the folders.
+    connect(TabSettings, &SettingsPage::setsFolderChanged, this, [this](SetList list) {
+        run([this, list] {
+            if (list == SetList::Templates) {
+                EditTemplateDirChange(TabSettings);
+            } else {
+                EditMaskDirChange(TabSettings);
+            }
+        });
+    });
+    connect(TabSettings, &SettingsPage::saveSettingsClicked, this,
+            [this] { run([this] { btnSaveSettingsClick(TabSettings); }); });
 
     wireColorTools();
 }

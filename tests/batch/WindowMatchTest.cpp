@@ -27,6 +27,7 @@
 namespace plimor::batch_test {
 namespace {
 
+using plimor_test::settingsPage;
 using plimor_test::ui;
 
 const std::string kTemplates = PLIMOR_SOURCE_DIR "/assets/Templates";
@@ -134,10 +135,11 @@ class WindowMatch : public ::testing::Test {
                    const fs::path& complete, const fs::path& archive) {
         TfrmMain& w = start();
         if (steps.templateSet) {
-            pickSet(ui(w).EditTemplateDir, ui(w).cmbTemplates, kTemplates, *steps.templateSet);
+            pickSet(settingsPage(w).EditTemplateDir, ui(w).cmbTemplates, kTemplates,
+                    *steps.templateSet);
         }
         if (steps.maskSet) {
-            pickSet(ui(w).EditMaskDir, ui(w).cmbMasks, kMasks, *steps.maskSet);
+            pickSet(settingsPage(w).EditMaskDir, ui(w).cmbMasks, kMasks, *steps.maskSet);
         }
         if (steps.mainPicture) {
             dialogs.openAnswers.push_back(qs(inputs / "picture.bmp"));

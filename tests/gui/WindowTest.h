@@ -21,6 +21,7 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/SettingsPage.h"
 #include "image/Bmp.h"
 #include "image/Raster.h"
 #include "tests/common/ScriptedDialogs.h"
@@ -130,6 +131,10 @@ class WindowTest : public ::testing::Test {
 
 inline TfrmMainControls& ui(TfrmMain& w) {
     return WindowTest::ui(w);
+}
+// The controls of a page.
+inline const SettingsPage::Controls& settingsPage(TfrmMain& w) {
+    return ui(w).TabSettings->controls();
 }
 inline plimor::SkinImageSet& imagesOf(TfrmMain& w) {
     return WindowTest::documentOf(w).images();

@@ -21,7 +21,7 @@ class VisualFilesTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         start();
-        ui(*window).EditWorkingdir->setText(files.path());
+        settingsPage(*window).EditWorkingdir->setText(files.path());
     }
 
     void setFour(Color background, Color grid, Color top, Color bottom) {

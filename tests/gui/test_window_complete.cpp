@@ -99,7 +99,7 @@ class CompleteSkinTest : public WindowTest {
 
 TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven) {
     TfrmMain& w = startWithSkin();
-    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString complete = path(QStringLiteral("complete"));
     // A file already there is replaced.
     writeBytes(complete + QStringLiteral("/pledit.bmp"), "old");
@@ -153,7 +153,7 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven)
 
 TEST_F(CompleteSkinTest, SaveSkinWritesAnArchiveOfTheCompleteSkin) {
     TfrmMain& w = startWithSkin();
-    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString archive = path(QStringLiteral("out/My Skin.wsz"));
     QDir().mkpath(path(QStringLiteral("out")));
     writeBytes(archive, "an earlier archive");
@@ -228,7 +228,7 @@ TEST_F(CompleteSkinTest, SavingLeavesEveryImageOfTheWindowAsItWas) {
 
 TEST_F(CompleteSkinTest, CancelWritesNothing) {
     TfrmMain& w = start();
-    ui(w).EditWorkingdir->setText(files.path());
+    settingsPage(w).EditWorkingdir->setText(files.path());
     ui(w).btnSaveArchive->click();
     ui(w).btnSaveComplete->click();
     EXPECT_EQ(dialogs.callsOf(Kind::Save).size(), 1u);

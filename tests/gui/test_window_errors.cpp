@@ -78,7 +78,7 @@ TEST_F(WindowTest, EachKeystrokeInAListIsAnEventOfItsOwn) {
     const QString templates = path(QStringLiteral("T"));
     writeBytes(templates + QStringLiteral("/bad/volume.bmp"), "not a bitmap, just some words");
     TfrmMain& w = create();
-    ui(w).EditTemplateDir->setText(templates);
+    settingsPage(w).EditTemplateDir->setText(templates);
     ui(w).cmbTemplates->setEditText(QString());
     QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("bad"));
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Bitmap image is not valid.")});

@@ -30,7 +30,7 @@ plimor::Raster pattern(int width, int height) {
 
 TEST_F(WindowTest, SaveAllWritesTheSevenFilesAtTheirImagesDepths) {
     TfrmMain& w = start();
-    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString target = path(QStringLiteral("skin"));
     QDir().mkpath(target);
     // Files already there are replaced.
@@ -96,7 +96,7 @@ TEST_F(WindowTest, SaveAllStopsAtTheFirstFailingFile) {
 
 TEST_F(WindowTest, LoadMainReplacesTheMainImageAndRegeneratesEverything) {
     TfrmMain& w = start();
-    ui(w).EditWorkingdir->setText(files.path());
+    settingsPage(w).EditWorkingdir->setText(files.path());
     const plimor::Raster picture = pattern(300, 120);
     const QString file = path(QStringLiteral("picture.BMP"));
     writeBmp(file, picture);
@@ -189,7 +189,7 @@ void saveAs(TfrmMain& w, TImage* image) {
 TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
     TfrmMain& w = start();
     ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
-    ui(w).EditWorkingdir->setText(files.path());
+    settingsPage(w).EditWorkingdir->setText(files.path());
     const QString typed = path(QStringLiteral("no extension"));
     dialogs.saveAnswers.push_back(typed);
     saveAs(w, ui(w).CButtons);

@@ -147,11 +147,11 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
         EXPECT_GE(label->width(), label->sizeHint().width());
     }
     // Label1: the product name and its release, then about lines every 16 pixels.
-    EXPECT_TRUE(ui(w).Label1->text().startsWith(QStringLiteral("Plimor ")));
-    EXPECT_EQ(ui(w).Label1->pos(), QPoint(24, 176));
-    ASSERT_FALSE(ui(w).aboutLines.isEmpty());
+    EXPECT_TRUE(settingsPage(w).Label1->text().startsWith(QStringLiteral("Plimor ")));
+    EXPECT_EQ(settingsPage(w).Label1->pos(), QPoint(24, 176));
+    ASSERT_FALSE(settingsPage(w).aboutLines.isEmpty());
     int top = 192;
-    for (QLabel* line : ui(w).aboutLines) {
+    for (QLabel* line : settingsPage(w).aboutLines) {
         EXPECT_EQ(line->pos(), QPoint(24, top));
         EXPECT_GE(line->width(), line->sizeHint().width());
         top += 16;
@@ -225,7 +225,8 @@ TEST_F(WindowTest, TheKeysNeverReachThePagesWithoutATab) {
 
 TEST_F(WindowTest, ExitShowsOnEveryPageAndThePageControlFollowsTheWindow) {
     TfrmMain& w = start();
-    for (QWidget* page : {ui(w).tabVisColor, ui(w).TabWinamp, ui(w).TabSettings}) {
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{ui(w).tabVisColor, ui(w).TabWinamp, ui(w).TabSettings}) {
         ui(w).PageControl1->setCurrentWidget(page);
         EXPECT_EQ(w.childAt(ui(w).btnExit->geometry().center()), ui(w).btnExit);
     }

@@ -27,10 +27,10 @@ TEST_F(WindowTest, StartUpReselectsTheStoredSetsIgnoringCase) {
     TfrmMain& w = start();
     EXPECT_TRUE(dialogs.errors().empty());
 
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QStringLiteral("/work"));
-    EXPECT_EQ(ui(w).EditWinampDir->text(), QStringLiteral("/winamp"));
-    EXPECT_EQ(ui(w).EditTemplateDir->text(), templates);
-    EXPECT_EQ(ui(w).EditMaskDir->text(), masks);
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QStringLiteral("/work"));
+    EXPECT_EQ(settingsPage(w).EditWinampDir->text(), QStringLiteral("/winamp"));
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), templates);
+    EXPECT_EQ(settingsPage(w).EditMaskDir->text(), masks);
     QStringList listed = entries(ui(w).cmbTemplates);
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("myset"), QStringLiteral("other")}));
@@ -57,18 +57,21 @@ TEST_F(WindowTest, AnUnknownStoredNameSelectsNothing) {
 
 TEST_F(WindowTest, SaveSettingsStoresTheSevenValues) {
     TfrmMain& w = start();
-    ui(w).EditWorkingdir->setText(QStringLiteral("/w"));
-    ui(w).EditMaskDir->setText(QStringLiteral("/m"));
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/w"));
+    settingsPage(w).EditMaskDir->setText(QStringLiteral("/m"));
     ui(w).cmbTemplates->setEditText(QStringLiteral("typed name"));
-    ui(w).btnSaveSettings->click();
+    settingsPage(w).btnSaveSettings->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quenlad"),
                      QStringLiteral("plimor"));
     const std::pair<const char*, QString> expected[] = {
-        {"WorkingDir", QStringLiteral("/w")}, {"TemplateDir", ui(w).EditTemplateDir->text()},
-        {"MaskDir", QStringLiteral("/m")},    {"WinampDir", QString()},
-        {"Version", QStringLiteral("0.03")},  {"Template", QStringLiteral("typed name")},
+        {"WorkingDir", QStringLiteral("/w")},
+        {"TemplateDir", settingsPage(w).EditTemplateDir->text()},
+        {"MaskDir", QStringLiteral("/m")},
+        {"WinampDir", QString()},
+        {"Version", QStringLiteral("0.03")},
+        {"Template", QStringLiteral("typed name")},
         {"Mask", QStringLiteral("default")},
     };
     for (const auto& [name, text] : expected) {
@@ -80,15 +83,15 @@ TEST_F(WindowTest, SaveSettingsStoresTheSevenValues) {
     EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("typed name"));
     window.reset();
     TfrmMain& again = start();
-    EXPECT_EQ(ui(again).EditWorkingdir->text(), QStringLiteral("/w"));
-    EXPECT_EQ(ui(again).EditMaskDir->text(), QStringLiteral("/m"));
+    EXPECT_EQ(settingsPage(again).EditWorkingdir->text(), QStringLiteral("/w"));
+    EXPECT_EQ(settingsPage(again).EditMaskDir->text(), QStringLiteral("/m"));
 }
 
 TEST_F(WindowTest, SettingsThatCannotBeWrittenAreReported) {
     TfrmMain& w = start();
     // A file where the store's folder belongs: nothing can be created there.
     writeBytes(config.path() + QStringLiteral("/quenlad"), "not a folder");
-    ui(w).btnSaveSettings->click();
+    settingsPage(w).btnSaveSettings->click();
     EXPECT_EQ(dialogs.errors(),
               std::vector<QString>{QStringLiteral("Failed to set data for 'WorkingDir'")});
 }

@@ -41,7 +41,7 @@ TEST_F(WindowTest, BuildingTheLayoutRunsNoHandlerButCreationSelectsTheFirstSlot)
 
     EXPECT_TRUE(dialogs.calls.empty());
     // Settings are not read before activation, nothing is cut or composed.
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QString());
     EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
     EXPECT_TRUE(imagesOf(w).imgButtons.empty());
     EXPECT_TRUE(imagesOf(w).CButtons.empty());
@@ -63,11 +63,11 @@ TEST_F(WindowTest, FirstRunWithoutSettingsComposesFromTheBuiltInImages) {
     const SkinImageSet builtin = SkinImageSet::builtin();
     EXPECT_TRUE(dialogs.errors().empty());
 
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QString());
-    EXPECT_EQ(ui(w).EditWinampDir->text(), QString());
-    EXPECT_EQ(ui(w).EditTemplateDir->text(),
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditWinampDir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(),
               qtPath(plimor::defaultTemplatesFolder(plimor::programFolder())));
-    EXPECT_EQ(ui(w).EditMaskDir->text(),
+    EXPECT_EQ(settingsPage(w).EditMaskDir->text(),
               qtPath(plimor::defaultMasksFolder(plimor::programFolder())));
     EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
     EXPECT_EQ(ui(w).cmbMasks->currentText(), QStringLiteral("default"));
@@ -116,8 +116,8 @@ TEST_F(WindowTest, ActivationRunsOnceAndNeverAgain) {
 
     deactivateAndReactivate(w);
 
-    EXPECT_EQ(ui(w).EditTemplateDir->text(), templates);
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), templates);
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QString());
     EXPECT_EQ(imagesOf(w).CButtons.raster.pixel(0, 0), plimor::Color(0x123456));
     EXPECT_EQ(imagesOf(w).imgVisColorMain.raster.pixel(0, 0), plimor::Color(0x654321));
     EXPECT_EQ(ui(w).clr9->Color(), plimor::Color(0x00FF00));
@@ -140,9 +140,9 @@ TEST_F(WindowTest, WrongTypeStopsStartUpForGood) {
     EXPECT_EQ(errors[0].message, QStringLiteral("Invalid data type for 'TemplateDir'"));
     EXPECT_EQ(errors[0].title, applicationTitle());
     // Reading stopped at the value: the edit before it is set, the later ones are not.
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QStringLiteral("/stored/work"));
-    EXPECT_EQ(ui(w).EditTemplateDir->text(), QString());
-    EXPECT_EQ(ui(w).EditMaskDir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QStringLiteral("/stored/work"));
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditMaskDir->text(), QString());
     // Nothing after ReadSettings ran: no regions, the sheets keep their built-in pictures.
     EXPECT_TRUE(imagesOf(w).imgButtons.empty());
     EXPECT_TRUE(imagesOf(w).CButtons.empty());

@@ -155,8 +155,11 @@ TEST_F(UndoTest, EveryChangeOfTheSkinIsOneStepThatUndoAndRedoRestoreExactly) {
              key(Qt::Key_V, Qt::ControlModifier);
          }},
         {"template set",
-         [&] { pickSet(ui(win).EditTemplateDir, ui(win).cmbTemplates, "Templates", "dark"); }},
-        {"mask set", [&] { pickSet(ui(win).EditMaskDir, ui(win).cmbMasks, "Masks", "neon"); }},
+         [&] {
+             pickSet(settingsPage(win).EditTemplateDir, ui(win).cmbTemplates, "Templates", "dark");
+         }},
+        {"mask set",
+         [&] { pickSet(settingsPage(win).EditMaskDir, ui(win).cmbMasks, "Masks", "neon"); }},
         {"Load main",
          [&] {
              dialogs.openAnswers.push_back(path(QStringLiteral("picture.bmp")));

@@ -30,36 +30,36 @@ class WiringTest : public WindowTest {
 
 TEST_F(WiringTest, AnEditsChangeRunsOnEveryRealChangeOnly) {
     TfrmMain& w = create();
-    ui(w).EditTemplateDir->setText(folderA);
+    settingsPage(w).EditTemplateDir->setText(folderA);
     EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("one")});
 
     // The same text again rescans nothing: an entry added by hand stays.
     ui(w).cmbTemplates->addItem(QStringLiteral("by hand"));
-    ui(w).EditTemplateDir->setText(folderA);
+    settingsPage(w).EditTemplateDir->setText(folderA);
     EXPECT_EQ(entries(ui(w).cmbTemplates).size(), 2);
 
     // A folder chosen with ".." that is the same text rescans nothing either.
     dialogs.folderAnswers.push_back(folderA);
-    ui(w).btnTemplateDir->click();
+    settingsPage(w).btnTemplateDir->click();
     EXPECT_EQ(entries(ui(w).cmbTemplates).size(), 2);
 
     // A different folder chosen with ".." rescans.
     dialogs.folderAnswers.push_back(folderB);
-    ui(w).btnTemplateDir->click();
-    EXPECT_EQ(ui(w).EditTemplateDir->text(), folderB);
+    settingsPage(w).btnTemplateDir->click();
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), folderB);
     EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("two")});
 
     // Each keystroke of the user rescans.
-    ui(w).EditTemplateDir->setText(path(QString()));
+    settingsPage(w).EditTemplateDir->setText(path(QString()));
     EXPECT_TRUE(entries(ui(w).cmbTemplates).isEmpty());
-    QTest::keyClicks(ui(w).EditTemplateDir, QStringLiteral("A"));
+    QTest::keyClicks(settingsPage(w).EditTemplateDir, QStringLiteral("A"));
     EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("one")});
-    QTest::keyClick(ui(w).EditTemplateDir, Qt::Key_Backspace);
+    QTest::keyClick(settingsPage(w).EditTemplateDir, Qt::Key_Backspace);
     EXPECT_TRUE(entries(ui(w).cmbTemplates).isEmpty());
 
     // The masks folder's edit rescans the mask list in the same way.
     writeBmp(folderA + QStringLiteral("/one/cbuttons.bmp"), solid(136, 36, 0));
-    ui(w).EditMaskDir->setText(folderA);
+    settingsPage(w).EditMaskDir->setText(folderA);
     EXPECT_EQ(entries(ui(w).cmbMasks), QStringList{QStringLiteral("one")});
 }
 
@@ -74,7 +74,7 @@ TEST_F(WiringTest, AListsChangeRunsOnlyForTheUsersPickingAndTyping) {
     const plimor::SkinImageSet before = imagesOf(w);
 
     // What the program does to the list runs nothing.
-    ui(w).EditTemplateDir->setText(templates);
+    settingsPage(w).EditTemplateDir->setText(templates);
     ASSERT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("a")});
     ui(w).cmbTemplates->setCurrentIndex(0);
     ui(w).cmbTemplates->setEditText(QStringLiteral("abc"));
@@ -99,7 +99,7 @@ TEST_F(WiringTest, AListsChangeRunsOnlyForTheUsersPickingAndTyping) {
 
 TEST_F(WiringTest, PickingAnEntryWithTheKeysLoadsIt) {
     TfrmMain& w = create();
-    ui(w).EditTemplateDir->setText(folderA);
+    settingsPage(w).EditTemplateDir->setText(folderA);
     ASSERT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
     QTest::keyClick(ui(w).cmbTemplates, Qt::Key_Down);
     EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("one"));
@@ -108,10 +108,10 @@ TEST_F(WiringTest, PickingAnEntryWithTheKeysLoadsIt) {
 
 TEST_F(WiringTest, TheTypedTextSurvivesARescan) {
     TfrmMain& w = create();
-    ui(w).EditTemplateDir->setText(folderA);
+    settingsPage(w).EditTemplateDir->setText(folderA);
     ui(w).cmbTemplates->setEditText(QString());
     QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("zz"));
-    ui(w).EditTemplateDir->setText(folderB);
+    settingsPage(w).EditTemplateDir->setText(folderB);
     EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("two")});
     EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("zz"));
     EXPECT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
@@ -133,10 +133,10 @@ TEST_F(WindowTest, CheckingARadioButtonFromCodeRunsItsClick) {
 TEST_F(WindowTest, TheFourFolderButtonsChooseFoldersThroughTheDialog) {
     TfrmMain& w = create();
     const std::pair<QPushButton*, QLineEdit*> rows[] = {
-        {ui(w).btnWorkingDir, ui(w).EditWorkingdir},
-        {ui(w).btnWinampDir, ui(w).EditWinampDir},
-        {ui(w).btnTemplateDir, ui(w).EditTemplateDir},
-        {ui(w).Button1, ui(w).EditMaskDir},
+        {settingsPage(w).btnWorkingDir, settingsPage(w).EditWorkingdir},
+        {settingsPage(w).btnWinampDir, settingsPage(w).EditWinampDir},
+        {settingsPage(w).btnTemplateDir, settingsPage(w).EditTemplateDir},
+        {settingsPage(w).Button1, settingsPage(w).EditMaskDir},
     };
     for (const auto& [button, edit] : rows) {
         SCOPED_TRACE(button->objectName().toStdString());
