@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/MainWindow.h"
 #include "app/SettingsPage.h"
+#include "app/SheetsPage.h"
 
 #include "app/picture/PictureReader.h"
 
@@ -97,6 +98,7 @@ void TfrmMain::refreshImages() {
     for (TImage* control : imageControls_) {
         control->refresh();
     }
+    TabWinamp->refresh();
     refreshSlots();
     if (tabPlayer != nullptr) {
         tabPlayer->refresh();
@@ -215,26 +217,10 @@ void TfrmMain::btnLoadClick(QObject* Sender) {
     loadMainPicture(*name, Sender);
 }
 
-void TfrmMain::btnSaveClick(QObject*) {
-    const std::optional<QString> folder = dialogs_.chooseFolder(
-        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), TabSettings->workingFolder());
-    if (!folder) {
-        return;
-    }
-    plimor::saveAllSheets(document_.images(),
-                          plimor::withoutTrailingSeparators(localPath(*folder)));
+void TfrmMain::btnSaveClick(QObject* Sender) {
+    TabWinamp->btnSaveClick(Sender);
 }
 
-void TfrmMain::mnuSaveClick(QObject*) {
-    auto* control = qobject_cast<TImage*>(PopupComponent);
-    if (control == nullptr) {
-        return;
-    }
-    const std::optional<QString> name =
-        dialogs_.saveFile(this, QString::fromLatin1(dlgSaveFilter), TabSettings->workingFolder(),
-                          control->objectName() + QStringLiteral(".bmp"));
-    if (!name) {
-        return;
-    }
-    plimor::saveBmpFile(control->image().raster, localPath(*name));
+void TfrmMain::mnuSaveClick(QObject* Sender) {
+    TabWinamp->mnuSaveClick(Sender);
 }

@@ -48,8 +48,6 @@ class TfrmMain : public QWidget, private TfrmMainControls {
 
     // ---- Non-visual components ----
     // dlgOpen's filter is plimor::mainPictureFilter(): every picture first, then bitmaps.
-    static constexpr const char* dlgSaveFilter = "Bitmaps|*.bmp";
-    static constexpr const char* dlgSkinArchiveFilter = "Winamp skin|*.wsz";
     static constexpr const char* OdlViscolorFilter = "viscolor|viscolor.txt";
 
     // ---- Start-up and exit ----
@@ -78,9 +76,6 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void btnLoadClick(QObject* Sender);
     void btnSaveClick(QObject* Sender);
     void mnuSaveClick(QObject* Sender);
-    // The complete skin: as one archive, or as files in a folder (MainWindowSkinFiles.cpp).
-    void btnSaveArchiveClick(QObject* Sender);
-    void btnSaveCompleteClick(QObject* Sender);
 
     // ---- Pictures of any format, by dialog, drop or command line (MainWindowPicture.cpp) ----
     // "Load main" once the file is chosen: read the picture; when it is not 275 x 116, ask
@@ -194,9 +189,6 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     // Builds one page of the layout.
     void buildWindow();
     void buildVisColorPage();
-    void buildMainPage();
-    void buildWinampPage();
-    void buildMaskPage();
     void wireEvents();
     // The colour tools of the "VisColor" page and the window's place on the desktop.
     void buildColorTools();
@@ -232,7 +224,6 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     Environment env_{*this};
     TColorBox* SelectedColorBox = nullptr;
     plimor::Color ColorDialogColor = plimor::kBlack;  // the colour last confirmed in the dialog
-    QObject* PopupComponent = nullptr;                // the image the popup menu was opened on
 
     Dialogs& dialogs_;
     bool syncingSlots_ = false;  // the boxes are being shown the document's colours

@@ -21,6 +21,7 @@ class QSlider;
 class QTabWidget;
 class QWidget;
 class PlayerPage;
+class SheetsPage;
 class SettingsPage;
 
 // The controls of the main window, one struct per page, under the names the layout gives
@@ -36,13 +37,10 @@ struct TfrmMainFrameControls {
 
     QWidget* tabVisColor = nullptr;
     QWidget* TabMain = nullptr;
-    QWidget* TabWinamp = nullptr;
+    SheetsPage* TabWinamp = nullptr;
     QWidget* TabMask = nullptr;
     SettingsPage* TabSettings = nullptr;
     PlayerPage* tabPlayer = nullptr;  // the player drawn from the images, after the others
-
-    QMenu* pmnSave = nullptr;
-    QAction* mnuSave = nullptr;
 };
 
 // Page "VisColor".
@@ -84,66 +82,8 @@ struct TfrmMainVisColorPage {
     std::array<QLabel*, 3> contrastMarks{};
 };
 
-// Page "Main image" (no tab).
-struct TfrmMainMainPage {
-    QGroupBox* boxMain = nullptr;
-    QGroupBox* boxButtons = nullptr;
-    TImage* imgMain = nullptr;
-    TImage* imgTitle = nullptr;
-    TImage* imgMenu = nullptr;
-    TImage* imgMono = nullptr;
-    TImage* imgSter = nullptr;
-    TImage* imgVolume = nullptr;
-    TImage* imgEQ = nullptr;
-    TImage* imgPosbar = nullptr;
-    TImage* imgButtons = nullptr;
-    TImage* imgEject = nullptr;
-    TImage* imgShuffle = nullptr;
-    TImage* imgReplay = nullptr;
-};
-
-// Page "Winamp bitmaps".
-struct TfrmMainWinampPage {
-    QGroupBox* GroupBox2 = nullptr;
-    QComboBox* cmbTemplates = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QComboBox* cmbMasks = nullptr;
-    QGroupBox* boxTitleBMP = nullptr;
-    TImage* titlebar = nullptr;
-    QGroupBox* boxPosbarBMP = nullptr;
-    TImage* Posbar = nullptr;
-    QGroupBox* boxShufRepBMP = nullptr;
-    TImage* shufrep = nullptr;
-    QGroupBox* boxButtonsBMP = nullptr;
-    TImage* CButtons = nullptr;
-    QGroupBox* boxMonostereoBMP = nullptr;
-    TImage* monoster = nullptr;
-    QGroupBox* boxVolumeBMP = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    TImage* volume = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnSaveArchive = nullptr;   // the skin archive (.wsz)
-    QPushButton* btnSaveComplete = nullptr;  // every file of the complete skin into a folder
-};
-
-// Page "Masks" (no tab).
-struct TfrmMainMaskPage {
-    QGroupBox* boxMaskshufrep = nullptr;
-    TImage* imgMaskShufRep = nullptr;
-    QGroupBox* boxMaskTitleBar = nullptr;
-    TImage* imgMaskTitleBar = nullptr;
-    QGroupBox* boxMaskMonoster = nullptr;
-    TImage* imgMaskMonoSter = nullptr;
-    QGroupBox* boxMaskCButtons = nullptr;
-    TImage* imgMaskcbuttons = nullptr;
-};
-
 // Every control of the window.
-struct TfrmMainControls : TfrmMainFrameControls,
-                          TfrmMainVisColorPage,
-                          TfrmMainMainPage,
-                          TfrmMainWinampPage,
-                          TfrmMainMaskPage {};
+struct TfrmMainControls : TfrmMainFrameControls, TfrmMainVisColorPage {};
 
 // The colour slots' boxes and the radio buttons that select them, in slot order: slot
 // i + 1 at index i, as in plimor::kColorSlots (viscolor/Slots.h).

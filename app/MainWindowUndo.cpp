@@ -4,23 +4,23 @@
 // sees the window only through what it captures and restores, and the two commands with
 // their keys.
 #include <QAction>
-#include <QComboBox>
 #include <QKeySequence>
 #include <QUndoStack>
 
 #include "app/MainWindow.h"
+#include "app/SheetsPage.h"
 #include "app/UndoHistory.h"
 
 void TfrmMain::buildUndo() {
     undo_ = new UndoHistory(
         document_,
         [this] {
-            return UndoHistory::WindowState{cmbTemplates->currentText(), cmbMasks->currentText()};
+            return UndoHistory::WindowState{TabWinamp->setText(SetList::Templates),
+                                            TabWinamp->setText(SetList::Masks)};
         },
         [this](const UndoHistory::WindowState& state) {
-            // Setting a list's text from code runs no change event.
-            cmbTemplates->setEditText(state.templateText);
-            cmbMasks->setEditText(state.maskText);
+            TabWinamp->showSetText(SetList::Templates, state.templateText);
+            TabWinamp->showSetText(SetList::Masks, state.maskText);
             refreshImages();
         },
         this);

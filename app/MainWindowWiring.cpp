@@ -109,40 +109,6 @@ void TfrmMain::wireEvents() {
     connect(btnSaveVisual, &QPushButton::clicked, this,
             [this] { run([this] { btnSaveVisualClick(btnSaveVisual); }); });
 
-    // Page "Winamp bitmaps". A list's change runs only for the user's picking or typing.
-    connect(cmbTemplates, &QComboBox::textActivated, this, [this] {
-        run([this] {
-            recordChange(tr("Choose template"), [this] { cmbTemplatesChange(cmbTemplates); });
-        });
-    });
-    connect(cmbTemplates->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        run([this] {
-            recordChange(tr("Choose template"), [this] { cmbTemplatesChange(cmbTemplates); });
-        });
-    });
-    connect(cmbMasks, &QComboBox::textActivated, this, [this] {
-        run([this] { recordChange(tr("Choose mask"), [this] { cmbMasksChange(cmbMasks); }); });
-    });
-    connect(cmbMasks->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        run([this] { recordChange(tr("Choose mask"), [this] { cmbMasksChange(cmbMasks); }); });
-    });
-    connect(btnSave, &QPushButton::clicked, this,
-            [this] { run([this] { btnSaveClick(btnSave); }); });
-    connect(btnSaveArchive, &QPushButton::clicked, this,
-            [this] { run([this] { btnSaveArchiveClick(btnSaveArchive); }); });
-    connect(btnSaveComplete, &QPushButton::clicked, this,
-            [this] { run([this] { btnSaveCompleteClick(btnSaveComplete); }); });
-
-    // The popup menu of the sheets and the masks.
-    for (TImage* image : {titlebar, Posbar, shufrep, CButtons, monoster, volume, imgMaskShufRep,
-                          imgMaskTitleBar, imgMaskMonoSter, imgMaskcbuttons}) {
-        connect(image, &TImage::popupRequested, this, [this, image](const QPoint& pos) {
-            PopupComponent = image;
-            pmnSave->popup(pos);
-        });
-    }
-    connect(mnuSave, &QAction::triggered, this, [this] { run([this] { mnuSaveClick(mnuSave); }); });
-
     // Page "Settings": its folders of sets feed the lists of "Winamp bitmaps", and "Save
     // settings" saves the lists' texts with the folders.
     connect(TabSettings, &SettingsPage::setsFolderChanged, this, [this](SetList list) {

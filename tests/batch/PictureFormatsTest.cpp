@@ -27,6 +27,7 @@ namespace plimor::batch_test {
 namespace {
 
 using plimor_test::imagesOf;
+using plimor_test::sheetsPage;
 using plimor_test::ui;
 
 struct Format {
@@ -150,7 +151,7 @@ class PictureFormats : public ::testing::Test {
         EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Fit).size(), fit ? 1u : 0u);
         fs::create_directories(out);
         dialogs.folderAnswers.push_back(qs(out.string()));
-        ui(*window).btnSave->click();
+        sheetsPage(*window).btnSave->click();
         return loadBmpFile((out / "main.bmp").string());
     }
 

@@ -28,6 +28,7 @@ namespace plimor::batch_test {
 namespace {
 
 using plimor_test::settingsPage;
+using plimor_test::sheetsPage;
 using plimor_test::ui;
 
 const std::string kTemplates = PLIMOR_SOURCE_DIR "/assets/Templates";
@@ -135,11 +136,11 @@ class WindowMatch : public ::testing::Test {
                    const fs::path& complete, const fs::path& archive) {
         TfrmMain& w = start();
         if (steps.templateSet) {
-            pickSet(settingsPage(w).EditTemplateDir, ui(w).cmbTemplates, kTemplates,
+            pickSet(settingsPage(w).EditTemplateDir, sheetsPage(w).cmbTemplates, kTemplates,
                     *steps.templateSet);
         }
         if (steps.maskSet) {
-            pickSet(settingsPage(w).EditMaskDir, ui(w).cmbMasks, kMasks, *steps.maskSet);
+            pickSet(settingsPage(w).EditMaskDir, sheetsPage(w).cmbMasks, kMasks, *steps.maskSet);
         }
         if (steps.mainPicture) {
             dialogs.openAnswers.push_back(qs(inputs / "picture.bmp"));
@@ -160,14 +161,14 @@ class WindowMatch : public ::testing::Test {
         }
         fs::create_directories(out);
         dialogs.folderAnswers.push_back(qs(out.string()));
-        ui(w).btnSave->click();
+        sheetsPage(w).btnSave->click();
         dialogs.folderAnswers.push_back(qs(out.string()));
         ui(w).btnSaveVisual->click();
         fs::create_directories(complete);
         dialogs.folderAnswers.push_back(qs(complete.string()));
-        ui(w).btnSaveComplete->click();
+        sheetsPage(w).btnSaveComplete->click();
         dialogs.saveAnswers.push_back(qs(archive.string()));
-        ui(w).btnSaveArchive->click();
+        sheetsPage(w).btnSaveArchive->click();
         EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors().front().toStdString();
         EXPECT_TRUE(dialogs.openAnswers.empty() && dialogs.colorAnswers.empty() &&
                     dialogs.folderAnswers.empty() && dialogs.saveAnswers.empty());

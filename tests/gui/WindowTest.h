@@ -22,6 +22,7 @@
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
 #include "app/SettingsPage.h"
+#include "app/SheetsPage.h"
 #include "image/Bmp.h"
 #include "image/Raster.h"
 #include "tests/common/ScriptedDialogs.h"
@@ -74,7 +75,7 @@ class WindowTest : public ::testing::Test {
     static TfrmMainControls& ui(TfrmMain& w) { return w; }
     static plimor::SkinDocument& documentOf(TfrmMain& w) { return w.document_; }
     static TColorBox* selectedColorBox(const TfrmMain& w) { return w.SelectedColorBox; }
-    static QObject* popupComponent(const TfrmMain& w) { return w.PopupComponent; }
+    static QObject* popupComponent(TfrmMain& w) { return ui(w).TabWinamp->popupComponent(); }
 
   protected:
     void SetUp() override {
@@ -135,6 +136,9 @@ inline TfrmMainControls& ui(TfrmMain& w) {
 // The controls of a page.
 inline const SettingsPage::Controls& settingsPage(TfrmMain& w) {
     return ui(w).TabSettings->controls();
+}
+inline const SheetsPage::Controls& sheetsPage(TfrmMain& w) {
+    return ui(w).TabWinamp->controls();
 }
 inline plimor::SkinImageSet& imagesOf(TfrmMain& w) {
     return WindowTest::documentOf(w).images();

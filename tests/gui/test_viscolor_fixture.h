@@ -30,6 +30,7 @@ using plimor_test::imagesOf;
 using plimor_test::originalsOf;
 using plimor_test::randomOf;
 using plimor_test::settingsPage;
+using plimor_test::sheetsPage;
 using plimor_test::ui;
 
 inline constexpr Color kBuiltinBackground = makeColor(8, 8, 168);

@@ -88,12 +88,12 @@ class CompleteSkinTest : public WindowTest {
     void saveComplete(TfrmMain& w, const QString& folder) {
         QDir().mkpath(folder);
         dialogs.folderAnswers.push_back(folder);
-        ui(w).btnSaveComplete->click();
+        sheetsPage(w).btnSaveComplete->click();
     }
 
     void saveArchive(TfrmMain& w, const QString& name) {
         dialogs.saveAnswers.push_back(name);
-        ui(w).btnSaveArchive->click();
+        sheetsPage(w).btnSaveArchive->click();
     }
 };
 
@@ -107,7 +107,7 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven)
     const QString saved = path(QStringLiteral("saved"));
     QDir().mkpath(saved);
     dialogs.folderAnswers.push_back(saved);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     dialogs.folderAnswers.push_back(saved);
     ui(w).btnSaveVisual->click();
     EXPECT_TRUE(dialogs.errors().empty());
@@ -147,7 +147,7 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven)
     const QString sevenOnly = path(QStringLiteral("seven"));
     QDir().mkpath(sevenOnly);
     dialogs.folderAnswers.push_back(sevenOnly);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     EXPECT_EQ(folderEntries(sevenOnly), sorted(kSaveAllFiles));
 }
 
@@ -229,8 +229,8 @@ TEST_F(CompleteSkinTest, SavingLeavesEveryImageOfTheWindowAsItWas) {
 TEST_F(CompleteSkinTest, CancelWritesNothing) {
     TfrmMain& w = start();
     settingsPage(w).EditWorkingdir->setText(files.path());
-    ui(w).btnSaveArchive->click();
-    ui(w).btnSaveComplete->click();
+    sheetsPage(w).btnSaveArchive->click();
+    sheetsPage(w).btnSaveComplete->click();
     EXPECT_EQ(dialogs.callsOf(Kind::Save).size(), 1u);
     EXPECT_EQ(dialogs.callsOf(Kind::Folder).size(), 1u);
     EXPECT_TRUE(dialogs.errors().empty());
@@ -272,7 +272,7 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinStopsAtTheFirstFileItCannotWrite) {
     dialogs.calls.clear();
     const QString missing = path(QStringLiteral("missing"));
     dialogs.folderAnswers.push_back(missing);
-    ui(w).btnSaveComplete->click();
+    sheetsPage(w).btnSaveComplete->click();
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      missing + QStringLiteral("/main.bmp.")});
     EXPECT_FALSE(QFileInfo::exists(missing));
@@ -283,11 +283,11 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinStopsAtTheFirstFileItCannotWrite) {
 TEST_F(CompleteSkinTest, TheCommandsSitBesideSaveAllWithTheirWholeText) {
     TfrmMain& w = start();
     ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
-    const std::array<QPushButton*, 3> row = {ui(w).btnSaveArchive, ui(w).btnSaveComplete,
-                                             ui(w).btnSave};
-    EXPECT_EQ(ui(w).btnSaveArchive->text(), QStringLiteral("Save skin..."));
-    EXPECT_EQ(ui(w).btnSaveComplete->text(), QStringLiteral("Save complete skin"));
-    EXPECT_EQ(ui(w).btnSave->geometry(), QRect(353, 361, 75, 25));
+    const std::array<QPushButton*, 3> row = {sheetsPage(w).btnSaveArchive,
+                                             sheetsPage(w).btnSaveComplete, sheetsPage(w).btnSave};
+    EXPECT_EQ(sheetsPage(w).btnSaveArchive->text(), QStringLiteral("Save skin..."));
+    EXPECT_EQ(sheetsPage(w).btnSaveComplete->text(), QStringLiteral("Save complete skin"));
+    EXPECT_EQ(sheetsPage(w).btnSave->geometry(), QRect(353, 361, 75, 25));
     for (std::size_t i = 0; i < row.size(); ++i) {
         QPushButton* button = row[i];
         SCOPED_TRACE(button->objectName().toStdString());
@@ -295,7 +295,7 @@ TEST_F(CompleteSkinTest, TheCommandsSitBesideSaveAllWithTheirWholeText) {
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(button->y(), 361);
         EXPECT_EQ(button->height(), 25);
-        if (button != ui(w).btnSave) {
+        if (button != sheetsPage(w).btnSave) {
             EXPECT_GE(button->width(), button->sizeHint().width());
         }
         EXPECT_GE(button->x(), 0);

@@ -36,7 +36,7 @@ TEST_F(WindowTest, SaveAllWritesTheSevenFilesAtTheirImagesDepths) {
     // Files already there are replaced.
     writeBytes(target + QStringLiteral("/main.bmp"), "old");
     dialogs.folderAnswers.push_back(target);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Folder);
@@ -76,7 +76,7 @@ TEST_F(WindowTest, SaveAllStopsAtTheFirstFailingFile) {
     // A folder in the place of the third file makes it impossible to create.
     QDir().mkpath(target + QStringLiteral("/cButtons.bmp"));
     dialogs.folderAnswers.push_back(target);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
 
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      target + QStringLiteral("/cButtons.bmp.")});
@@ -89,7 +89,7 @@ TEST_F(WindowTest, SaveAllStopsAtTheFirstFailingFile) {
     // A cancelled dialog writes nothing and says nothing.
     const QString other = path(QStringLiteral("other"));
     QDir().mkpath(other);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     EXPECT_TRUE(QDir(other).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(dialogs.errors().size(), 1u);
 }
@@ -182,8 +182,8 @@ void saveAs(TfrmMain& w, TImage* image) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
                             image->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(image, &event);
-    ui(w).pmnSave->hide();
-    ui(w).mnuSave->trigger();
+    sheetsPage(w).pmnSave->hide();
+    sheetsPage(w).mnuSave->trigger();
 }
 
 TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
@@ -192,7 +192,7 @@ TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
     settingsPage(w).EditWorkingdir->setText(files.path());
     const QString typed = path(QStringLiteral("no extension"));
     dialogs.saveAnswers.push_back(typed);
-    saveAs(w, ui(w).CButtons);
+    saveAs(w, sheetsPage(w).CButtons);
 
     const auto calls = dialogs.callsOf(Kind::Save);
     ASSERT_EQ(calls.size(), 1u);
@@ -205,9 +205,9 @@ TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
 
     // Each image proposes its own control's name; a mask is written as it is.
     const std::pair<TImage*, QString> rows[] = {
-        {ui(w).volume, QStringLiteral("volume.bmp")},
-        {ui(w).titlebar, QStringLiteral("titlebar.bmp")},
-        {ui(w).imgMaskTitleBar, QStringLiteral("imgMaskTitleBar.bmp")},
+        {sheetsPage(w).volume, QStringLiteral("volume.bmp")},
+        {sheetsPage(w).titlebar, QStringLiteral("titlebar.bmp")},
+        {sheetsPage(w).imgMaskTitleBar, QStringLiteral("imgMaskTitleBar.bmp")},
     };
     for (const auto& [image, preset] : rows) {
         dialogs.calls.clear();
@@ -223,7 +223,7 @@ TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
     dialogs.calls.clear();
     const QString impossible = path(QStringLiteral("missing folder/x.bmp"));
     dialogs.saveAnswers.push_back(impossible);
-    saveAs(w, ui(w).Posbar);
+    saveAs(w, sheetsPage(w).Posbar);
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      impossible + QLatin1Char('.')});
 }
@@ -239,7 +239,7 @@ TEST_F(WindowTest, SaveAllReplacesFilesWhateverTheLetterCaseOfTheirNames) {
     writeBytes(folder + QStringLiteral("/CBUTTONS.BMP"), "stale");
     writeBytes(folder + QStringLiteral("/Main.bmp.bak"), "other");
     dialogs.folderAnswers.push_back(folder);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     EXPECT_TRUE(dialogs.errors().empty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               (QStringList{"CBUTTONS.BMP", "Main.bmp.bak", "main.bmp", "monoster.bmp", "posbar.bmp",

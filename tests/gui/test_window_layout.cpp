@@ -200,7 +200,7 @@ TEST_F(WindowTest, SixPagesFourTabs) {
     EXPECT_TRUE(ui(w).PageControl1->isTabVisible(5));
     EXPECT_EQ(ui(w).PageControl1->currentWidget(), ui(w).tabVisColor);
     // The working pages keep their images.
-    EXPECT_EQ(ui(w).imgMain->parentWidget(), ui(w).boxMain);
+    EXPECT_EQ(sheetsPage(w).imgMain->parentWidget(), sheetsPage(w).boxMain);
     EXPECT_FALSE(imagesOf(w).imgMain.empty());
 }
 
@@ -234,17 +234,17 @@ TEST_F(WindowTest, ExitShowsOnEveryPageAndThePageControlFollowsTheWindow) {
     QTest::qWait(10);
     EXPECT_EQ(ui(w).PageControl1->geometry(), QRect(0, 0, 800, 600));
     EXPECT_EQ(ui(w).btnExit->geometry(), QRect(442, 385, 75, 25));
-    EXPECT_EQ(ui(w).btnSave->geometry(), QRect(353, 361, 75, 25));
+    EXPECT_EQ(sheetsPage(w).btnSave->geometry(), QRect(353, 361, 75, 25));
 }
 
 TEST_F(WindowTest, TheVolumeSheetScrollsVerticallyOnly) {
     TfrmMain& w = start();
     ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
     QTest::qWait(10);
-    EXPECT_EQ(ui(w).ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(ui(w).ScrollBox1->frameShape(), QFrame::NoFrame);
-    EXPECT_GE(ui(w).ScrollBox1->verticalScrollBar()->maximum(), 433 - 308);
-    EXPECT_EQ(ui(w).volume->parentWidget(), ui(w).ScrollBox1->widget());
+    EXPECT_EQ(sheetsPage(w).ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(sheetsPage(w).ScrollBox1->frameShape(), QFrame::NoFrame);
+    EXPECT_GE(sheetsPage(w).ScrollBox1->verticalScrollBar()->maximum(), 433 - 308);
+    EXPECT_EQ(sheetsPage(w).volume->parentWidget(), sheetsPage(w).ScrollBox1->widget());
 }
 
 TEST_F(WindowTest, MaskControlsShowTheirKeyColourTransparent) {
@@ -257,35 +257,36 @@ TEST_F(WindowTest, MaskControlsShowTheirKeyColourTransparent) {
     EXPECT_EQ(plain.pixel(0, 0), qRgb(255, 0, 0));
 
     TfrmMain& w = create();
-    for (TImage* control : {ui(w).imgMaskcbuttons, ui(w).imgMaskShufRep, ui(w).imgMaskMonoSter,
-                            ui(w).imgMaskTitleBar}) {
+    for (TImage* control : {sheetsPage(w).imgMaskcbuttons, sheetsPage(w).imgMaskShufRep,
+                            sheetsPage(w).imgMaskMonoSter, sheetsPage(w).imgMaskTitleBar}) {
         EXPECT_TRUE(control->keyTransparent()) << control->objectName().toStdString();
     }
-    EXPECT_FALSE(ui(w).CButtons->keyTransparent());
+    EXPECT_FALSE(sheetsPage(w).CButtons->keyTransparent());
 }
 
 TEST_F(WindowTest, OnlySheetsAndMasksOfferSaveAs) {
     TfrmMain& w = start();
-    ASSERT_EQ(ui(w).pmnSave->actions().size(), 1);
-    EXPECT_EQ(ui(w).mnuSave->text(), QStringLiteral("Save as"));
+    ASSERT_EQ(sheetsPage(w).pmnSave->actions().size(), 1);
+    EXPECT_EQ(sheetsPage(w).mnuSave->text(), QStringLiteral("Save as"));
 
     ui(w).PageControl1->setCurrentWidget(ui(w).tabVisColor);
     for (TImage* image : {ui(w).imgVisColorMain, ui(w).imgVisColorExample, ui(w).imgText}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 image->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(image, &event);
-        EXPECT_FALSE(ui(w).pmnSave->isVisible()) << image->objectName().toStdString();
+        EXPECT_FALSE(sheetsPage(w).pmnSave->isVisible()) << image->objectName().toStdString();
     }
     ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
-    for (TImage* image : {ui(w).titlebar, ui(w).Posbar, ui(w).shufrep, ui(w).CButtons,
-                          ui(w).monoster, ui(w).volume, ui(w).imgMaskShufRep, ui(w).imgMaskTitleBar,
-                          ui(w).imgMaskMonoSter, ui(w).imgMaskcbuttons}) {
+    for (TImage* image : {sheetsPage(w).titlebar, sheetsPage(w).Posbar, sheetsPage(w).shufrep,
+                          sheetsPage(w).CButtons, sheetsPage(w).monoster, sheetsPage(w).volume,
+                          sheetsPage(w).imgMaskShufRep, sheetsPage(w).imgMaskTitleBar,
+                          sheetsPage(w).imgMaskMonoSter, sheetsPage(w).imgMaskcbuttons}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 image->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(image, &event);
-        EXPECT_TRUE(ui(w).pmnSave->isVisible()) << image->objectName().toStdString();
+        EXPECT_TRUE(sheetsPage(w).pmnSave->isVisible()) << image->objectName().toStdString();
         EXPECT_EQ(popupComponent(w), image);
-        ui(w).pmnSave->hide();
+        sheetsPage(w).pmnSave->hide();
     }
 }
 
@@ -334,10 +335,10 @@ TEST_F(WindowTest, ImageControlsShowTheirImageUnscaledAtTheTopLeft) {
     plimor::Raster mask = solid(136, 36, 0x0000FF);
     mask.setPixel(10, 10, 0x00FF00);
     imagesOf(w).imgMaskcbuttons.raster = mask;
-    ui(w).imgMaskcbuttons->refresh();
+    sheetsPage(w).imgMaskcbuttons->refresh();
     ui(w).PageControl1->setCurrentWidget(ui(w).TabMask);
-    std::tie(with, without) = withAndWithout(w, ui(w).imgMaskcbuttons);
-    const QPoint maskOrigin = ui(w).imgMaskcbuttons->mapTo(&w, QPoint(0, 0));
+    std::tie(with, without) = withAndWithout(w, sheetsPage(w).imgMaskcbuttons);
+    const QPoint maskOrigin = sheetsPage(w).imgMaskcbuttons->mapTo(&w, QPoint(0, 0));
     EXPECT_EQ(with.pixel(maskOrigin + QPoint(10, 10)), qRgb(0, 255, 0));
     EXPECT_EQ(with.pixel(maskOrigin + QPoint(20, 20)), without.pixel(maskOrigin + QPoint(20, 20)));
 }

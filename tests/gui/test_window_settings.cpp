@@ -31,11 +31,11 @@ TEST_F(WindowTest, StartUpReselectsTheStoredSetsIgnoringCase) {
     EXPECT_EQ(settingsPage(w).EditWinampDir->text(), QStringLiteral("/winamp"));
     EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), templates);
     EXPECT_EQ(settingsPage(w).EditMaskDir->text(), masks);
-    QStringList listed = entries(ui(w).cmbTemplates);
+    QStringList listed = entries(sheetsPage(w).cmbTemplates);
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("myset"), QStringLiteral("other")}));
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("myset"));
-    EXPECT_EQ(ui(w).cmbMasks->currentText(), QStringLiteral("bold"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("myset"));
+    EXPECT_EQ(sheetsPage(w).cmbMasks->currentText(), QStringLiteral("bold"));
     // The set's files were loaded; composition draws over rows 0 to 419 only.
     EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 430), plimor::Color(0x0000FF));
     EXPECT_EQ(imagesOf(w).imgMaskcbuttons.raster, buttonsMask);
@@ -48,9 +48,9 @@ TEST_F(WindowTest, AnUnknownStoredNameSelectsNothing) {
     store({{"TemplateDir", templates}, {"Template", QStringLiteral("gone")}});
     TfrmMain& w = start();
     const plimor::SkinImageSet builtin = plimor::SkinImageSet::builtin();
-    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("default")});
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
-    EXPECT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("default")});
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentIndex(), -1);
     // The listed "default" set is not loaded until the user picks it.
     EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 430), builtin.volume.raster.pixel(0, 430));
 }
@@ -59,7 +59,7 @@ TEST_F(WindowTest, SaveSettingsStoresTheSevenValues) {
     TfrmMain& w = start();
     settingsPage(w).EditWorkingdir->setText(QStringLiteral("/w"));
     settingsPage(w).EditMaskDir->setText(QStringLiteral("/m"));
-    ui(w).cmbTemplates->setEditText(QStringLiteral("typed name"));
+    sheetsPage(w).cmbTemplates->setEditText(QStringLiteral("typed name"));
     settingsPage(w).btnSaveSettings->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
@@ -80,7 +80,7 @@ TEST_F(WindowTest, SaveSettingsStoresTheSevenValues) {
         EXPECT_EQ(stored.value(QString::fromLatin1(name)).toString(), text);
     }
     // Saving changes nothing in the window, and a second run reads the values back.
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("typed name"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("typed name"));
     window.reset();
     TfrmMain& again = start();
     EXPECT_EQ(settingsPage(again).EditWorkingdir->text(), QStringLiteral("/w"));
@@ -109,9 +109,9 @@ TEST_F(WindowTest, ATemplateSetWithACorruptTitleBarStopsAfterTheVolume) {
     // Mark a sheet where composition would draw: it must not be regenerated.
     imagesOf(w).CButtons.raster.setPixel(0, 0, 0x123456);
     const plimor::SkinImageSet before = imagesOf(w);
-    QTest::keyClick(ui(w).cmbTemplates, Qt::Key_Down);  // the user picks "bad"
+    QTest::keyClick(sheetsPage(w).cmbTemplates, Qt::Key_Down);  // the user picks "bad"
 
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("bad"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("bad"));
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Bitmap image is not valid.")});
     EXPECT_EQ(imagesOf(w).volume.raster, solid(50, 433, 0x0000FF));
     EXPECT_EQ(imagesOf(w).titlebar.raster, before.titlebar.raster);
@@ -127,11 +127,11 @@ TEST_F(WindowTest, AMaskSetReplacesOnlyTheMasksAndRegenerates) {
     writeBmp(folder + QStringLiteral("/both/ShufRep.BMP"), solid(92, 85, 0xFF0000));
     store({{"TemplateDir", folder}, {"MaskDir", folder}});
     TfrmMain& w = start();
-    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("both")});
-    EXPECT_EQ(entries(ui(w).cmbMasks), QStringList{QStringLiteral("both")});
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("both")});
+    EXPECT_EQ(entries(sheetsPage(w).cmbMasks), QStringList{QStringLiteral("both")});
 
     const plimor::SkinImageSet before = imagesOf(w);
-    QTest::keyClick(ui(w).cmbMasks, Qt::Key_Down);
+    QTest::keyClick(sheetsPage(w).cmbMasks, Qt::Key_Down);
     EXPECT_TRUE(dialogs.errors().empty());
     EXPECT_EQ(imagesOf(w).imgMaskcbuttons.raster, solid(136, 36, 0x00FF00));
     EXPECT_EQ(imagesOf(w).imgMaskShufRep.raster, solid(92, 85, 0xFF0000));

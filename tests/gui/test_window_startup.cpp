@@ -42,7 +42,7 @@ TEST_F(WindowTest, BuildingTheLayoutRunsNoHandlerButCreationSelectsTheFirstSlot)
     EXPECT_TRUE(dialogs.calls.empty());
     // Settings are not read before activation, nothing is cut or composed.
     EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QString());
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("default"));
     EXPECT_TRUE(imagesOf(w).imgButtons.empty());
     EXPECT_TRUE(imagesOf(w).CButtons.empty());
     EXPECT_TRUE(imagesOf(w).imgVisColorMain.empty());
@@ -69,9 +69,9 @@ TEST_F(WindowTest, FirstRunWithoutSettingsComposesFromTheBuiltInImages) {
               qtPath(plimor::defaultTemplatesFolder(plimor::programFolder())));
     EXPECT_EQ(settingsPage(w).EditMaskDir->text(),
               qtPath(plimor::defaultMasksFolder(plimor::programFolder())));
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
-    EXPECT_EQ(ui(w).cmbMasks->currentText(), QStringLiteral("default"));
-    EXPECT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(sheetsPage(w).cmbMasks->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentIndex(), -1);
 
     // The regions are cut at their controls' sizes and the sheets composed and masked.
     for (const plimor::SkinImage* image :
@@ -103,7 +103,7 @@ TEST_F(WindowTest, ActivationRunsOnceAndNeverAgain) {
     store({{"TemplateDir", templates}, {"Template", QStringLiteral("MINE")}});
     TfrmMain& w = start();
     EXPECT_TRUE(dialogs.errors().empty());
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("mine"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("mine"));
     EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 425), plimor::Color(0x0000FF));
 
     // Change what a second run would see: the stored folder, the sheets, the editor.

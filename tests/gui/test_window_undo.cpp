@@ -36,8 +36,11 @@ struct Skin {
 };
 
 Skin skinOf(TfrmMain& w) {
-    Skin skin{
-        {}, {}, imagesOf(w), ui(w).cmbTemplates->currentText(), ui(w).cmbMasks->currentText()};
+    Skin skin{{},
+              {},
+              imagesOf(w),
+              sheetsPage(w).cmbTemplates->currentText(),
+              sheetsPage(w).cmbMasks->currentText()};
     skin.images.imgVisColorExample = plimor::SkinImage("imgVisColorExample", 0, 0);
     const auto boxes = slotBoxes(w);
     for (int slot = 1; slot <= 10; ++slot) {
@@ -156,10 +159,13 @@ TEST_F(UndoTest, EveryChangeOfTheSkinIsOneStepThatUndoAndRedoRestoreExactly) {
          }},
         {"template set",
          [&] {
-             pickSet(settingsPage(win).EditTemplateDir, ui(win).cmbTemplates, "Templates", "dark");
+             pickSet(settingsPage(win).EditTemplateDir, sheetsPage(win).cmbTemplates, "Templates",
+                     "dark");
          }},
         {"mask set",
-         [&] { pickSet(settingsPage(win).EditMaskDir, ui(win).cmbMasks, "Masks", "neon"); }},
+         [&] {
+             pickSet(settingsPage(win).EditMaskDir, sheetsPage(win).cmbMasks, "Masks", "neon");
+         }},
         {"Load main",
          [&] {
              dialogs.openAnswers.push_back(path(QStringLiteral("picture.bmp")));
