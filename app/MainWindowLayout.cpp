@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-// The main window's layout: every control of every page, with its text, position and
-// size at 96 dots per inch. Building the layout runs no handler.
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
+// The main window's layout: the page control with its pages, "Exit" over every page and
+// two colour boxes beneath it, and the wiring of the window's own events and of what the
+// pages tell it. Building the layout runs no handler.
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QSlider>
 #include <QTabWidget>
 
+#include "app/Desktop.h"
 #include "app/FontWarmup.h"
 #include "app/Layout.h"
 #include "app/MainWindow.h"
 #include "app/PlayerPage.h"
 #include "app/SettingsPage.h"
 #include "app/SheetsPage.h"
+#include "app/VisColorPage.h"
+#include "controls/ColorBox.h"
 #include "viscolor/Slots.h"
 
 namespace {
@@ -27,31 +23,7 @@ namespace {
 constexpr int kClientWidth = 536;
 constexpr int kClientHeight = 423;
 
-using layout::kFontPixels;
-using layout::kLargeFontPixels;
-using layout::makeButton;
-using layout::makeLabel;
-using layout::windowFont;
-
-QRadioButton* makeRadio(QWidget* parent, const plimor::ColorSlot& slot, int top, int width) {
-    auto* radio = new QRadioButton(QString::fromLatin1(slot.caption), parent);
-    radio->setObjectName(QString::fromLatin1(slot.radioName));
-    radio->setProperty("Tag", slot.tag);
-    radio->setFont(windowFont(kLargeFontPixels));
-    // Wide enough for the whole caption with the fonts at hand, but never reaching the
-    // colour box of its row at 200.
-    radio->setGeometry(8, top, std::max(width, std::min(radio->sizeHint().width(), 192)), 17);
-    return radio;
-}
-
 }  // namespace
-
-TImage* TfrmMain::makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top) {
-    auto* control = new TImage(image, parent);
-    control->move(left, top);
-    imageControls_.append(control);
-    return control;
-}
 
 void TfrmMain::buildWindow() {
     // The controls below measure their texts.
@@ -59,111 +31,72 @@ void TfrmMain::buildWindow() {
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plimor"));
-    setFont(windowFont(kFontPixels));
+    setFont(layout::windowFont(layout::kFontPixels));
     resize(kClientWidth, kClientHeight);
 
     // Two colour boxes lie beneath the page control, where nobody sees or reaches them.
-    ColorBox1 = makeLayoutColorBox(this, QStringLiteral("ColorBox1"), 488, 162,
-                                   plimor::makeColor(0, 0, 128));
-    ColorBox2 = makeLayoutColorBox(this, QStringLiteral("ColorBox2"), 488, 146,
-                                   plimor::makeColor(0, 0, 128));
+    ui_.ColorBox1 = makeLayoutColorBox(this, QStringLiteral("ColorBox1"), 488, 162, plimor::kNavy);
+    ui_.ColorBox2 = makeLayoutColorBox(this, QStringLiteral("ColorBox2"), 488, 146, plimor::kNavy);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    QTabWidget* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->setGeometry(0, 0, kClientWidth, kClientHeight);
+    ui_.PageControl1 = pages;
 
-    const auto addPage = [this](QWidget*& page, const char* name, const QString& text) {
-        page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
-        PageControl1->addTab(page, text);
-    };
-    addPage(tabVisColor, "tabVisColor", QStringLiteral("VisColor"));
+    ui_.tabVisColor = new VisColorPage(env_);
     // "Winamp bitmaps" builds the two pages without a tab around it.
-    TabWinamp = new SheetsPage(env_);
-    TabMain = TabWinamp->mainImagePage();
-    TabMask = TabWinamp->maskPage();
-    PageControl1->addTab(TabMain, QStringLiteral("Main image"));
-    PageControl1->addTab(TabWinamp, QStringLiteral("Winamp bitmaps"));
-    PageControl1->addTab(TabMask, QStringLiteral("Masks"));
-    TabSettings = new SettingsPage(env_);
-    PageControl1->addTab(TabSettings, QStringLiteral("Settings"));
+    ui_.TabWinamp = new SheetsPage(env_);
+    ui_.TabMain = ui_.TabWinamp->mainImagePage();
+    ui_.TabMask = ui_.TabWinamp->maskPage();
+    ui_.TabSettings = new SettingsPage(env_);
+    pages->addTab(ui_.tabVisColor, QStringLiteral("VisColor"));
+    pages->addTab(ui_.TabMain, QStringLiteral("Main image"));
+    pages->addTab(ui_.TabWinamp, QStringLiteral("Winamp bitmaps"));
+    pages->addTab(ui_.TabMask, QStringLiteral("Masks"));
+    pages->addTab(ui_.TabSettings, QStringLiteral("Settings"));
     // The working pages keep their controls and images but have no tab, and the keys that
     // step through the pages (Ctrl+Tab, the arrows on the tabs) pass them by: a disabled
     // tab is skipped. The pages themselves stay enabled.
-    for (QWidget* page : {TabMain, TabMask}) {
-        const int index = PageControl1->indexOf(page);
-        PageControl1->setTabVisible(index, false);
-        PageControl1->setTabEnabled(index, false);
+    for (QWidget* page : {ui_.TabMain, ui_.TabMask}) {
+        const int index = pages->indexOf(page);
+        pages->setTabVisible(index, false);
+        pages->setTabEnabled(index, false);
         page->setEnabled(true);
     }
-    PageControl1->setCurrentWidget(tabVisColor);
-
-    buildVisColorPage();
-
-    // "Exit" lies above the page control, in the lower right corner of every page.
-    btnExit = makeButton(this, "btnExit", QStringLiteral("Exit"), 442, 385, 75, 25);
-    btnExit->raise();
-
     // The page "Player" comes after the others: the player drawn from the images, its
     // visualisation in the colour editor's slots, its playlist in the editor's text colours.
-    tabPlayer = new PlayerPage(document_.images(), [this] {
-        const plimor::ColorEditorCore& editor = document_.editor();
-        return PlayerPage::VisColors{
-            editor.color(plimor::kSlotBackground), editor.color(plimor::kSlotGrid),
-            editor.color(plimor::kSlotTop),        editor.color(plimor::kSlotBottom),
-            TrbVisualisation->sliderPosition(),    editor.color(plimor::kSlotTextFore),
-            editor.color(plimor::kSlotTextBack)};
-    });
-    tabPlayer->setObjectName(QStringLiteral("tabPlayer"));
-    PageControl1->addTab(tabPlayer, QStringLiteral("Player"));
+    ui_.tabPlayer = new PlayerPage(env_);
+    pages->addTab(ui_.tabPlayer, QStringLiteral("Player"));
+    pages->setCurrentWidget(ui_.tabVisColor);
 
-    buildColorTools();
-    buildUndo();
+    // "Exit" lies above the page control, in the lower right corner of every page.
+    ui_.btnExit = layout::makeButton(this, "btnExit", QStringLiteral("Exit"), 442, 385, 75, 25);
+    ui_.btnExit->raise();
+
+    // The desktop shows the program's icon; the window never gets smaller than its
+    // layout, so no control is cut off.
+    setWindowIcon(programIcon());
+    setMinimumSize(pages->size());
 }
 
-void TfrmMain::buildVisColorPage() {
-    QWidget* page = tabVisColor;
-    LabelRGB = makeLabel(page, "LabelRGB", QStringLiteral("Color (R, G, B)"), 8, 17, 84, 16);
-    LabelRGB->setFont(windowFont(kLargeFontPixels));
-    LabelRGB->adjustSize();
-
-    const int radioWidths[] = {185, 185, 185, 185, 185, 185, 185, 185, 137, 153};
-    for (std::size_t i = 0; i < plimor::kColorSlots.size(); ++i) {
-        this->*kSlotRadios[i] =
-            makeRadio(page, plimor::kColorSlots[i], 44 + 27 * int(i), radioWidths[i]);
+void TfrmMain::wireWindow() {
+    connect(ui_.btnExit, &QPushButton::clicked, this,
+            [this] { run([this] { btnExitClick(ui_.btnExit); }); });
+    // The boxes beneath the page control behave as the grid's slot would.
+    for (TColorBox* box : {ui_.ColorBox1, ui_.ColorBox2}) {
+        ui_.tabVisColor->takeGridBox(box);
     }
-
-    TrbVisualisation = new QSlider(Qt::Vertical, page);
-    TrbVisualisation->setObjectName(QStringLiteral("TrbVisualisation"));
-    TrbVisualisation->setRange(0, 16);
-    TrbVisualisation->setValue(0);
-    TrbVisualisation->setTickInterval(1);
-    TrbVisualisation->setTickPosition(QSlider::TicksRight);
-    TrbVisualisation->setSingleStep(1);
-    TrbVisualisation->setPageStep(1);
-    // Position 0 at the top, as the bars are tallest there.
-    TrbVisualisation->setInvertedAppearance(true);
-    TrbVisualisation->setInvertedControls(true);
-    TrbVisualisation->setGeometry(168, 254, 30, 65);
-
-    clrCurrent = makeLayoutColorBox(page, QStringLiteral("clrCurrent"), 200, 17, plimor::kBlack);
-    for (std::size_t i = 0; i < plimor::kColorSlots.size(); ++i) {
-        const plimor::ColorSlot& slot = plimor::kColorSlots[i];
-        this->*kSlotBoxes[i] = makeLayoutColorBox(page, QString::fromLatin1(slot.boxName), 200,
-                                                  44 + 27 * int(i), slot.layoutColor);
-    }
-
-    imgVisColorMain = makeImage(document_.images().imgVisColorMain, page, 242, 17);
-    imgVisColorMain->setMouseTracking(true);
-    imgVisColorExample = makeImage(document_.images().imgVisColorExample, page, 242, 140);
-    imgText = makeImage(document_.images().imgText, page, 240, 272);
-    imgNumbers = makeImage(document_.images().imgNumbers, page, 240, 296);
-    imgPlay = makeImage(document_.images().imgPlay, page, 240, 318);
-    imgPlay->setAutoSize(true);
-
-    btnLoad = makeButton(page, "btnLoad", QStringLiteral("Load main"), 19, 361, 75, 25);
-    btnLoadViscolor =
-        makeButton(page, "btnLoadViscolor", QStringLiteral("Load color"), 104, 361, 75, 25);
-    btnSaveVisual =
-        makeButton(page, "btnSaveVisual", QStringLiteral("Save visual"), 353, 361, 75, 25);
+    // The folders of sets on "Settings" feed the lists of "Winamp bitmaps", and "Save
+    // settings" saves the lists' texts with the folders.
+    connect(ui_.TabSettings, &SettingsPage::setsFolderChanged, this, [this](SetList list) {
+        run([this, list] {
+            if (list == SetList::Templates) {
+                EditTemplateDirChange(ui_.TabSettings);
+            } else {
+                EditMaskDirChange(ui_.TabSettings);
+            }
+        });
+    });
+    connect(ui_.TabSettings, &SettingsPage::saveSettingsClicked, this,
+            [this] { run([this] { btnSaveSettingsClick(ui_.TabSettings); }); });
 }

@@ -15,61 +15,33 @@ void TfrmMain::ReadSettings(QObject*) {
     std::array<QString, 2> held;
     {
         const plimor::SettingsStore store;
-        TabSettings->readFolders(store);
-        held = TabWinamp->readSetNames(store);
+        ui_.TabSettings->readFolders(store);
+        held = ui_.TabWinamp->readSetNames(store);
     }
 
     // Rescan both lists and reselect the stored sets, loading each one found.
     EditTemplateDirChange(this);
-    if (TabWinamp->reselect(SetList::Templates, held[0])) {
+    if (ui_.TabWinamp->reselect(SetList::Templates, held[0])) {
         cmbTemplatesChange(this);
     }
     EditMaskDirChange(this);
-    if (TabWinamp->reselect(SetList::Masks, held[1])) {
+    if (ui_.TabWinamp->reselect(SetList::Masks, held[1])) {
         cmbMasksChange(this);
     }
 }
 
 void TfrmMain::btnSaveSettingsClick(QObject*) {
     plimor::StoredSettings values;
-    TabSettings->storeFolders(values);
-    TabWinamp->storeSetNames(values);
+    ui_.TabSettings->storeFolders(values);
+    ui_.TabWinamp->storeSetNames(values);
     plimor::SettingsStore store;
     store.writeAll(values);
 }
 
-void TfrmMain::RescanDirs(QComboBox* list, const QString& folder, const QString& marker) {
-    SheetsPage::RescanDirs(list, folder, marker);
-}
-
 void TfrmMain::EditTemplateDirChange(QObject*) {
-    TabWinamp->rescan(SetList::Templates);
+    ui_.TabWinamp->rescan(SetList::Templates);
 }
 
 void TfrmMain::EditMaskDirChange(QObject*) {
-    TabWinamp->rescan(SetList::Masks);
-}
-
-void TfrmMain::cmbTemplatesChange(QObject* Sender) {
-    TabWinamp->cmbTemplatesChange(Sender);
-}
-
-void TfrmMain::cmbMasksChange(QObject* Sender) {
-    TabWinamp->cmbMasksChange(Sender);
-}
-
-void TfrmMain::btnWorkingDirClick(QObject* Sender) {
-    TabSettings->btnWorkingDirClick(Sender);
-}
-
-void TfrmMain::btnWinampDirClick(QObject* Sender) {
-    TabSettings->btnWinampDirClick(Sender);
-}
-
-void TfrmMain::btnTemplateDirClick(QObject* Sender) {
-    TabSettings->btnTemplateDirClick(Sender);
-}
-
-void TfrmMain::Button1Click(QObject* Sender) {
-    TabSettings->Button1Click(Sender);
+    ui_.TabWinamp->rescan(SetList::Masks);
 }

@@ -15,12 +15,12 @@ void TfrmMain::buildUndo() {
     undo_ = new UndoHistory(
         document_,
         [this] {
-            return UndoHistory::WindowState{TabWinamp->setText(SetList::Templates),
-                                            TabWinamp->setText(SetList::Masks)};
+            return UndoHistory::WindowState{ui_.TabWinamp->setText(SetList::Templates),
+                                            ui_.TabWinamp->setText(SetList::Masks)};
         },
         [this](const UndoHistory::WindowState& state) {
-            TabWinamp->showSetText(SetList::Templates, state.templateText);
-            TabWinamp->showSetText(SetList::Masks, state.maskText);
+            ui_.TabWinamp->showSetText(SetList::Templates, state.templateText);
+            ui_.TabWinamp->showSetText(SetList::Masks, state.maskText);
             refreshImages();
         },
         this);

@@ -77,9 +77,9 @@ class CompleteSkinTest : public WindowTest {
         }
         writeBmp(path(QStringLiteral("in/picture.bmp")), picture);
         dialogs.openAnswers.push_back(path(QStringLiteral("in/picture.bmp")));
-        ui(w).btnLoad->click();
-        ui(w).Clr3->setColor(plimor::makeColor(0x10, 0x20, 0x30));  // text background
-        ui(w).Clr4->setColor(plimor::makeColor(0xE0, 0xD0, 0x05));  // text foreground
+        visColorPage(w).btnLoad->click();
+        visColorPage(w).Clr3->setColor(plimor::makeColor(0x10, 0x20, 0x30));  // text background
+        visColorPage(w).Clr4->setColor(plimor::makeColor(0xE0, 0xD0, 0x05));  // text foreground
         EXPECT_TRUE(dialogs.errors().empty());
         dialogs.calls.clear();
         return w;
@@ -109,7 +109,7 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven)
     dialogs.folderAnswers.push_back(saved);
     sheetsPage(w).btnSave->click();
     dialogs.folderAnswers.push_back(saved);
-    ui(w).btnSaveVisual->click();
+    visColorPage(w).btnSaveVisual->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Folder);

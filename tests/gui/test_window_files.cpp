@@ -103,7 +103,7 @@ TEST_F(WindowTest, LoadMainReplacesTheMainImageAndRegeneratesEverything) {
     dialogs.openAnswers.push_back(file);
     // Of another size, it is taken as it is when the fit dialog says so.
     dialogs.fitAnswers.push_back(plimor::FitChoice{plimor::FitMode::Keep, {}});
-    ui(w).btnLoad->click();
+    visColorPage(w).btnLoad->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Open);
@@ -153,7 +153,7 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         }
         dialogs.calls.clear();
         dialogs.openAnswers.push_back(file);
-        ui(w).btnLoad->click();
+        visColorPage(w).btnLoad->click();
         const std::vector<QString> errors = dialogs.errors();
         ASSERT_EQ(errors.size(), 1u);
         if (!c.message.isEmpty()) {
@@ -172,7 +172,7 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
     }
     // A cancelled dialog changes nothing and says nothing.
     dialogs.calls.clear();
-    ui(w).btnLoad->click();
+    visColorPage(w).btnLoad->click();
     EXPECT_TRUE(dialogs.errors().empty());
     EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);
 }

@@ -158,10 +158,11 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
     }
     EXPECT_EQ(top - 16, 272);
 
-    const QRadioButton* radios[] = {ui(w).rabVisBack,   ui(w).RabVisFore,   ui(w).radTextBack,
-                                    ui(w).RadioButton1, ui(w).RadioButton2, ui(w).RadioButton3,
-                                    ui(w).RadioButton4, ui(w).RadioButton5, ui(w).rabVisTop,
-                                    ui(w).RabVisBottom};
+    const QRadioButton* radios[] = {visColorPage(w).rabVisBack,   visColorPage(w).RabVisFore,
+                                    visColorPage(w).radTextBack,  visColorPage(w).RadioButton1,
+                                    visColorPage(w).RadioButton2, visColorPage(w).RadioButton3,
+                                    visColorPage(w).RadioButton4, visColorPage(w).RadioButton5,
+                                    visColorPage(w).rabVisTop,    visColorPage(w).RabVisBottom};
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(radios[i]->pos(), QPoint(8, 44 + 27 * i));
@@ -171,8 +172,8 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
         EXPECT_LE(radios[i]->geometry().right(), 199);
         EXPECT_EQ(radios[i]->font().pixelSize(), 13);
     }
-    EXPECT_EQ(ui(w).LabelRGB->font().pixelSize(), 13);
-    EXPECT_EQ(ui(w).btnLoad->font().pixelSize(), 11);
+    EXPECT_EQ(visColorPage(w).LabelRGB->font().pixelSize(), 13);
+    EXPECT_EQ(visColorPage(w).btnLoad->font().pixelSize(), 11);
 }
 
 TEST_F(WindowTest, SixPagesFourTabs) {
@@ -270,7 +271,8 @@ TEST_F(WindowTest, OnlySheetsAndMasksOfferSaveAs) {
     EXPECT_EQ(sheetsPage(w).mnuSave->text(), QStringLiteral("Save as"));
 
     ui(w).PageControl1->setCurrentWidget(ui(w).tabVisColor);
-    for (TImage* image : {ui(w).imgVisColorMain, ui(w).imgVisColorExample, ui(w).imgText}) {
+    for (TImage* image : {visColorPage(w).imgVisColorMain, visColorPage(w).imgVisColorExample,
+                          visColorPage(w).imgText}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 image->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(image, &event);
@@ -319,9 +321,9 @@ TEST_F(WindowTest, ImageControlsShowTheirImageUnscaledAtTheTopLeft) {
         }
     }
     imagesOf(w).imgVisColorMain.raster = picture;
-    ui(w).imgVisColorMain->refresh();
-    auto [with, without] = withAndWithout(w, ui(w).imgVisColorMain);
-    const QPoint origin = ui(w).imgVisColorMain->mapTo(&w, QPoint(0, 0));
+    visColorPage(w).imgVisColorMain->refresh();
+    auto [with, without] = withAndWithout(w, visColorPage(w).imgVisColorMain);
+    const QPoint origin = visColorPage(w).imgVisColorMain->mapTo(&w, QPoint(0, 0));
     for (const QPoint p : {QPoint(0, 0), QPoint(199, 0), QPoint(17, 53), QPoint(199, 99)}) {
         EXPECT_EQ(with.pixel(origin + p), rgbOf(picture.pixel(p.x(), p.y())))
             << p.x() << "," << p.y();

@@ -49,12 +49,12 @@ TEST_F(WindowTest, BuildingTheLayoutRunsNoHandlerButCreationSelectsTheFirstSlot)
     EXPECT_EQ(imagesOf(w).titlebar.raster, builtin.titlebar.raster);
     EXPECT_EQ(imagesOf(w).imgText.raster, builtin.imgText.raster);
     // The slots keep their layout colours: no change handler ran.
-    EXPECT_EQ(ui(w).clr1->Color(), plimor::kWhite);
-    EXPECT_EQ(ui(w).clr2->Color(), plimor::makeColor(0, 0, 128));
-    EXPECT_EQ(ui(w).clr9->Color(), plimor::makeColor(255, 0, 0));
+    EXPECT_EQ(visColorPage(w).clr1->Color(), plimor::kWhite);
+    EXPECT_EQ(visColorPage(w).clr2->Color(), plimor::makeColor(0, 0, 128));
+    EXPECT_EQ(visColorPage(w).clr9->Color(), plimor::makeColor(255, 0, 0));
     // FormCreate checked the first radio button, and its click chose the first slot.
-    EXPECT_TRUE(ui(w).rabVisBack->isChecked());
-    EXPECT_EQ(WindowTest::selectedColorBox(w), ui(w).clr1);
+    EXPECT_TRUE(visColorPage(w).rabVisBack->isChecked());
+    EXPECT_EQ(selectedColorBox(w), visColorPage(w).clr1);
     EXPECT_FALSE(w.activated());
 }
 
@@ -86,8 +86,8 @@ TEST_F(WindowTest, FirstRunWithoutSettingsComposesFromTheBuiltInImages) {
     // again, the palette and preview hold the main image.
     EXPECT_EQ(imagesOf(w).imgText.raster, builtin.imgText.raster);
     EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, imagesOf(w).imgMain.raster);
-    EXPECT_EQ(ui(w).clr1->Color(), plimor::makeColor(8, 8, 168));
-    EXPECT_EQ(ui(w).clr2->Color(), plimor::kWhite);
+    EXPECT_EQ(visColorPage(w).clr1->Color(), plimor::makeColor(8, 8, 168));
+    EXPECT_EQ(visColorPage(w).clr2->Color(), plimor::kWhite);
     // The show event took the untouched glyph copies.
     EXPECT_EQ(originalsOf(w).TextOriginal, builtin.imgText.raster);
     EXPECT_EQ(originalsOf(w).PlayOriginal, builtin.imgPlay.raster);
@@ -110,7 +110,7 @@ TEST_F(WindowTest, ActivationRunsOnceAndNeverAgain) {
     store({{"TemplateDir", path(QStringLiteral("elsewhere"))}, {"WorkingDir", "/x"}});
     imagesOf(w).CButtons.raster.setPixel(0, 0, 0x123456);
     imagesOf(w).imgVisColorMain.raster.setPixel(0, 0, 0x654321);
-    ui(w).clr9->setColor(0x00FF00);
+    visColorPage(w).clr9->setColor(0x00FF00);
     const std::uint32_t randomState = randomOf(w).state();
     const auto callsBefore = dialogs.calls.size();
 
@@ -120,7 +120,7 @@ TEST_F(WindowTest, ActivationRunsOnceAndNeverAgain) {
     EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QString());
     EXPECT_EQ(imagesOf(w).CButtons.raster.pixel(0, 0), plimor::Color(0x123456));
     EXPECT_EQ(imagesOf(w).imgVisColorMain.raster.pixel(0, 0), plimor::Color(0x654321));
-    EXPECT_EQ(ui(w).clr9->Color(), plimor::Color(0x00FF00));
+    EXPECT_EQ(visColorPage(w).clr9->Color(), plimor::Color(0x00FF00));
     EXPECT_EQ(randomOf(w).state(), randomState);
     EXPECT_EQ(dialogs.calls.size(), callsBefore);
 }
@@ -149,7 +149,7 @@ TEST_F(WindowTest, WrongTypeStopsStartUpForGood) {
     EXPECT_EQ(imagesOf(w).titlebar.raster, builtin.titlebar.raster);
     EXPECT_EQ(imagesOf(w).volume.raster, builtin.volume.raster);
     EXPECT_TRUE(imagesOf(w).imgVisColorMain.empty());
-    EXPECT_EQ(ui(w).clr1->Color(), plimor::kWhite);
+    EXPECT_EQ(visColorPage(w).clr1->Color(), plimor::kWhite);
 
     // The sequence is not tried again.
     deactivateAndReactivate(w);

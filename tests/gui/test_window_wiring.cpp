@@ -120,13 +120,16 @@ TEST_F(WiringTest, TheTypedTextSurvivesARescan) {
 TEST_F(WindowTest, CheckingARadioButtonFromCodeRunsItsClick) {
     TfrmMain& w = create();
     const std::pair<QRadioButton*, TColorBox*> rows[] = {
-        {ui(w).RabVisFore, ui(w).clr2},   {ui(w).radTextBack, ui(w).Clr3},
-        {ui(w).RadioButton5, ui(w).Clr8}, {ui(w).RabVisBottom, ui(w).clr10},
-        {ui(w).rabVisTop, ui(w).clr9},    {ui(w).rabVisBack, ui(w).clr1},
+        {visColorPage(w).RabVisFore, visColorPage(w).clr2},
+        {visColorPage(w).radTextBack, visColorPage(w).Clr3},
+        {visColorPage(w).RadioButton5, visColorPage(w).Clr8},
+        {visColorPage(w).RabVisBottom, visColorPage(w).clr10},
+        {visColorPage(w).rabVisTop, visColorPage(w).clr9},
+        {visColorPage(w).rabVisBack, visColorPage(w).clr1},
     };
     for (const auto& [radio, box] : rows) {
         radio->setChecked(true);
-        EXPECT_EQ(WindowTest::selectedColorBox(w), box) << radio->objectName().toStdString();
+        EXPECT_EQ(selectedColorBox(w), box) << radio->objectName().toStdString();
     }
 }
 
