@@ -376,7 +376,12 @@ TEST_F(WindowTest, TheWindowCarriesTheIconAndNeverGetsSmallerThanItsLayout) {
     ASSERT_FALSE(icon.isNull());
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        // Each size is drawn from its file, not left blank.
+        const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
+        EXPECT_EQ(drawn.size(), QSize(size, size)) << size;
+        EXPECT_GT(qAlpha(drawn.pixel(size / 2, size / 2)), 0) << size;
     }
+    EXPECT_EQ(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));  // from the next larger file
     EXPECT_EQ(w.minimumSize(), QSize(536, 423));
     w.resize(300, 200);
     QTest::qWait(10);
