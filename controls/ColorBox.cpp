@@ -42,16 +42,20 @@ void TColorBox::setBlue(std::uint8_t value) {
 }
 
 void TColorBox::setColor(plimor::Color value) {
+    showColor(value);
+    emit colorAssigned(this);
+    if (FOnColorChange) {
+        FOnColorChange(this);
+    }
+}
+
+void TColorBox::showColor(plimor::Color value) {
     FColor = value;
     FRed = std::uint8_t(plimor::redOf(value));
     FGreen = std::uint8_t(plimor::greenOf(value));
     FBlue = std::uint8_t(plimor::blueOf(value));
     Fill();
     describeColor();
-    emit colorAssigned(this);
-    if (FOnColorChange) {
-        FOnColorChange(this);
-    }
 }
 
 void TColorBox::setCaption(const QString& caption) {

@@ -69,6 +69,11 @@ class TColorBox : public QWidget {
     // and then runs OnColorChange to its end, also when the value is unchanged.
     void setColor(plimor::Color value);
 
+    // Stores, fills and describes the value as setColor does, without announcing it:
+    // colorAssigned is not emitted and OnColorChange does not run. For a box that shows a
+    // colour held elsewhere, whenever that colour has changed.
+    void showColor(plimor::Color value);
+
     // The caption the box is known by: its tooltip's first line and its accessible name.
     QString caption() const { return FCaption; }
     void setCaption(const QString& caption);

@@ -27,7 +27,9 @@ namespace plimor::batch_test {
 namespace {
 
 using plimor_test::imagesOf;
+using plimor_test::sheetsPage;
 using plimor_test::ui;
+using plimor_test::visColorPage;
 
 struct Format {
     std::string extension;
@@ -145,12 +147,12 @@ class PictureFormats : public ::testing::Test {
         if (fit) {
             dialogs.fitAnswers.push_back(fit);
         }
-        ui(*window).btnLoad->click();
+        visColorPage(*window).btnLoad->click();
         EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors()[0].toStdString();
         EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Fit).size(), fit ? 1u : 0u);
         fs::create_directories(out);
         dialogs.folderAnswers.push_back(qs(out.string()));
-        ui(*window).btnSave->click();
+        sheetsPage(*window).btnSave->click();
         return loadBmpFile((out / "main.bmp").string());
     }
 
@@ -249,7 +251,7 @@ TEST_F(PictureFormats, DamagedPicturesAreRefusedAndChangeNothing) {
 
             dialogs.calls.clear();
             dialogs.openAnswers.push_back(qs(file.string()));
-            ui(*window).btnLoad->click();
+            visColorPage(*window).btnLoad->click();
             const std::vector<QString> errors = dialogs.errors();
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_TRUE(errors[0].startsWith(qs(message))) << errors[0].toStdString();

@@ -158,7 +158,8 @@ TEST_F(PlayerPageTest, EverySpriteLiesAtItsPlaceAtEveryZoom) {
 TEST_F(PlayerPageTest, ZoomMakesEveryPixelABlockOfItsColour) {
     PlayerPage& page = open();
     for (int zoom : {2, 3}) {
-        ui(*window).tabPlayer->cmbZoom->setCurrentIndex(zoom - 1);  // as the user picks it
+        ui(*window).tabPlayer->controls().cmbZoom->setCurrentIndex(zoom -
+                                                                   1);  // as the user picks it
         ASSERT_EQ(page.zoom(), zoom);
         const plimor::Raster& one = page.rendered();
         const QImage& shown = page.shownImage();
@@ -176,10 +177,10 @@ TEST_F(PlayerPageTest, ZoomMakesEveryPixelABlockOfItsColour) {
 TEST_F(PlayerPageTest, TheTogglesSwitchTheTitleBarAndTheShadeMode) {
     PlayerPage& page = open();
     uniqueSheets();
-    page.chkActiveTitle->click();
+    page.controls().chkActiveTitle->click();
     EXPECT_FALSE(page.state().titleActive);
     EXPECT_TRUE(shows(page, imagesOf(*window), {"inactive", &S::titlebar, 27, 15, {0, 0, 275, 3}}));
-    page.chkShade->click();
+    page.controls().chkShade->click();
     EXPECT_EQ(page.shownImage().size(), QSize(275, 14 + 14 + 14));
     EXPECT_TRUE(
         shows(page, imagesOf(*window), {"inactive shaded", &S::titlebar, 27, 42, {0, 0, 275, 3}}));
@@ -187,7 +188,7 @@ TEST_F(PlayerPageTest, TheTogglesSwitchTheTitleBarAndTheShadeMode) {
     press(centre(plimor::elementRect(plimor::PlayerElement::Shade, true)));
     release(centre(plimor::elementRect(plimor::PlayerElement::Shade, true)));
     EXPECT_FALSE(page.state().shade);
-    EXPECT_FALSE(page.chkShade->isChecked());
+    EXPECT_FALSE(page.controls().chkShade->isChecked());
     EXPECT_EQ(page.shownImage().size(), QSize(275, 116 + 116 + 232));
 }
 
@@ -308,7 +309,7 @@ TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
     }
     writeBmp(path(QStringLiteral("pic.bmp")), picture);
     dialogs.openAnswers.push_back(path(QStringLiteral("pic.bmp")));
-    ui(w).btnLoad->click();
+    visColorPage(w).btnLoad->click();
     ASSERT_TRUE(dialogs.errors().empty());
     EXPECT_TRUE(shows(page, imagesOf(w), {"main bitmap", &S::imgMain, 0, 14, {0, 14, 10, 102}}));
     EXPECT_EQ(page.shownImage().pixel(3, 50) & 0xFFFFFF, rgbOf(picture.pixel(3, 50)));
@@ -321,12 +322,12 @@ TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
     const plimor::Color background = plimor::makeColor(10, 20, 30);
     const plimor::Color grid = plimor::makeColor(200, 0, 100);
     const plimor::Color bottom = plimor::makeColor(0, 250, 0);
-    ui(w).TrbVisualisation->setValue(16);  // bars one pixel high
-    ui(w).clr1->setColor(background);
-    ui(w).clr2->setColor(grid);
-    ui(w).clr10->setColor(bottom);
+    visColorPage(w).TrbVisualisation->setValue(16);  // bars one pixel high
+    visColorPage(w).clr1->setColor(background);
+    visColorPage(w).clr2->setColor(grid);
+    visColorPage(w).clr10->setColor(bottom);
     // The glyph sheets take new colours too.
-    ui(w).Clr3->setColor(plimor::makeColor(1, 2, 3));
+    visColorPage(w).Clr3->setColor(plimor::makeColor(1, 2, 3));
     ui(w).PageControl1->setCurrentWidget(ui(w).tabPlayer);
     const QImage& shown = page.shownImage();
     for (int x = 24; x < 100; ++x) {
@@ -392,13 +393,13 @@ TEST_F(PlayerPageTest, TryingThePlayerChangesNoImageOfTheSkin) {
     press(at(150, 62));
     dragTo(at(110, 62));
     release(at(110, 62));
-    page.chkActiveTitle->click();
-    page.chkShade->click();
+    page.controls().chkActiveTitle->click();
+    page.controls().chkShade->click();
     for (int i = 0; i < 5; ++i) {
         page.clockTick();
         page.frameTick();
     }
-    page.chkShade->click();
+    page.controls().chkShade->click();
     (void)page.shownImage();
 
     const Member all[] = {&S::imgMain,

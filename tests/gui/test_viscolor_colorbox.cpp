@@ -490,6 +490,23 @@ TEST(ColorBoxCaption, EveryAssignmentIsAnnouncedBeforeTheHandlerRuns) {
                                                "assigned 65541", "handler"}));
 }
 
+// A colour shown for a value held elsewhere is stored, filled and described as an
+// assignment is, but announced to nobody: the owner of the value has run its handler.
+TEST(ColorBoxCaption, AShownColourIsStoredWithoutAnnouncingIt) {
+    TColorBox box;
+    box.setCaption(QStringLiteral("Text background"));
+    int announced = 0;
+    QObject::connect(&box, &TColorBox::colorAssigned, [&] { ++announced; });
+    box.setOnColorChange([&](TColorBox*) { ++announced; });
+    box.showColor(makeColor(200, 100, 50));
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(box.Color(), makeColor(200, 100, 50));
+    EXPECT_EQ(box.Red(), 200);
+    EXPECT_EQ(box.Blue(), 50);
+    EXPECT_EQ(box.picture().pixel(0, 0), makeColor(200, 100, 50));  // the default picture
+    EXPECT_EQ(box.toolTip(), QStringLiteral("Text background\n200, 100, 50\n#C86432"));
+}
+
 // The keys a focused box hands on: copy, paste, and Space or Enter as a double-click.
 // Other keys pass on to the parent.
 TEST(ColorBoxKeys, CopyPasteAndActivationReachTheirHandlers) {

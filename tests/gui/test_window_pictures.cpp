@@ -261,7 +261,7 @@ TEST_F(WindowTest, CancellingTheFitLeavesEverythingAsItWas) {
     const QString file = path(QStringLiteral("wide.bmp"));
     writeBmp(file, pattern(600, 200));
     dialogs.openAnswers.push_back(file);
-    ui(w).btnLoad->click();  // the fit dialog has no answer: cancelled
+    visColorPage(w).btnLoad->click();  // the fit dialog has no answer: cancelled
     EXPECT_TRUE(dialogs.errors().empty());
     ASSERT_EQ(dialogs.callsOf(Kind::Fit).size(), 1u);
     EXPECT_EQ(dialogs.callsOf(Kind::Fit)[0].pictureWidth, 600);
@@ -312,10 +312,11 @@ TEST_F(WindowTest, DroppedFilesLoadAsLoadMainAndLoadColorDo) {
     EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, imagesOf(w).imgMain.raster);
 
     // A colour file named viscolor.txt in any letter case, dropped on a child control.
-    drop(ui(w).btnSaveVisual, {QUrl::fromLocalFile(path(QStringLiteral("VISCOLOR.TXT")))}, true);
+    drop(visColorPage(w).btnSaveVisual, {QUrl::fromLocalFile(path(QStringLiteral("VISCOLOR.TXT")))},
+         true);
     EXPECT_TRUE(dialogs.errors().empty());
-    EXPECT_EQ(ui(w).clr1->Color(), plimor::makeColor(1, 2, 3));
-    EXPECT_EQ(ui(w).clr10->Color(), plimor::makeColor(10, 11, 12));
+    EXPECT_EQ(visColorPage(w).clr1->Color(), plimor::makeColor(1, 2, 3));
+    EXPECT_EQ(visColorPage(w).clr10->Color(), plimor::makeColor(10, 11, 12));
     EXPECT_TRUE(dialogs.callsOf(Kind::Open).empty());
 
     // A damaged picture: its message in the error box; the main picture stays.
