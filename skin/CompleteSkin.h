@@ -102,9 +102,6 @@ namespace layout {
 // Rectangles of the main picture, named after what the player shows on them.
 inline constexpr Rect kWholeMain = geometry::mainwin::kWindow;
 inline constexpr Rect kTitleStrip = geometry::mainwin::kTitleBar;
-// the title strip and the rows below it, as tall as the playlist's top
-inline constexpr Rect kTitleBand{0, 0, geometry::mainwin::kWindow.width,
-                                 geometry::plwin::kTopHeight};
 inline constexpr Rect kCloseCell = geometry::mainwin::kClose;  // under the close button
 inline constexpr Rect kShadeCell = geometry::mainwin::kShade;  // under the shade button
 inline constexpr Rect kEqButton = geometry::mainwin::kEqualizer;

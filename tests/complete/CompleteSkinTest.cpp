@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/SkinDocument.h"
 #include "skin/CompleteSkin.h"
 #include "tests/common/SkipOutsideCi.h"
 #include "tests/complete/CompleteTestImages.h"
