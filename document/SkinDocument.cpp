@@ -4,11 +4,38 @@
 
 #include <utility>
 
-#include "image/Bmp.h"
 #include "skin/Catalogue.h"
 #include "skin/Pipeline.h"
 
 namespace plimor {
+
+namespace {
+
+// A step of the pipeline on the images.
+void runPipelineStep(SkinImageSet& images, SkinStep step) {
+    switch (step) {
+        case SkinStep::ExtractRegions:
+            extractRegions(images);
+            break;
+        case SkinStep::Compose:
+            composeSheets(images);
+            break;
+        case SkinStep::ApplyMasks:
+            applyMasks(images);
+            break;
+        case SkinStep::RestoreSettings:
+        case SkinStep::ResetColors:
+            break;
+    }
+}
+
+}  // namespace
+
+void regenerate(SkinImageSet& images) {
+    for (const SkinStep step : kPipelineSteps) {
+        runPipelineStep(images, step);
+    }
+}
 
 SkinDocument::SkinDocument() = default;
 
@@ -32,21 +59,10 @@ void SkinDocument::keepGlyphOriginals() {
 }
 
 void SkinDocument::runStep(SkinStep step) {
-    switch (step) {
-        case SkinStep::RestoreSettings:
-            break;
-        case SkinStep::ExtractRegions:
-            plimor::extractRegions(images_);
-            break;
-        case SkinStep::Compose:
-            composeSheets(images_);
-            break;
-        case SkinStep::ApplyMasks:
-            applyMasks(images_);
-            break;
-        case SkinStep::ResetColors:
-            editor_.resetColors();
-            break;
+    if (step == SkinStep::ResetColors) {
+        editor_.resetColors();
+    } else {
+        runPipelineStep(images_, step);  // RestoreSettings: no stored settings here
     }
 }
 
@@ -62,11 +78,6 @@ void SkinDocument::runAll(std::span<const SkinStep> sequence, const SkinStepRunn
 
 void SkinDocument::activate(const SkinStepRunner& run) {
     runAll(kActivationSteps, run);
-}
-
-void SkinDocument::loadMain(const std::string& path, const SkinStepRunner& run) {
-    // Read first: a file that cannot be read leaves the main image as it was.
-    loadMain(loadPictureFile(path), run);
 }
 
 void SkinDocument::loadMain(Raster picture, const SkinStepRunner& run) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
@@ -29,16 +30,31 @@ enum class SkinStep {
     ResetColors,      // reset the colour editor from the images
 };
 
-// The sequences, each the one order of its steps for the window and the batch tool.
-// Activation runs once, when the window first becomes active.
-inline constexpr std::array<SkinStep, 5> kActivationSteps{
-    SkinStep::RestoreSettings, SkinStep::ExtractRegions, SkinStep::Compose, SkinStep::ApplyMasks,
-    SkinStep::ResetColors};
-// After a main bitmap has been loaded.
-inline constexpr std::array<SkinStep, 4> kMainLoadedSteps{
-    SkinStep::ExtractRegions, SkinStep::Compose, SkinStep::ApplyMasks, SkinStep::ResetColors};
-// After a template set or a mask set has been loaded.
-inline constexpr std::array<SkinStep, 2> kSetLoadedSteps{SkinStep::Compose, SkinStep::ApplyMasks};
+namespace detail {
+template <std::size_t... N>
+consteval auto joinSteps(const std::array<SkinStep, N>&... parts) {
+    std::array<SkinStep, (N + ...)> steps{};
+    std::size_t n = 0;
+    ((std::copy(parts.begin(), parts.end(), steps.begin() + n), n += parts.size()), ...);
+    return steps;
+}
+}  // namespace detail
+
+// The skin pipeline, the one order of the steps that make the sheets: cut the regions out
+// of the main image, compose the sheets, lay the masks. Every sequence below runs it, or
+// its tail, in this order.
+inline constexpr std::array<SkinStep, 3> kPipelineSteps{SkinStep::ExtractRegions, SkinStep::Compose,
+                                                        SkinStep::ApplyMasks};
+
+// The sequences for the window and the batch tool. Activation runs once, when the window
+// first becomes active: the stored settings, the pipeline, the colour editor's reset.
+inline constexpr auto kActivationSteps = detail::joinSteps(
+    std::array{SkinStep::RestoreSettings}, kPipelineSteps, std::array{SkinStep::ResetColors});
+// After a main bitmap has been loaded: the pipeline, the colour editor's reset.
+inline constexpr auto kMainLoadedSteps =
+    detail::joinSteps(kPipelineSteps, std::array{SkinStep::ResetColors});
+// After a template set or a mask set has been loaded: the pipeline from composition on.
+inline constexpr std::span<const SkinStep> kSetLoadedSteps = std::span(kPipelineSteps).subspan<1>();
 
 // What a document opened from a skin keeps of the skin as it was read: its files, how each
 // sheet was read, the images and slot colours it gave, its visualisation colours and its
@@ -98,10 +114,8 @@ class SkinDocument {
 
     // The activation sequence.
     void activate(const SkinStepRunner& run);
-    // "Load main" once the file is chosen: reads it (a failure leaves everything as it was),
-    // makes it imgMain, then the steps after a main bitmap.
-    void loadMain(const std::string& path, const SkinStepRunner& run);
-    // The same with a picture already read (and fitted) by the caller.
+    // "Load main" once the picture is read (app/picture) and fitted: it becomes imgMain,
+    // then the steps after a main bitmap.
     void loadMain(Raster picture, const SkinStepRunner& run);
     // Picking a template set or a mask set in its list: loads the set's files over the
     // images they replace (skin/Catalogue.h), then the steps after a set.
@@ -173,5 +187,9 @@ class SkinDocument {
 // The built-in skin whose sheets stand in for those an opened skin lacks: the images of a
 // new document after activation, with the complete skin's sheets made.
 const SkinImageSet& builtinSkinImages();
+
+// The pipeline (kPipelineSteps) on a set of images alone, with no colour editor: what a
+// new main image sets off in the sheets.
+void regenerate(SkinImageSet& images);
 
 }  // namespace plimor

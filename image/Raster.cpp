@@ -160,12 +160,6 @@ void Raster::setMasks(const ChannelMasks& masks) {
     updateChannels();
 }
 
-void Raster::clearMasks() {
-    hasMasks_ = false;
-    masks_ = {};
-    updateChannels();
-}
-
 void Raster::updateChannels() noexcept {
     effective_ = hasMasks_ ? masks_ : defaultMasks(depth_);
     const std::uint32_t masks[3] = {effective_.red, effective_.green, effective_.blue};

@@ -143,7 +143,6 @@ class Raster {
     }
     std::uint8_t* bits() noexcept { return bits_.data(); }
     const std::uint8_t* bits() const noexcept { return bits_.data(); }
-    std::size_t byteSize() const noexcept { return bits_.size(); }
 
     // Palette of a paletted image (at most 2^depth entries are used; may be shorter).
     // An index beyond the palette reads as black.
@@ -158,10 +157,6 @@ class Raster {
     bool hasMasks() const noexcept { return hasMasks_; }
     const ChannelMasks& masks() const noexcept { return masks_; }
     void setMasks(const ChannelMasks& masks);
-    void clearMasks();
-
-    // The masks that pixel access uses: the file's, or the depth's default.
-    const ChannelMasks& effectiveMasks() const noexcept { return effective_; }
 
     friend bool operator==(const Raster& a, const Raster& b) = default;
 

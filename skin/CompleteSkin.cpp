@@ -116,12 +116,14 @@ void composeCompleteSkin(SkinImageSet& images) {
     for (const Piece& piece : kCompletePieces) {
         Raster& sheet = (images.*piece.sheet).raster;
         const Raster& source = sourceOf(piece.source);
+        const Rect& to = piece.to;
+        const Rect& from = piece.from;
         if (piece.seamDx != 0 || piece.seamDy != 0) {
-            seamlessTile(sheet, piece.x, piece.y, piece.w, piece.h, source, piece.sx, piece.sy,
-                         piece.sw, piece.sh, piece.seamDx, piece.seamDy);
+            seamlessTile(sheet, to.x, to.y, to.width, to.height, source, from.x, from.y, from.width,
+                         from.height, piece.seamDx, piece.seamDy);
         } else {
-            fitRect(sheet, piece.x, piece.y, piece.w, piece.h, source, piece.sx, piece.sy, piece.sw,
-                    piece.sh);
+            fitRect(sheet, to.x, to.y, to.width, to.height, source, from.x, from.y, from.width,
+                    from.height);
         }
     }
     for (const CompleteSheet& sheet : kCompleteSheets) {

@@ -142,10 +142,4 @@ void applyMasks(SkinImageSet& images) {
     }
 }
 
-void regenerate(SkinImageSet& images) {
-    extractRegions(images);
-    composeSheets(images);
-    applyMasks(images);
-}
-
 }  // namespace plimor

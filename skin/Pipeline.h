@@ -190,7 +190,4 @@ void overlayMask(SkinImage& target, const Raster& mask);
 // titlebar.
 void applyMasks(SkinImageSet& images);
 
-// The whole regeneration after a new main image: extraction, composition, overlay.
-void regenerate(SkinImageSet& images);
-
 }  // namespace plimor

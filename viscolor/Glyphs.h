@@ -59,9 +59,6 @@ inline const std::array<GlyphSheet, 3> kGlyphSheets{{
      SlotHandler::Play},
 }};
 
-// The glyph sheet that a Text, Numbers or Play handler rebuilds; nullptr for the others.
-const GlyphSheet* glyphSheetFor(SlotHandler handler) noexcept;
-
 // Kept when the window first shows: copies of imgText, imgNumbers and imgPlay, in this order.
 GlyphOriginals takeGlyphOriginals(const SkinImageSet& images);
 
