@@ -43,6 +43,27 @@ std::vector<SkinFileData> completeSkinFileContents(const SkinImageSet& images, C
     return files;
 }
 
+std::vector<SkinFileData> completeSkinArchiveFiles(const ColorEditorCore& editor) {
+    std::vector<SkinFileData> files;
+    const SkinImageSet& images = editor.images();
+    for (const SkinFile& file : kSaveAllFiles) {
+        files.push_back({std::string(file.name), {}, (images.*file.image).raster});
+    }
+    const std::string text =
+        visColorFileText(editor.color(kSlotBackground), editor.color(kSlotGrid),
+                         editor.color(kSlotTop), editor.color(kSlotBottom));
+    files.push_back({kVisColorFileName, std::vector<std::uint8_t>(text.begin(), text.end()), {}});
+    files.push_back({kTextFileName, {}, images.imgText.raster});
+    files.push_back({kNumbersFileName, {}, images.imgNumbers.raster});
+    files.push_back({kPlayFileName, {}, images.imgPlay.raster});
+    // The other windows' sheets are small: as bytes.
+    std::vector<SkinFileData> extra =
+        completeSkinExtraFiles(images, editor.color(kSlotTextFore), editor.color(kSlotTextBack));
+    files.insert(files.end(), std::make_move_iterator(extra.begin()),
+                 std::make_move_iterator(extra.end()));
+    return files;
+}
+
 std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor) {
     return completeSkinFileContents(editor.images(), editor.color(kSlotBackground),
                                     editor.color(kSlotGrid), editor.color(kSlotTop),

@@ -35,4 +35,9 @@ std::vector<SkinFileData> completeSkinFileContents(const SkinImageSet& images, C
                                                    Color clr2, Color clr9, Color clr10,
                                                    Color textForeground, Color textBackground);
 
+// The files of completeSkinFileContents with every bitmap given as its image (shared, not
+// copied), encoded only as it is written: what a skin archive is made from, so that a large
+// main picture is never held as bytes beside its image (saveSkinArchive).
+std::vector<SkinFileData> completeSkinArchiveFiles(const ColorEditorCore& editor);
+
 }  // namespace plimor

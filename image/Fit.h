@@ -10,6 +10,7 @@
 #include "image/Color.h"
 #include "image/Raster.h"
 #include "image/Rect.h"
+#include "image/Work.h"
 
 namespace plimor {
 
@@ -37,20 +38,24 @@ struct FitChoice {
 
 // The pixels of a decoded picture, read only: rows top-down, `stride` bytes apart, each
 // pixel 3 bytes (blue, green, red) or 4 (blue, green, red and one byte not used), so that
-// a 24-bit raster and a decoder's 32-bit image are both fitted without a copy.
+// a 24-bit raster and a decoder's 32-bit image are both fitted without a copy. A raster of
+// another depth is read through its depth, a row at a time (`raster` set, `bits` unused):
+// no picture is copied whole to be fitted.
 struct PixelView {
     const std::uint8_t* bits = nullptr;
     int width = 0;
     int height = 0;
     std::size_t stride = 0;
     int pixelBytes = 3;
+    const Raster* raster = nullptr;  // read through its depth when set
 
     bool empty() const noexcept { return width <= 0 || height <= 0; }
     const std::uint8_t* row(int y) const noexcept { return bits + std::size_t(y) * stride; }
 };
 
-// The view of a 24-bit raster (valid while it lives unchanged).
-PixelView viewOf(const Raster& raster24) noexcept;
+// The view of a raster of any depth (valid while it lives unchanged): its own bytes for
+// 24 bits and for 32 bits of the usual layout, read through its depth otherwise.
+PixelView viewOf(const Raster& picture) noexcept;
 
 // The picture at 24 bits per pixel, read through its depth.
 Raster with24Bits(const Raster& picture);
@@ -95,7 +100,7 @@ Rect frameWithWidth(const Rect& frame, int frameWidth, int width, int height) no
 int frameWidthFor(int frameHeight) noexcept;
 
 // The average colour of the picture, taken in linear light. Black for an empty picture.
-Color averageColor(const PixelView& picture);
+Color averageColor(const PixelView& picture, const WorkMonitor& monitor = {});
 Color averageColor(const Raster& picture);
 
 // The rectangle of the picture scaled to width x height as a 24-bit image, filtered in
@@ -103,7 +108,10 @@ Color averageColor(const Raster& picture);
 // averages while the rectangle is at least four times the size, then stb_image_resize
 // (Mitchell down, Catmull-Rom up). Pixels beyond the rectangle's edges repeat its edge.
 // The rectangle must lie inside the picture.
-Raster resizeRegion(const PixelView& picture, const Rect& region, int width, int height);
+// Large pictures are first reduced in one pass over their pixels by averaging blocks of
+// 2^k x 2^k pixels, so that nothing of the picture's size is allocated.
+Raster resizeRegion(const PixelView& picture, const Rect& region, int width, int height,
+                    const WorkMonitor& monitor = {});
 Raster resizeRegion(const Raster& picture, const Rect& region, int width, int height);
 
 // The main picture for a choice: Fill scales the frame's contents to 275 x 116 (the frame
@@ -113,6 +121,8 @@ Raster resizeRegion(const Raster& picture, const Rect& region, int width, int he
 Raster fitPicture(const Raster& picture, const FitChoice& choice);
 // Fill and Inside of a picture's pixels (Keep has nothing to make: it takes the picture
 // itself, which the caller holds).
-Raster fitPixels(const PixelView& picture, const FitChoice& choice);
+// The monitor hears how far the fitting has come and may stop it (WorkCancelled).
+Raster fitPixels(const PixelView& picture, const FitChoice& choice,
+                 const WorkMonitor& monitor = {});
 
 }  // namespace plimor

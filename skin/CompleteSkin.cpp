@@ -101,7 +101,18 @@ void composeCompleteSkin(SkinImageSet& images) {
     for (const CompleteSheet& sheet : kCompleteSheets) {
         (images.*sheet.sheet).raster = Raster::blank(sheet.width, sheet.height);
     }
-    const Raster bareTitle = bareTitlePicture(images.imgMain.raster);
+    // Only the rows the pieces cut from the bare title strip reach are made bare: the
+    // picture may be a large photo taken as it is.
+    int bareRows = 0;
+    for (const Piece& piece : kCompletePieces) {
+        if (piece.source == PieceSource::BareTitle) {
+            bareRows = std::max(bareRows, piece.sy + piece.sh);
+        }
+    }
+    for (const layout::Rect& cell : layout::kDeadTitleButtons) {
+        bareRows = std::max(bareRows, cell.bottom());
+    }
+    const Raster bareTitle = bareTitlePicture(firstRows(images.imgMain.raster, bareRows));
     auto sourceOf = [&](PieceSource source) -> const Raster& {
         switch (source) {
             case PieceSource::BareTitle:
@@ -241,7 +252,8 @@ std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Col
 
 void saveCompleteSkin(const std::string& folder, std::span<const SkinFileData> files) {
     for (const SkinFileData& file : files) {
-        writeFileAtomic(folder + "/" + file.name, file.bytes);
+        writeFileAtomicFrom(folder + "/" + file.name,
+                            [&file](FileSink& sink) { writeSkinFile(file, sink); });
     }
 }
 

@@ -13,6 +13,13 @@
 #include <string_view>
 #include <unordered_set>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "image/Bmp.h"
 #include "image/Error.h"
 #include "image/FileIO.h"
 #include "image/Paths.h"
@@ -146,6 +153,88 @@ zlib_filefunc64_def memoryFunctions(MemoryFile& file) {
     return functions;
 }
 
+// The archive written straight into a file that may be sought: minizip goes back to fill in
+// each file's sizes once its data is written.
+struct DescriptorFile {
+    int fd = -1;
+    bool failed = false;
+};
+
+DescriptorFile& descriptorFile(voidpf stream) {
+    return *static_cast<DescriptorFile*>(stream);
+}
+
+uLong readDescriptor(voidpf, voidpf stream, void* buffer, uLong size) {
+    DescriptorFile& file = descriptorFile(stream);
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, size);
+        if (n >= 0) {
+            return uLong(n);
+        }
+        if (errno != EINTR) {
+            file.failed = true;
+            return 0;
+        }
+    }
+}
+
+uLong writeDescriptor(voidpf, voidpf stream, const void* buffer, uLong size) {
+    DescriptorFile& file = descriptorFile(stream);
+    const auto* bytes = static_cast<const char*>(buffer);
+    uLong done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(file.fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            file.failed = true;
+            break;
+        }
+        done += uLong(n);
+    }
+    return done;
+}
+
+ZPOS64_T tellDescriptor(voidpf, voidpf stream) {
+    const off_t at = ::lseek(descriptorFile(stream).fd, 0, SEEK_CUR);
+    return at < 0 ? ZPOS64_T(-1) : ZPOS64_T(at);
+}
+
+long seekDescriptor(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    int whence = SEEK_SET;
+    switch (origin) {
+        case ZLIB_FILEFUNC_SEEK_SET:
+            break;
+        case ZLIB_FILEFUNC_SEEK_CUR:
+            whence = SEEK_CUR;
+            break;
+        case ZLIB_FILEFUNC_SEEK_END:
+            whence = SEEK_END;
+            break;
+        default:
+            return -1;
+    }
+    return ::lseek(descriptorFile(stream).fd, off_t(offset), whence) < 0 ? -1 : 0;
+}
+
+int descriptorError(voidpf, voidpf stream) {
+    return descriptorFile(stream).failed ? 1 : 0;
+}
+
+zlib_filefunc64_def descriptorFunctions(DescriptorFile& file) {
+    zlib_filefunc64_def functions{};
+    functions.zopen64_file = openMemory;  // the stream is the file itself
+    functions.zread_file = readDescriptor;
+    functions.zwrite_file = writeDescriptor;
+    functions.ztell64_file = tellDescriptor;
+    functions.zseek64_file = seekDescriptor;
+    functions.zclose_file = closeMemory;
+    functions.zerror_file = descriptorError;
+    functions.opaque = &file;
+    return functions;
+}
+
 // An archive still open: closed (and so freed) whatever happens.
 struct ArchiveClose {
     void operator()(void* archive) const noexcept { zipClose(zipFile(archive), nullptr); }
@@ -199,48 +288,127 @@ void checkFiles(std::span<const SkinFileData> files) {
         if (!names.insert(file.name).second) {
             archiveFailed("two files are named " + inQuotes(file.name));
         }
-        room += file.bytes.size() + file.bytes.size() / 1000 + 2 * file.name.size() + 1024;
+        const std::uint64_t size =
+            file.image.empty() ? file.bytes.size() : encodedBmpSize(file.image);
+        room += size + size / 1000 + 2 * file.name.size() + 1024;
     }
     if (room >= std::numeric_limits<std::uint32_t>::max()) {
         archiveFailed("the files are too large");
     }
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> makeSkinArchive(std::span<const SkinFileData> files,
-                                          std::time_t modified) {
+// The archive's files through minizip's file functions: each file's bytes, or its image
+// encoded a stretch of rows at a time.
+void writeArchive(std::span<const SkinFileData> files, std::time_t modified,
+                  zlib_filefunc64_def& functions) {
     checkFiles(files);
-    // The archive is written into memory, so that the file on disk is replaced in one step.
-    MemoryFile memory;
-    zlib_filefunc64_def functions = memoryFunctions(memory);
     ArchiveHandle archive(zipOpen2_64(nullptr, APPEND_STATUS_CREATE, nullptr, &functions));
     if (!archive) {
         archiveFailed("out of memory");
     }
-
     zip_fileinfo info{};
     info.dosDate = dosDateTime(modified);
     info.external_fa = kUnixFileAttributes;
+    // What a file's data goes into: minizip's compressor, in pieces it takes (an unsigned
+    // count).
+    class EntrySink : public FileSink {
+      public:
+        EntrySink(void* archive, const std::string& name) : archive_(archive), name_(name) {}
+        void write(std::span<const std::uint8_t> bytes) override {
+            constexpr std::size_t kPiece = 1u << 30;
+            for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+                const auto n = unsigned(std::min(kPiece, bytes.size() - at));
+                check(zipWriteInFileInZip(archive_, bytes.data() + at, n), name_);
+            }
+        }
+
+      private:
+        void* archive_;
+        const std::string& name_;
+    };
     for (const SkinFileData& file : files) {
         check(zipOpenNewFileInZip4_64(archive.get(), file.name.c_str(), &info, nullptr, 0, nullptr,
                                       0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS,
                                       DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kMadeByUnix,
                                       kUtf8Names, 0),
               file.name);
-        // zipWriteInFileInZip takes an unsigned count: large files go in pieces.
-        constexpr std::size_t kPiece = 1u << 30;
-        for (std::size_t at = 0; at < file.bytes.size(); at += kPiece) {
-            const auto n = unsigned(std::min(kPiece, file.bytes.size() - at));
-            check(zipWriteInFileInZip(archive.get(), file.bytes.data() + at, n), file.name);
-        }
+        EntrySink sink(archive.get(), file.name);
+        writeSkinFile(file, sink);
         check(zipCloseFileInZip(archive.get()), file.name);
     }
     check(zipClose(archive.release(), nullptr));
+}
+
+// A temporary file of no name, gone when closed.
+struct TemporaryFile {
+    std::FILE* file = std::tmpfile();
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+    }
+};
+
+}  // namespace
+
+void writeSkinFile(const SkinFileData& file, FileSink& sink) {
+    if (file.image.empty()) {
+        sink.write(file.bytes);
+    } else {
+        encodeBmp(file.image, sink);
+    }
+}
+
+std::vector<std::uint8_t> makeSkinArchive(std::span<const SkinFileData> files,
+                                          std::time_t modified) {
+    MemoryFile memory;
+    zlib_filefunc64_def functions = memoryFunctions(memory);
+    writeArchive(files, modified, functions);
     if (memory.failed) {
         archiveFailed("out of memory");
     }
     return std::move(memory.bytes);
+}
+
+void writeSkinArchive(std::span<const SkinFileData> files, std::time_t modified, FileSink& sink) {
+    if (const int fd = sink.seekableDescriptor(); fd >= 0) {
+        DescriptorFile file{fd};
+        zlib_filefunc64_def functions = descriptorFunctions(file);
+        writeArchive(files, modified, functions);
+        if (file.failed) {
+            throw Error("Stream write error");
+        }
+        return;
+    }
+    // A pipe or a device cannot be gone back over: the archive is made in a temporary file
+    // and then copied.
+    const TemporaryFile temporary;
+    if (temporary.file == nullptr) {
+        archiveFailed("no temporary file can be made");
+    }
+    DescriptorFile file{::fileno(temporary.file)};
+    zlib_filefunc64_def functions = descriptorFunctions(file);
+    writeArchive(files, modified, functions);
+    if (file.failed || ::lseek(file.fd, 0, SEEK_SET) != 0) {
+        archiveFailed("its temporary file cannot be written");
+    }
+    std::vector<std::uint8_t> piece(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(file.fd, piece.data(), piece.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            archiveFailed("its temporary file cannot be read");
+        }
+        if (n == 0) {
+            break;
+        }
+        sink.write(std::span(piece.data(), std::size_t(n)));
+    }
 }
 
 std::string withSkinArchiveExtension(std::string path) {
@@ -254,7 +422,9 @@ std::string withSkinArchiveExtension(std::string path) {
 
 void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,
                      std::time_t modified) {
-    writeFileAtomic(path, concerningFile(path, [&] { return makeSkinArchive(files, modified); }));
+    concerningFile(path, [&] {
+        writeFileAtomicFrom(path, [&](FileSink& sink) { writeSkinArchive(files, modified, sink); });
+    });
 }
 
 namespace {

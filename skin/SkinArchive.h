@@ -10,15 +10,24 @@
 #include <string_view>
 #include <vector>
 
+#include "image/FileIO.h"
+#include "image/Raster.h"
+
 namespace plimor {
 
-// One file of a skin: its name inside the skin and its bytes.
+// One file of a skin: its name inside the skin and its bytes. A bitmap may be given as its
+// image instead (bytes left empty): its bytes are then encodeBmp(image), made only as the
+// file is written, so that a large main picture is not held twice.
 struct SkinFileData {
     std::string name;
     std::vector<std::uint8_t> bytes;
+    Raster image = {};  // when not empty, the file is this image as a BMP
 
     friend bool operator==(const SkinFileData&, const SkinFileData&) = default;
 };
+
+// Writes a file's bytes: its bytes, or its image encoded.
+void writeSkinFile(const SkinFileData& file, FileSink& sink);
 
 // A skin archive: a zip archive (the player's .wsz) holding the files at its root in the
 // given order, each compressed with deflate, dated `modified` (local time, as zip keeps
@@ -35,6 +44,11 @@ inline constexpr const char* kSkinArchiveExtension = ".wsz";
 // ".wsz" added when its file name (after the last "/") has no extension, that is no dot
 // after its first character ("skin" and ".skin" take it, "skin.zip" and "skin." do not).
 std::string withSkinArchiveExtension(std::string path);
+
+// Writes the archive of makeSkinArchive into a sink as it is made: straight into a file
+// that may be sought (compressed data first, its sizes filled in after), else through a
+// temporary file, so that no archive is held in memory.
+void writeSkinArchive(std::span<const SkinFileData> files, std::time_t modified, FileSink& sink);
 
 // Writes the archive of makeSkinArchive to path atomically: a complete archive replaces
 // any file of that name, or nothing changes ("Cannot create file %s" with the path,

@@ -42,10 +42,11 @@ constexpr std::string_view kStandardOutputArgument = "-";
 // The skin archive to its target: "-" is standard output, anything else a file, written
 // as every skin file is (a pipe or a device is written into, never replaced).
 void writeArchive(const std::vector<SkinFileData>& files, const std::string& target) {
+    const std::time_t now = std::time(nullptr);
     if (target == kStandardOutputArgument) {
-        writeStandardOutput(makeSkinArchive(files, std::time(nullptr)));
+        writeStandardOutputFrom([&](FileSink& sink) { writeSkinArchive(files, now, sink); });
     } else {
-        saveSkinArchive(files, target, std::time(nullptr));
+        saveSkinArchive(files, target, now);
     }
 }
 
@@ -85,21 +86,21 @@ void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setN
     document_.chooseMaskSet(folder, setName, document_.steps());
 }
 
-void BatchSkin::loadMain(const std::string& path, FitMode fit, const std::optional<Rect>& crop) {
+void BatchSkin::loadMain(const std::string& path, FitMode fit,
+                         const std::optional<Rect>& crop) {
+    MainPicture read = readMainPicture(path);
     // The options answer what the window asks in its fit dialog.
-    Raster picture = *mainImageFrom(readMainPicture(path), [&](const PixelView& pixels) {
-        const FitChoice choice{fit, crop.value_or(defaultCrop(pixels.width, pixels.height))};
-        if (fit == FitMode::Fill && !cropInside(choice.crop, pixels.width, pixels.height)) {
-            const Rect& c = choice.crop;
-            throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+    const FitChoice choice{fit, crop.value_or(defaultCrop(read.width(), read.height()))};
+    if (fit == FitMode::Fill && needsFit(read.width(), read.height()) &&
+        !cropInside(choice.crop, read.width(), read.height())) {
+        const Rect& c = choice.crop;
+        throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
                         std::to_string(c.width) + "," + std::to_string(c.height) +
-                        " does not lie inside the picture " + path + " of " +
-                        std::to_string(pixels.width) + " x " + std::to_string(pixels.height) +
-                        " pixels");
-        }
-        return std::optional<FitChoice>(choice);
-    });
-    document_.loadMain(std::move(picture), document_.steps());
+                        " does not lie inside the picture of " + std::to_string(read.width()) +
+                        " x " + std::to_string(read.height()) + " pixels",
+                    path);
+    }
+    document_.loadMain(fitMainPicture(std::move(read), choice), document_.steps());
 }
 
 void BatchSkin::loadColorFile(const std::string& path) {
@@ -197,7 +198,8 @@ void BatchSkin::savePreview(const std::string& path, int scale) const {
 }
 
 void BatchSkin::saveArchive(const std::string& path) const {
-    writeArchive(files(), path);
+    // The bitmaps go into the archive as they are encoded.
+    writeArchive(completeSkinArchiveFiles(editor()), path);
 }
 
 void runBatch(const BatchOptions& options) {
@@ -273,6 +275,13 @@ int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std:
         case Command::Kind::Run:
             break;
     }
+    // A named pipe that no program reads yet would keep the run waiting without a word.
+    setPipeWaitNotice([&err](const std::string& path) {
+        err << escapeControlCharacters(std::string(kProgram) + ": " + path +
+                                       ": waiting for a program to read the named pipe")
+            << std::endl;
+    });
+    int code = 0;
     try {
         if (command.options.check) {
             return runCheck(*command.options.check, out);
@@ -280,9 +289,10 @@ int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std:
         runBatch(command.options);
     } catch (const std::exception& e) {
         err << errorLine(e) << "\n";
-        return 1;
+        code = 1;
     }
-    return 0;
+    setPipeWaitNotice({});
+    return code;
 }
 
 }  // namespace plimor::batch

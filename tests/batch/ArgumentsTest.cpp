@@ -245,7 +245,8 @@ TEST(Arguments, ExitCodesAndMessagesOfTheProgram) {
              (folder / "missing.bmp") + ".\n"},
         {{"--out", folder / "o", "--main", folder / "picture.xcf"},
          1,
-         "plimor-batch: " + (folder / "picture.xcf") + ": Unknown picture file extension (.xcf)\n"},
+         "plimor-batch: " + (folder / "picture.xcf") +
+             ": Unknown picture file extension (.xcf): " + (folder / "picture.xcf") + ".\n"},
         {{"--out", folder / "o", "--load-color", folder / "missing.txt"},
          1,
          "plimor-batch: " + (folder / "missing.txt") + ": Cannot open file " +

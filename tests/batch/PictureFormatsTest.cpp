@@ -224,9 +224,9 @@ TEST_F(PictureFormats, AFrameBeyondThePictureIsAnError) {
                                 "--crop", "0,200,550,232"},
                                stdOut, stdErr),
               1);
-    EXPECT_EQ(stdErr.str(),
-              "plimor-batch: The frame 0,200,550,232 does not lie inside the picture " +
-                  file.string() + " of 550 x 348 pixels.\n");
+    EXPECT_EQ(stdErr.str(), "plimor-batch: " + file.string() +
+                                ": The frame 0,200,550,232 does not lie inside the picture of "
+                                "550 x 348 pixels.\n");
     EXPECT_FALSE(fs::exists(folder.path() / "out" / "main.bmp"));
 }
 
@@ -263,7 +263,8 @@ TEST_F(PictureFormats, DamagedPicturesAreRefusedAndChangeNothing) {
             EXPECT_EQ(batch::batchMain({"--out", folder / "out", "--main", file.string()}, stdOut,
                                        stdErr),
                       1);
-            EXPECT_EQ(stdErr.str().rfind("plimor-batch: " + message, 0), 0u) << stdErr.str();
+            EXPECT_EQ(stdErr.str().rfind("plimor-batch: " + file.string() + ": " + message, 0), 0u)
+                << stdErr.str();
         }
     }
 }

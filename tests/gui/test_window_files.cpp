@@ -139,7 +139,7 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         {"short.bmp", QByteArray("BM\x10\0", 4), QStringLiteral("Stream read error.")},
         {"picture.png", QByteArray("\x89PNG\r\n\x1a\n0000000000000000"), QString()},
         {"picture.xcf", QByteArray("gimp xcf file"),
-         QStringLiteral("Unknown picture file extension (.xcf)")},
+         QStringLiteral("Unknown picture file extension (.xcf): %1.")},
         {"icon.ico", QByteArray("\0\0\1\0\1\0\x10\x10", 8), QString()},
         {"drawing.WMF", QByteArray("\xd7\xcd\xc6\x9a", 4), QString()},
     };
@@ -157,7 +157,8 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         const std::vector<QString> errors = dialogs.errors();
         ASSERT_EQ(errors.size(), 1u);
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(errors[0], c.message);
+            EXPECT_EQ(errors[0],
+                      c.message.contains(QLatin1String("%1")) ? c.message.arg(file) : c.message);
         } else if (c.content.isNull()) {
             EXPECT_EQ(errors[0], QStringLiteral("Cannot open file ") + file + QLatin1Char('.'));
         } else {
