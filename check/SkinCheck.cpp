@@ -165,7 +165,7 @@ class Checker {
                 "a PNG picture: Audacious and Webamp read it, Winamp does not and shows " +
                     std::string(sheetRole(sheet.stem)) + " from its base skin",
                 "Save it as a BMP of the same name");
-        } else if (reading.format == PictureFormat::Other) {
+        } else if (reading.format != PictureFormat::Bmp) {
             add(Severity::Warning, reading.file,
                 "neither a BMP nor a PNG picture: most players cannot read it",
                 "Save it as a BMP of the same name");

@@ -153,6 +153,9 @@ class Raster {
     const ChannelMasks& masks() const noexcept { return masks_; }
     void setMasks(const ChannelMasks& masks);
 
+    // The masks that pixel access uses: the file's, or the depth's default.
+    const ChannelMasks& effectiveMasks() const noexcept { return effective_; }
+
     // The same size, depth, palette, masks, header and pixels.
     friend bool operator==(const Raster& a, const Raster& b);
 

@@ -106,10 +106,10 @@ void composeCompleteSkin(SkinImageSet& images) {
     int bareRows = 0;
     for (const Piece& piece : kCompletePieces) {
         if (piece.source == PieceSource::BareTitle) {
-            bareRows = std::max(bareRows, piece.sy + piece.sh);
+            bareRows = std::max(bareRows, piece.from.bottom());
         }
     }
-    for (const layout::Rect& cell : layout::kDeadTitleButtons) {
+    for (const Rect& cell : layout::kDeadTitleButtons) {
         bareRows = std::max(bareRows, cell.bottom());
     }
     const Raster bareTitle = bareTitlePicture(firstRows(images.imgMain.raster, bareRows));

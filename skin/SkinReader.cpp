@@ -169,18 +169,6 @@ const SkinFileData* findSheetFile(const SkinSource& skin, const SkinSheet& sheet
     return nullptr;
 }
 
-PictureFormat pictureFormatOf(std::span<const std::uint8_t> bytes) noexcept {
-    static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') {
-        return PictureFormat::Bmp;
-    }
-    if (bytes.size() >= sizeof kPng &&
-        std::equal(std::begin(kPng), std::end(kPng), bytes.begin())) {
-        return PictureFormat::Png;
-    }
-    return PictureFormat::Other;
-}
-
 Raster decodeSheetPicture(std::span<const std::uint8_t> bytes, const PictureDecoder& decode) {
     if (bytes.empty() || pictureFormatOf(bytes) == PictureFormat::Bmp) {
         return decodeBmp(bytes);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "image/PictureHeader.h"
 #include "image/Raster.h"
 #include "skin/Geometry.h"
 #include "skin/ImageSet.h"
@@ -111,10 +112,6 @@ std::string_view baseName(std::string_view name) noexcept;
 // rest (the program's picture reader).
 using PictureDecoder = std::function<Raster(std::span<const std::uint8_t> bytes)>;
 
-// What a sheet's file holds, told by its first bytes.
-enum class PictureFormat { Bmp, Png, Other };
-PictureFormat pictureFormatOf(std::span<const std::uint8_t> bytes) noexcept;
-
 // A sheet's picture: BMP through the core's codec, anything else through `decode` (none:
 // "Cannot read picture: no reader for this format"). Errors are plimor::Error.
 Raster decodeSheetPicture(std::span<const std::uint8_t> bytes, const PictureDecoder& decode);
@@ -125,7 +122,7 @@ struct SheetReading {
     std::string file;   // its file inside the skin; empty when it has none
     bool read = false;  // decoded: the raster holds its picture
     std::string error;  // why a file that is there could not be read
-    PictureFormat format = PictureFormat::Other;
+    PictureFormat format = PictureFormat::Unknown;  // told by its first bytes
     Raster raster;
 };
 
