@@ -86,8 +86,7 @@ void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setN
     document_.chooseMaskSet(folder, setName, document_.steps());
 }
 
-void BatchSkin::loadMain(const std::string& path, FitMode fit,
-                         const std::optional<Rect>& crop) {
+void BatchSkin::loadMain(const std::string& path, FitMode fit, const std::optional<Rect>& crop) {
     MainPicture read = readMainPicture(path);
     // The options answer what the window asks in its fit dialog.
     const FitChoice choice{fit, crop.value_or(defaultCrop(read.width(), read.height()))};

@@ -228,7 +228,8 @@ Raster orient(Raster picture, bool mirror, bool flip, bool quarter) {
 // ---- Reading ----
 
 [[noreturn]] void refuse(const std::string& name, const std::string& reason) {
-    throw Error("Cannot read picture " + name + ": " + reason, name);
+    throw Error("Cannot read picture" + (name.empty() ? std::string() : " " + name) + ": " + reason,
+                name);
 }
 
 // The BMP codec's message for a picture read by its contents, in the reader's words.
@@ -312,8 +313,9 @@ MainPicture readWithQt(const ByteSource& source, const std::string& name, const 
 
 MainPicture readSource(const ByteSource& source, const std::string& name,
                        const WorkMonitor& monitor) {
+    // Bytes with no name (a skin's sheet) are read by their contents.
     const std::string extension = lowerExtension(name);
-    if (!readByContents(extension)) {
+    if (!name.empty() && !readByContents(extension)) {
         // "bmp" reads as a bitmap whatever it holds; others are refused by their name.
         checkPictureExtension(name);
         return MainPicture(concerningFile(name, [&] { return decodeBmp(source, monitor); }));
