@@ -384,6 +384,12 @@ TEST(CommandLine, APipeWithNoReaderIsWaitedForOutLoud) {
 // large the file: it is neither read whole nor decoded.
 TEST(CommandLine, PicturesRefusedForTheirHeaderStayWithinFiftyMegabytes) {
     TempFolder folder;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's own memory comes on top of the program's.
+    constexpr long kBound = 150L << 20;
+#else
+    constexpr long kBound = 50L << 20;
+#endif
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(qRgb(90, 120, 150));
     const auto encoded = [&image](const char* format, bool progressive = false) {
@@ -437,7 +443,7 @@ TEST(CommandLine, PicturesRefusedForTheirHeaderStayWithinFiftyMegabytes) {
                     run.peakBytes / 1048576.0);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_GT(run.peakBytes, 0);
-        EXPECT_LT(run.peakBytes, 50L << 20);
+        EXPECT_LT(run.peakBytes, kBound);
     }
 }
 
