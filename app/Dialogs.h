@@ -3,10 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <deque>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "image/Color.h"
 #include "image/Fit.h"
@@ -50,6 +48,10 @@ class Dialogs {
                                                         const plimor::PixelView& picture) = 0;
 };
 
+// The caption of the window's folder-browse dialog (BrowseDirectoryDlg1), which every page
+// that asks for a folder opens.
+inline constexpr const char* BrowseDirectoryDlg1Caption = "Select Folder";
+
 // The dialogs of the desktop: QFileDialog, QColorDialog and QMessageBox.
 class QtDialogs final : public Dialogs {
   public:
@@ -77,47 +79,3 @@ QString qtPath(const std::string& path);
 // A folder path without a trailing separator, except for the root folder (the core's
 // rule, plimor::withoutTrailingSeparators).
 QString withoutTrailingSeparator(const QString& folder);
-
-// Dialogs answered from a script, for tests. Each kind of dialog takes its answers from
-// its own queue, in order; a dialog whose queue is empty counts as cancelled. Every call
-// is recorded with its arguments.
-class ScriptedDialogs final : public Dialogs {
-  public:
-    enum class Kind { Open, Save, Folder, Color, Error, Fit };
-
-    struct Call {
-        Kind kind;
-        QString filter;         // Open, Save
-        QString startFolder;    // Open, Save; the initial selection for Folder
-        QString presetName;     // Open, Save
-        QString caption;        // Folder
-        plimor::Color color{};  // Color: the initial colour
-        QString title;          // Error
-        QString message;        // Error
-        int pictureWidth = 0;   // Fit: the picture's size
-        int pictureHeight = 0;  // Fit
-    };
-
-    std::deque<std::optional<QString>> openAnswers;
-    std::deque<std::optional<QString>> saveAnswers;
-    std::deque<std::optional<QString>> folderAnswers;
-    std::deque<std::optional<plimor::Color>> colorAnswers;
-    std::deque<std::optional<plimor::FitChoice>> fitAnswers;
-    std::vector<Call> calls;
-
-    std::optional<QString> openFile(QWidget* parent, const QString& filter,
-                                    const QString& startFolder, const QString& presetName) override;
-    std::optional<QString> saveFile(QWidget* parent, const QString& filter,
-                                    const QString& startFolder, const QString& presetName) override;
-    std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
-                                        const QString& initialFolder) override;
-    std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
-    void showError(QWidget* parent, const QString& title, const QString& message) override;
-    std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
-                                                const plimor::PixelView& picture) override;
-
-    // The recorded calls of one kind, in order.
-    std::vector<Call> callsOf(Kind kind) const;
-    // The messages of the error boxes shown so far.
-    std::vector<QString> errors() const;
-};

@@ -1,29 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
+// The main window: the event boundary, the start-up events and the steps that prepare the
+// skin, as the window runs them.
 #include "app/MainWindow.h"
-
-#include "app/picture/PictureReader.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
+#include <algorithm>
 #include <exception>
 
 #include "app/Dialogs.h"
 #include "app/PlayerPage.h"
-#include "app/picture/PictureReader.h"
-#include "image/Bmp.h"
+#include "app/SettingsPage.h"
+#include "app/SheetsPage.h"
+#include "app/UndoHistory.h"
+#include "app/VisColorPage.h"
 #include "image/Error.h"
-#include "image/Paths.h"
-#include "skin/SkinFiles.h"
-#include "viscolor/Slots.h"
 
 QString applicationTitle() {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -35,12 +33,24 @@ QString errorBoxText(const QString& message) {
 
 TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
     buildWindow();
-    wireEvents();
+    wireWindow();
+    buildUndo();
     setAcceptDrops(true);  // picture files and colour files dropped anywhere on the window
     run([this] { FormCreate(this); });
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The pages go first, while the document and the environment they see still live.
+    delete ui_.PageControl1;
+}
+
+QString TfrmMain::Environment::workingFolder() const {
+    return window_.ui_.TabSettings->workingFolder();
+}
+
+QString TfrmMain::Environment::setsFolder(SetList list) const {
+    return window_.ui_.TabSettings->setsFolder(list);
+}
 
 // ---------------------------------------------------------------------------------------
 // The event boundary
@@ -84,17 +94,9 @@ void TfrmMain::run(const std::function<void()>& handler) {
 }
 
 void TfrmMain::refreshImages() {
-    for (TImage* control : imageControls_) {
-        control->refresh();
-    }
-    refreshSlots();
-    if (tabPlayer != nullptr) {
-        tabPlayer->refresh();
-    }
-}
-
-int TfrmMain::tagOf(const QObject* sender) {
-    return sender != nullptr ? sender->property("Tag").toInt() : 0;
+    ui_.tabVisColor->refresh();
+    ui_.TabWinamp->refresh();
+    ui_.tabPlayer->refresh();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -108,7 +110,7 @@ bool TfrmMain::event(QEvent* event) {
         const bool result = QWidget::event(event);
         run([this] { FormActivate(this); });
         afterActivation();
-        markUndoStart();  // the skin as activation leaves it is where undo stops
+        undo_->markStart();  // the skin as activation leaves it is where undo stops
         return result;
     }
     return QWidget::event(event);
@@ -129,17 +131,21 @@ void TfrmMain::showEvent(QShowEvent* event) {
              area.y() + std::max(0, (area.height() - outer.height()) / 2));
     }
     // The window becomes the active window, with the keyboard focus on the page control.
-    PageControl1->setFocus();
+    ui_.PageControl1->setFocus();
     activateWindow();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    PageControl1->setGeometry(rect());
+    ui_.PageControl1->setGeometry(rect());
 }
 
 void TfrmMain::FormCreate(QObject*) {
-    rabVisBack->setChecked(true);
+    ui_.tabVisColor->selectFirstSlot();
+}
+
+void TfrmMain::FormShow(QObject*) {
+    document_.keepGlyphOriginals();
 }
 
 void TfrmMain::FormActivate(QObject*) {
@@ -151,7 +157,7 @@ void TfrmMain::btnExitClick(QObject*) {
 }
 
 // ---------------------------------------------------------------------------------------
-// The skin pipeline and the skin bitmap files
+// The steps that prepare the skin
 
 void TfrmMain::runStep(plimor::SkinStep step, QObject* Sender) {
     switch (step) {
@@ -196,35 +202,6 @@ void TfrmMain::btnApplyMasksClick(QObject*) {
     QApplication::changeOverrideCursor(Qt::ArrowCursor);
 }
 
-void TfrmMain::btnLoadClick(QObject* Sender) {
-    const std::optional<QString> name =
-        dialogs_.openFile(this, plimor::mainPictureFilter(), EditWorkingdir->text(), QString());
-    if (!name) {
-        return;
-    }
-    loadMainPicture(*name, Sender);
-}
-
-void TfrmMain::btnSaveClick(QObject*) {
-    const std::optional<QString> folder = dialogs_.chooseFolder(
-        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), EditWorkingdir->text());
-    if (!folder) {
-        return;
-    }
-    plimor::saveAllSheets(document_.images(),
-                          plimor::withoutTrailingSeparators(localPath(*folder)));
-}
-
-void TfrmMain::mnuSaveClick(QObject*) {
-    auto* control = qobject_cast<TImage*>(PopupComponent);
-    if (control == nullptr) {
-        return;
-    }
-    const std::optional<QString> name =
-        dialogs_.saveFile(this, QString::fromLatin1(dlgSaveFilter), EditWorkingdir->text(),
-                          control->objectName() + QStringLiteral(".bmp"));
-    if (!name) {
-        return;
-    }
-    plimor::saveBmpFile(control->image().raster, localPath(*name));
+void TfrmMain::VisColorInit() {
+    document_.runStep(plimor::SkinStep::ResetColors);
 }

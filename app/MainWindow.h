@@ -7,58 +7,80 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "app/ImageView.h"
-#include "app/MainWindowControls.h"
-#include "controls/ColorBox.h"
+#include "app/PageEnvironment.h"
 #include "document/SkinDocument.h"
-#include "image/Color.h"
-#include "viscolor/Slots.h"
 
 class QAction;
+class QComboBox;
 class QMimeData;
+class QPushButton;
+class QTabWidget;
 class QUndoStack;
 class Dialogs;
+class PlayerPage;
+class SettingsPage;
+class SheetsPage;
+class TColorBox;
+class UndoHistory;
+class VisColorPage;
 
 namespace plimor_test {
 class WindowTest;
 }
 
-// The program's one window. It owns every control (TfrmMainControls, held privately) and
-// the skin's document, which holds every image and the colour editor; its handlers keep
-// the names of the controls and events that run them, call the document for the work and
-// then show its state. Every event reaches its handler through one error dispatcher
-// (run), which shows a failure in the error box and lets the program go on.
+// The program's one window. It owns the skin's document, which holds every image and the
+// colour editor, and assembles the pages that show it; each page builds and owns its
+// controls and sees the window only through a PageEnvironment. The window owns the event
+// boundary (run), through which every event reaches its handler and which shows a failure
+// in the error box, and the undo history.
 //
-// Layout: MainWindowLayout.cpp; event wiring: MainWindowWiring.cpp; the settings and the
-// sets: MainWindowSettings.cpp; the colour editor: MainWindowVisColor.cpp.
-class TfrmMain : public QWidget, private TfrmMainControls {
+// The handlers keep the names of the controls and events that run them. The window runs
+// the start-up events and the steps that prepare the skin; every other handler of that
+// name hands the event to the page whose control raises it (MainWindowHandlers.cpp).
+class TfrmMain : public QWidget {
     Q_OBJECT
-    friend class plimor_test::WindowTest;  // the tests reach the controls and the document
+    friend class plimor_test::WindowTest;  // the tests reach the document
 
   public:
+    // The window's own controls: the page control with its pages, "Exit", and two colour
+    // boxes beneath the page control. The pages' controls are the pages' own.
+    struct Controls {
+        QTabWidget* PageControl1 = nullptr;
+        QPushButton* btnExit = nullptr;
+        TColorBox* ColorBox1 = nullptr;
+        TColorBox* ColorBox2 = nullptr;
+
+        VisColorPage* tabVisColor = nullptr;
+        QWidget* TabMain = nullptr;  // no tab; built by the "Winamp bitmaps" page
+        SheetsPage* TabWinamp = nullptr;
+        QWidget* TabMask = nullptr;  // no tab; built by the "Winamp bitmaps" page
+        SettingsPage* TabSettings = nullptr;
+        PlayerPage* tabPlayer = nullptr;  // the player drawn from the images, after the others
+    };
+
     // Builds the layout (no handler runs), then runs FormCreate. All dialogs go through
     // `dialogs`, which must outlive the window.
     explicit TfrmMain(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // ---- Non-visual components ----
-    // dlgOpen's filter is plimor::mainPictureFilter(): every picture first, then bitmaps.
-    static constexpr const char* dlgSaveFilter = "Bitmaps|*.bmp";
-    static constexpr const char* dlgSkinArchiveFilter = "Winamp skin|*.wsz";
-    static constexpr const char* OdlViscolorFilter = "viscolor|viscolor.txt";
-    static constexpr const char* BrowseDirectoryDlg1Caption = "Select Folder";
+    const Controls& controls() const noexcept { return ui_; }
 
     // ---- Start-up and exit ----
     void FormCreate(QObject* Sender);
-    void FormShow(QObject* Sender);  // MainWindowVisColor.cpp: the glyph copies
+    void FormShow(QObject* Sender);
     void FormActivate(QObject* Sender);
     void btnExitClick(QObject* Sender);
 
-    // ---- Settings and the template and mask catalogue ----
+    // ---- The steps that prepare the skin ----
     void ReadSettings(QObject* Sender);
+    void CopyButtons();
+    void btnMakeClick(QObject* Sender);
+    void btnApplyMasksClick(QObject* Sender);
+    void VisColorInit();
+
+    // ---- Settings and the template and mask catalogue ----
     void btnSaveSettingsClick(QObject* Sender);
     void RescanDirs(QComboBox* list, const QString& folder, const QString& marker);
     void EditTemplateDirChange(QObject* Sender);
@@ -70,32 +92,12 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void btnTemplateDirClick(QObject* Sender);
     void Button1Click(QObject* Sender);
 
-    // ---- The skin pipeline and the skin bitmap files ----
-    void CopyButtons();
-    void btnMakeClick(QObject* Sender);
-    void btnApplyMasksClick(QObject* Sender);
+    // ---- The skin bitmap files ----
     void btnLoadClick(QObject* Sender);
     void btnSaveClick(QObject* Sender);
     void mnuSaveClick(QObject* Sender);
-    // The complete skin: as one archive, or as files in a folder (MainWindowSkinFiles.cpp).
-    void btnSaveArchiveClick(QObject* Sender);
-    void btnSaveCompleteClick(QObject* Sender);
 
-    // ---- Pictures of any format, by dialog, drop or command line (MainWindowPicture.cpp) ----
-    // "Load main" once the file is chosen: read the picture; when it is not 275 x 116, ask
-    // in "Fit picture" how to fit it (Cancel leaves everything as it was); then cut,
-    // compose, overlay and reset the colour editor.
-    void loadMainPicture(const QString& path, QObject* Sender);
-    // Loads the first dropped file the window takes: a file named viscolor.txt (any
-    // letter case) as "Load color" does, a picture as "Load main" does.
-    void dropFiles(const QList<QUrl>& urls);
-    // Whether a drop holds a file the window takes.
-    static bool takesDrop(const QMimeData* data);
-    // A picture to load as "Load main" does once the activation sequence has run.
-    void openAfterActivation(const QString& path) { startPicture_ = path; }
-
-    // ---- The colour editor (MainWindowVisColor.cpp) ----
-    void VisColorInit();
+    // ---- The colour editor ----
     void RadioButtonClick(QObject* Sender);
     void imgVisColorMainMouseMove(QObject* Sender, Qt::MouseButtons Buttons,
                                   Qt::KeyboardModifiers Modifiers, int X, int Y);
@@ -107,40 +109,22 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void clrDragDrop(QObject* Sender, QObject* Source, int X, int Y);
     void clr1ColorChange(QObject* Sender);
     void clr2ColorChange(QObject* Sender);
-    void TrbVisualisationChange();
     void ClrTextChange(QObject* Sender);
     void clrNumbersChange(QObject* Sender);
     void ClrPlayChange(QObject* Sender);
-    void ReplaceColor(TImage* image, plimor::Color from, plimor::Color to);
     void btnSaveVisualClick(QObject* Sender);
     void btnLoadViscolorClick(QObject* Sender);
-    // "Load color" once the file is chosen.
-    void loadVisColorFile(const QString& path);
 
-    // ---- Exact colours, keys and suggestions (MainWindowColorTools.cpp) ----
-    // Every colour the user gives to slots (a palette pick, the dialog, a drop, a paste,
-    // the suggestion) goes through here, one user action at a time.
-    void assignSlotColors(const std::vector<plimor::SlotColor>& colors);
-    // The same for one box: a slot goes through assignSlotColors; any other box is simply
-    // assigned.
-    void assignBoxColor(TColorBox* box, plimor::Color color);
-    void clrCopy(QObject* Sender);
-    void clrPaste(QObject* Sender);
-    void btnSuggestColorsClick(QObject* Sender);
-    // Shows or hides each glyph pair's warning mark for the slots' colours now.
-    void UpdateContrastMarks();
+    // The radio button's tag, the slot number it selects (0 for other objects).
+    static int tagOf(const QObject* sender);
 
     // ---- Undo and redo (MainWindowUndo.cpp) ----
-    // Runs a user's change of the skin as one step that Undo takes back: the images and
-    // slot colours before it are kept, and the step is recorded when it changed the skin
-    // (also when it stopped at an error part way). A change inside another is part of the
-    // outer one. Consecutive palette picks into the same slot (`paletteSlot`, 1 to 10) are
-    // one step.
+    // Runs a user's change of the skin as one step that Undo takes back (UndoHistory).
     void recordChange(const QString& text, const std::function<void()>& change,
                       int paletteSlot = 0);
     void UndoClick(QObject* Sender);
     void RedoClick(QObject* Sender);
-    QUndoStack* undoStack() const noexcept { return undoStack_; }
+    QUndoStack* undoStack() const noexcept;
 
     // ---- The event boundary ----
     // Runs one event's handler. At the event boundary a failure (plimor::Error or any
@@ -150,22 +134,16 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     // the outer handler's own assignment) is no boundary: its failure passes on and stops
     // the outer handler too, as if the change event's code stood in the outer handler.
     // Handlers reached from the nested loop of a dialog or a drag are boundaries of their
-    // own. After each boundary the image controls show the images anew.
+    // own. After each boundary the pages show the document anew.
     void run(const std::function<void()>& handler);
 
-    // The dialogs. While one is open, events of its nested event loop are boundaries of
-    // their own.
-    Dialogs& dialogs() noexcept { return dialogs_; }
-
-    // Shows the document as it stands now: every image control's image, and every colour
-    // slot's colour in its box (without running the slot's handler).
+    // Shows the document as it stands now on every page: every image control's image,
+    // and every colour slot's colour in its box.
     void refreshImages();
 
-    // The radio button's tag, the slot number it selects (0 for other objects).
-    static int tagOf(const QObject* sender);
-
-    // The image controls in creation order.
-    const QList<TImage*>& imageControls() const noexcept { return imageControls_; }
+    // A picture to load as "Load main" does once the activation sequence has run (the
+    // command line's).
+    void openAfterActivation(const QString& path) { startPicture_ = path; }
 
     // Whether the activation sequence has started (it runs once per run).
     bool activated() const noexcept { return activated_; }
@@ -179,61 +157,55 @@ class TfrmMain : public QWidget, private TfrmMainControls {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // What the pages see of the window.
+    class Environment final : public PageEnvironment {
+      public:
+        explicit Environment(TfrmMain& window) : window_(window) {}
+        plimor::SkinDocument& document() override { return window_.document_; }
+        Dialogs& dialogs() override { return window_.dialogs_; }
+        void run(const std::function<void()>& handler) override { window_.run(handler); }
+        void recordChange(const QString& text, const std::function<void()>& change,
+                          int paletteSlot) override {
+            window_.recordChange(text, change, paletteSlot);
+        }
+        plimor::SkinStepRunner steps(QObject* sender) override { return window_.steps(sender); }
+        QString workingFolder() const override;
+        QString setsFolder(SetList list) const override;
+
+      private:
+        TfrmMain& window_;
+    };
+
+    // Makes the pages and the window's own controls (MainWindowLayout.cpp). Building the
+    // layout runs no handler.
+    void buildWindow();
+    void wireWindow();
+    void buildUndo();
+
     // The document's step as the window runs it: through its handler of that name.
     void runStep(plimor::SkinStep step, QObject* Sender);
     plimor::SkinStepRunner steps(QObject* Sender);
 
-    // The colour slot the box holds (1 to 10), or 0 for any other object.
-    int slotOf(const QObject* box) const;
-    TColorBox* slotBox(int slot) const;
-    // A handler's first step: the track bar's position, and the colour the sender's box
-    // now holds when it is a slot's, into the document's editor.
-    void takeSlotColor(QObject* Sender);
-    void refreshSlots();
-
+    // Files dropped on the window and the command line's picture (MainWindowPicture.cpp).
+    // Loads the first dropped file the window takes: a file named viscolor.txt (any
+    // letter case) as "Load color" does, a picture as "Load main" does.
+    void dropFiles(const QList<QUrl>& urls);
+    // Whether a drop holds a file the window takes.
+    static bool takesDrop(const QMimeData* data);
     // Runs after the activation sequence: queues the picture of openAfterActivation.
     void afterActivation();
 
-    // Builds one page of the layout.
-    void buildWindow();
-    void buildVisColorPage();
-    void buildMainPage();
-    void buildWinampPage();
-    void buildMaskPage();
-    void buildSettingsPage();
-    void wireEvents();
-    // The colour tools of the "VisColor" page and the window's place on the desktop.
-    void buildColorTools();
-    void wireColorTools();
-    void buildUndo();
-
-    // The skin as one undo step keeps it: the document and the texts of the two set lists.
-    struct SkinState;
-    friend class SkinChange;
-    std::shared_ptr<SkinState> captureState();
-    void restoreState(std::shared_ptr<const SkinState> state);
-    void markUndoStart();
-    QUndoStack* undoStack_ = nullptr;
+    Dialogs& dialogs_;
+    plimor::SkinDocument document_;
+    Environment env_{*this};
+    Controls ui_;
+    UndoHistory* undo_ = nullptr;
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
-    int recording_ = 0;  // changes being recorded, nested
-    // The skin after the last step recorded or restored (or the activation): the lists'
-    // texts change before their change events run, so a step's "before" takes them here.
-    std::shared_ptr<const SkinState> lastState_;
 
-    TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
-
-    plimor::SkinDocument document_;
-    TColorBox* SelectedColorBox = nullptr;
-    plimor::Color ColorDialogColor = plimor::kBlack;  // the colour last confirmed in the dialog
-    QObject* PopupComponent = nullptr;                // the image the popup menu was opened on
-
-    Dialogs& dialogs_;
-    bool syncingSlots_ = false;  // the boxes are being shown the document's colours
-    std::vector<int> levels_;    // the event-loop level of each running handler, outermost first
+    std::vector<int> levels_;  // the event-loop level of each running handler, outermost first
     bool shown_ = false;
     bool activated_ = false;
-    QList<TImage*> imageControls_;
     QString startPicture_;
 };
 

@@ -1,26 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-// The main window's layout: every control of every page, with its text, position and
-// size at 96 dots per inch. Building the layout runs no handler.
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
+// The main window's layout: the page control with its pages, "Exit" over every page and
+// two colour boxes beneath it, and the wiring of the window's own events and of what the
+// pages tell it. Building the layout runs no handler.
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QSlider>
 #include <QTabWidget>
 
+#include "app/Desktop.h"
 #include "app/FontWarmup.h"
+#include "app/Layout.h"
 #include "app/MainWindow.h"
 #include "app/PlayerPage.h"
+#include "app/SettingsPage.h"
+#include "app/SheetsPage.h"
+#include "app/VisColorPage.h"
+#include "controls/ColorBox.h"
 #include "viscolor/Slots.h"
-
-#ifndef PLIMOR_RELEASE
-#define PLIMOR_RELEASE "0.3"
-#endif
 
 namespace {
 
@@ -28,85 +23,7 @@ namespace {
 constexpr int kClientWidth = 536;
 constexpr int kClientHeight = 423;
 
-// Text sizes: 11 pixels for every control, 13 for the colour label and the radio buttons.
-constexpr int kFontPixels = 11;
-constexpr int kLargeFontPixels = 13;
-
-QFont windowFont(int pixels) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-// A label takes the size of its text; the height given is kept when the text needs less.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(left, top, width, height);
-    const QSize hint = label->sizeHint();
-    label->resize(hint.width(), std::max(height, hint.height()));
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& text, int left, int top,
-                        int width, int height) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, top, width, height);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QGroupBox* makeGroupBox(QWidget* parent, const char* name, const QString& title, int left, int top,
-                        int width, int height) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(left, top, width, height);
-    return box;
-}
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(left, top, width, height);
-    return edit;
-}
-
-// An editable drop-down list: unsorted, empty, showing "default". Typed text is never
-// added as an entry and never completed, so the list's text is exactly what was typed.
-QComboBox* makeList(QWidget* parent, const char* name, int left, int top, int width, int height) {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    list->setDuplicatesEnabled(true);
-    list->setGeometry(left, top, width, height);
-    list->setEditText(QStringLiteral("default"));
-    return list;
-}
-
-QRadioButton* makeRadio(QWidget* parent, const plimor::ColorSlot& slot, int top, int width) {
-    auto* radio = new QRadioButton(QString::fromLatin1(slot.caption), parent);
-    radio->setObjectName(QString::fromLatin1(slot.radioName));
-    radio->setProperty("Tag", slot.tag);
-    radio->setFont(windowFont(kLargeFontPixels));
-    // Wide enough for the whole caption with the fonts at hand, but never reaching the
-    // colour box of its row at 200.
-    radio->setGeometry(8, top, std::max(width, std::min(radio->sizeHint().width(), 192)), 17);
-    return radio;
-}
-
 }  // namespace
-
-TImage* TfrmMain::makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top) {
-    auto* control = new TImage(image, parent);
-    control->move(left, top);
-    imageControls_.append(control);
-    return control;
-}
 
 void TfrmMain::buildWindow() {
     // The controls below measure their texts.
@@ -114,243 +31,72 @@ void TfrmMain::buildWindow() {
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plimor"));
-    setFont(windowFont(kFontPixels));
+    setFont(layout::windowFont(layout::kFontPixels));
     resize(kClientWidth, kClientHeight);
 
     // Two colour boxes lie beneath the page control, where nobody sees or reaches them.
-    ColorBox1 = makeLayoutColorBox(this, QStringLiteral("ColorBox1"), 488, 162,
-                                   plimor::makeColor(0, 0, 128));
-    ColorBox2 = makeLayoutColorBox(this, QStringLiteral("ColorBox2"), 488, 146,
-                                   plimor::makeColor(0, 0, 128));
+    ui_.ColorBox1 = makeLayoutColorBox(this, QStringLiteral("ColorBox1"), 488, 162, plimor::kNavy);
+    ui_.ColorBox2 = makeLayoutColorBox(this, QStringLiteral("ColorBox2"), 488, 146, plimor::kNavy);
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    QTabWidget* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->setGeometry(0, 0, kClientWidth, kClientHeight);
+    ui_.PageControl1 = pages;
 
-    const auto addPage = [this](QWidget*& page, const char* name, const QString& text) {
-        page = new QWidget;
-        page->setObjectName(QString::fromLatin1(name));
-        PageControl1->addTab(page, text);
-    };
-    addPage(tabVisColor, "tabVisColor", QStringLiteral("VisColor"));
-    addPage(TabMain, "TabMain", QStringLiteral("Main image"));
-    addPage(TabWinamp, "TabWinamp", QStringLiteral("Winamp bitmaps"));
-    addPage(TabMask, "TabMask", QStringLiteral("Masks"));
-    addPage(TabSettings, "TabSettings", QStringLiteral("Settings"));
+    ui_.tabVisColor = new VisColorPage(env_);
+    // "Winamp bitmaps" builds the two pages without a tab around it.
+    ui_.TabWinamp = new SheetsPage(env_);
+    ui_.TabMain = ui_.TabWinamp->mainImagePage();
+    ui_.TabMask = ui_.TabWinamp->maskPage();
+    ui_.TabSettings = new SettingsPage(env_);
+    pages->addTab(ui_.tabVisColor, QStringLiteral("VisColor"));
+    pages->addTab(ui_.TabMain, QStringLiteral("Main image"));
+    pages->addTab(ui_.TabWinamp, QStringLiteral("Winamp bitmaps"));
+    pages->addTab(ui_.TabMask, QStringLiteral("Masks"));
+    pages->addTab(ui_.TabSettings, QStringLiteral("Settings"));
     // The working pages keep their controls and images but have no tab, and the keys that
     // step through the pages (Ctrl+Tab, the arrows on the tabs) pass them by: a disabled
     // tab is skipped. The pages themselves stay enabled.
-    for (QWidget* page : {TabMain, TabMask}) {
-        const int index = PageControl1->indexOf(page);
-        PageControl1->setTabVisible(index, false);
-        PageControl1->setTabEnabled(index, false);
+    for (QWidget* page : {ui_.TabMain, ui_.TabMask}) {
+        const int index = pages->indexOf(page);
+        pages->setTabVisible(index, false);
+        pages->setTabEnabled(index, false);
         page->setEnabled(true);
     }
-    PageControl1->setCurrentWidget(tabVisColor);
-
-    buildVisColorPage();
-    buildMainPage();
-    buildWinampPage();
-    buildMaskPage();
-    buildSettingsPage();
-
-    // "Exit" lies above the page control, in the lower right corner of every page.
-    btnExit = makeButton(this, "btnExit", QStringLiteral("Exit"), 442, 385, 75, 25);
-    btnExit->raise();
-
-    pmnSave = new QMenu(this);
-    pmnSave->setObjectName(QStringLiteral("pmnSave"));
-    mnuSave = pmnSave->addAction(QStringLiteral("Save as"));
-    mnuSave->setObjectName(QStringLiteral("mnuSave"));
-
     // The page "Player" comes after the others: the player drawn from the images, its
     // visualisation in the colour editor's slots, its playlist in the editor's text colours.
-    tabPlayer = new PlayerPage(document_.images(), [this] {
-        const plimor::ColorEditorCore& editor = document_.editor();
-        return PlayerPage::VisColors{
-            editor.color(plimor::kSlotBackground), editor.color(plimor::kSlotGrid),
-            editor.color(plimor::kSlotTop),        editor.color(plimor::kSlotBottom),
-            TrbVisualisation->sliderPosition(),    editor.color(plimor::kSlotTextFore),
-            editor.color(plimor::kSlotTextBack)};
+    ui_.tabPlayer = new PlayerPage(env_);
+    pages->addTab(ui_.tabPlayer, QStringLiteral("Player"));
+    pages->setCurrentWidget(ui_.tabVisColor);
+
+    // "Exit" lies above the page control, in the lower right corner of every page.
+    ui_.btnExit = layout::makeButton(this, "btnExit", QStringLiteral("Exit"), 442, 385, 75, 25);
+    ui_.btnExit->raise();
+
+    // The desktop shows the program's icon; the window never gets smaller than its
+    // layout, so no control is cut off.
+    setWindowIcon(programIcon());
+    setMinimumSize(pages->size());
+}
+
+void TfrmMain::wireWindow() {
+    connect(ui_.btnExit, &QPushButton::clicked, this,
+            [this] { run([this] { btnExitClick(ui_.btnExit); }); });
+    // The boxes beneath the page control behave as the grid's slot would.
+    for (TColorBox* box : {ui_.ColorBox1, ui_.ColorBox2}) {
+        ui_.tabVisColor->takeGridBox(box);
+    }
+    // The folders of sets on "Settings" feed the lists of "Winamp bitmaps", and "Save
+    // settings" saves the lists' texts with the folders.
+    connect(ui_.TabSettings, &SettingsPage::setsFolderChanged, this, [this](SetList list) {
+        run([this, list] {
+            if (list == SetList::Templates) {
+                EditTemplateDirChange(ui_.TabSettings);
+            } else {
+                EditMaskDirChange(ui_.TabSettings);
+            }
+        });
     });
-    tabPlayer->setObjectName(QStringLiteral("tabPlayer"));
-    PageControl1->addTab(tabPlayer, QStringLiteral("Player"));
-
-    buildColorTools();
-    buildUndo();
-}
-
-void TfrmMain::buildVisColorPage() {
-    QWidget* page = tabVisColor;
-    LabelRGB = makeLabel(page, "LabelRGB", QStringLiteral("Color (R, G, B)"), 8, 17, 84, 16);
-    LabelRGB->setFont(windowFont(kLargeFontPixels));
-    LabelRGB->adjustSize();
-
-    const int radioWidths[] = {185, 185, 185, 185, 185, 185, 185, 185, 137, 153};
-    for (std::size_t i = 0; i < plimor::kColorSlots.size(); ++i) {
-        this->*kSlotRadios[i] =
-            makeRadio(page, plimor::kColorSlots[i], 44 + 27 * int(i), radioWidths[i]);
-    }
-
-    TrbVisualisation = new QSlider(Qt::Vertical, page);
-    TrbVisualisation->setObjectName(QStringLiteral("TrbVisualisation"));
-    TrbVisualisation->setRange(0, 16);
-    TrbVisualisation->setValue(0);
-    TrbVisualisation->setTickInterval(1);
-    TrbVisualisation->setTickPosition(QSlider::TicksRight);
-    TrbVisualisation->setSingleStep(1);
-    TrbVisualisation->setPageStep(1);
-    // Position 0 at the top, as the bars are tallest there.
-    TrbVisualisation->setInvertedAppearance(true);
-    TrbVisualisation->setInvertedControls(true);
-    TrbVisualisation->setGeometry(168, 254, 30, 65);
-
-    clrCurrent = makeLayoutColorBox(page, QStringLiteral("clrCurrent"), 200, 17, plimor::kBlack);
-    for (std::size_t i = 0; i < plimor::kColorSlots.size(); ++i) {
-        const plimor::ColorSlot& slot = plimor::kColorSlots[i];
-        this->*kSlotBoxes[i] = makeLayoutColorBox(page, QString::fromLatin1(slot.boxName), 200,
-                                                  44 + 27 * int(i), slot.layoutColor);
-    }
-
-    imgVisColorMain = makeImage(document_.images().imgVisColorMain, page, 242, 17);
-    imgVisColorMain->setMouseTracking(true);
-    imgVisColorExample = makeImage(document_.images().imgVisColorExample, page, 242, 140);
-    imgText = makeImage(document_.images().imgText, page, 240, 272);
-    imgNumbers = makeImage(document_.images().imgNumbers, page, 240, 296);
-    imgPlay = makeImage(document_.images().imgPlay, page, 240, 318);
-    imgPlay->setAutoSize(true);
-
-    btnLoad = makeButton(page, "btnLoad", QStringLiteral("Load main"), 19, 361, 75, 25);
-    btnLoadViscolor =
-        makeButton(page, "btnLoadViscolor", QStringLiteral("Load color"), 104, 361, 75, 25);
-    btnSaveVisual =
-        makeButton(page, "btnSaveVisual", QStringLiteral("Save visual"), 353, 361, 75, 25);
-}
-
-void TfrmMain::buildMainPage() {
-    QWidget* page = TabMain;
-    boxMain = makeGroupBox(page, "boxMain", QStringLiteral("Main bitmap"), 11, 38, 295, 145);
-    boxButtons =
-        makeGroupBox(page, "boxButtons", QStringLiteral("Extracted Buttons"), 11, 193, 295, 145);
-    imgMain = makeImage(document_.images().imgMain, boxMain, 10, 17);
-    imgTitle = makeImage(document_.images().imgTitle, boxButtons, 11, 20);
-    imgMenu = makeImage(document_.images().imgMenu, boxButtons, 20, 42);
-    imgMono = makeImage(document_.images().imgMono, boxButtons, 221, 61);
-    imgSter = makeImage(document_.images().imgSter, boxButtons, 249, 61);
-    imgVolume = makeImage(document_.images().imgVolume, boxButtons, 117, 77);
-    imgEQ = makeImage(document_.images().imgEQ, boxButtons, 229, 78);
-    imgPosbar = makeImage(document_.images().imgPosbar, boxButtons, 15, 94);
-    imgButtons = makeImage(document_.images().imgButtons, boxButtons, 26, 108);
-    imgEject = makeImage(document_.images().imgEject, boxButtons, 146, 109);
-    imgShuffle = makeImage(document_.images().imgShuffle, boxButtons, 174, 109);
-    imgReplay = makeImage(document_.images().imgReplay, boxButtons, 220, 109);
-}
-
-void TfrmMain::buildWinampPage() {
-    QWidget* page = TabWinamp;
-    GroupBox2 = makeGroupBox(page, "GroupBox2", QStringLiteral("Templates"), 11, 8, 177, 49);
-    cmbTemplates = makeList(GroupBox2, "cmbTemplates", 11, 16, 154, 21);
-    GroupBox1 = makeGroupBox(page, "GroupBox1", QStringLiteral("Masks"), 195, 8, 177, 49);
-    cmbMasks = makeList(GroupBox1, "cmbMasks", 11, 16, 154, 21);
-
-    boxTitleBMP =
-        makeGroupBox(page, "boxTitleBMP", QStringLiteral("Titlebar.bmp"), 9, 63, 364, 114);
-    titlebar = makeImage(document_.images().titlebar, boxTitleBMP, 9, 17);
-    boxPosbarBMP =
-        makeGroupBox(page, "boxPosbarBMP", QStringLiteral("Posbar.bmp"), 9, 179, 364, 38);
-    Posbar = makeImage(document_.images().Posbar, boxPosbarBMP, 8, 17);
-    boxShufRepBMP =
-        makeGroupBox(page, "boxShufRepBMP", QStringLiteral("Shufrep.bmp"), 8, 227, 114, 116);
-    shufrep = makeImage(document_.images().shufrep, boxShufRepBMP, 11, 19);
-    boxButtonsBMP =
-        makeGroupBox(page, "boxButtonsBMP", QStringLiteral("Cbuttons.bmp"), 129, 227, 156, 116);
-    CButtons = makeImage(document_.images().CButtons, boxButtonsBMP, 11, 19);
-    boxMonostereoBMP =
-        makeGroupBox(page, "boxMonostereoBMP", QStringLiteral("Monoster.bmp"), 291, 227, 83, 116);
-    monoster = makeImage(document_.images().monoster, boxMonostereoBMP, 11, 19);
-
-    boxVolumeBMP =
-        makeGroupBox(page, "boxVolumeBMP", QStringLiteral("Volume.bmp"), 379, 7, 110, 336);
-    ScrollBox1 = new QScrollArea(boxVolumeBMP);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ScrollBox1->setWidgetResizable(false);
-    ScrollBox1->setGeometry(9, 19, 91, 308);
-    ScrollBox1->viewport()->setAutoFillBackground(false);
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("ScrollBox1Content"));
-    content->setAutoFillBackground(false);
-    volume = makeImage(document_.images().volume, content, 3, 0);
-    content->resize(volume->x() + volume->width(), volume->y() + volume->height());
-    ScrollBox1->setWidget(content);
-
-    btnSave = makeButton(page, "btnSave", QStringLiteral("Save all"), 353, 361, 75, 25);
-    // The complete skin's commands on the same row, to the left of "Save all", each wide
-    // enough for its text.
-    btnSaveComplete =
-        makeButton(page, "btnSaveComplete", QStringLiteral("Save complete skin"), 0, 361, 75, 25);
-    btnSaveComplete->resize(std::max(75, btnSaveComplete->sizeHint().width()), 25);
-    btnSaveComplete->move(btnSave->x() - 6 - btnSaveComplete->width(), 361);
-    btnSaveArchive =
-        makeButton(page, "btnSaveArchive", QStringLiteral("Save skin..."), 0, 361, 75, 25);
-    btnSaveArchive->resize(std::max(75, btnSaveArchive->sizeHint().width()), 25);
-    btnSaveArchive->move(btnSaveComplete->x() - 6 - btnSaveArchive->width(), 361);
-}
-
-void TfrmMain::buildMaskPage() {
-    QWidget* page = TabMask;
-    boxMaskshufrep =
-        makeGroupBox(page, "boxMaskshufrep", QStringLiteral("Mask for Shufrep"), 12, 45, 113, 111);
-    imgMaskShufRep = makeImage(document_.images().imgMaskShufRep, boxMaskshufrep, 8, 15);
-    boxMaskTitleBar = makeGroupBox(page, "boxMaskTitleBar", QStringLiteral("Mask for TitleBar"),
-                                   132, 45, 365, 111);
-    imgMaskTitleBar = makeImage(document_.images().imgMaskTitleBar, boxMaskTitleBar, 9, 15);
-    boxMaskMonoster = makeGroupBox(page, "boxMaskMonoster", QStringLiteral("Mask for Monoster"), 12,
-                                   162, 111, 55);
-    imgMaskMonoSter = makeImage(document_.images().imgMaskMonoSter, boxMaskMonoster, 8, 19);
-    boxMaskCButtons = makeGroupBox(page, "boxMaskCButtons", QStringLiteral("Mask for CButtons"),
-                                   133, 162, 157, 66);
-    imgMaskcbuttons = makeImage(document_.images().imgMaskcbuttons, boxMaskCButtons, 11, 17);
-    for (TImage* mask : {imgMaskShufRep, imgMaskTitleBar, imgMaskMonoSter, imgMaskcbuttons}) {
-        mask->setKeyTransparent(true);
-    }
-}
-
-void TfrmMain::buildSettingsPage() {
-    QWidget* page = TabSettings;
-    txtWorkingdir = makeLabel(page, "txtWorkingdir", QStringLiteral("Workingdir"), 24, 24, 51, 13);
-    EditWorkingdir = makeEdit(page, "EditWorkingdir", 91, 24, 334, 21);
-    btnWorkingDir = makeButton(page, "btnWorkingDir", QStringLiteral(".."), 432, 24, 25, 21);
-    txtWinampDir = makeLabel(page, "txtWinampDir", QStringLiteral("WinampDir"), 24, 56, 52, 13);
-    EditWinampDir = makeEdit(page, "EditWinampDir", 91, 56, 334, 21);
-    btnWinampDir = makeButton(page, "btnWinampDir", QStringLiteral(".."), 431, 56, 25, 21);
-    txtTemplateDir =
-        makeLabel(page, "txtTemplateDir", QStringLiteral("TemplateDir"), 24, 88, 57, 13);
-    EditTemplateDir = makeEdit(page, "EditTemplateDir", 91, 89, 334, 21);
-    btnTemplateDir = makeButton(page, "btnTemplateDir", QStringLiteral(".."), 431, 89, 25, 21);
-    txtMaskDir = makeLabel(page, "txtMaskDir", QStringLiteral("Maskdir"), 23, 118, 37, 13);
-    EditMaskDir = makeEdit(page, "EditMaskDir", 91, 118, 334, 21);
-    Button1 = makeButton(page, "Button1", QStringLiteral(".."), 431, 117, 25, 21);
-
-    Label1 = makeLabel(page, "Label1", QStringLiteral("Plimor " PLIMOR_RELEASE), 24, 176, 154, 13);
-    const QString about[] = {
-        QStringLiteral("Makes a classic Winamp skin out of one 275 x 116 picture."),
-        QStringLiteral("Load the main bitmap on the VisColor page, choose a template set"),
-        QStringLiteral("and a mask set on the Winamp bitmaps page, then press Save all."),
-        QStringLiteral("Template and mask sets are sub-folders of the folders above."),
-        QStringLiteral("The folders and the chosen sets are kept by Save settings."),
-        QStringLiteral("Free software, without any warranty."),
-    };
-    int top = 192;
-    int index = 2;
-    for (const QString& line : about) {
-        const QByteArray name = "Label" + QByteArray::number(index++);
-        aboutLines.append(makeLabel(page, name.constData(), line, 24, top, 0, 13));
-        top += 16;
-    }
-
-    btnSaveSettings =
-        makeButton(page, "btnSaveSettings", QStringLiteral("Save settings"), 353, 361, 75, 25);
+    connect(ui_.TabSettings, &SettingsPage::saveSettingsClicked, this,
+            [this] { run([this] { btnSaveSettingsClick(ui_.TabSettings); }); });
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-// The main window's ways in for a picture of any format: "Load main" once the file is
-// chosen, files dropped on the window, and the picture named on the command line. Reading
-// is PictureReader's, fitting the core's; the window asks the user in "Fit picture".
+// The main window's ways in for files from outside: pictures and colour files dropped
+// anywhere on the window, and the picture named on the command line. The "VisColor" page
+// loads them as "Load main" and "Load color" do.
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -13,10 +13,9 @@
 #include <optional>
 #include <string_view>
 
-#include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/VisColorPage.h"
 #include "app/picture/PictureReader.h"
-#include "image/Fit.h"
 #include "image/Paths.h"
 
 namespace {
@@ -45,18 +44,6 @@ std::optional<QString> droppedFile(const QList<QUrl>& urls) {
 
 }  // namespace
 
-void TfrmMain::loadMainPicture(const QString& path, QObject* Sender) {
-    // Read and fit first: a file that cannot be read, or a cancelled fit, leaves the main
-    // image as it was.
-    std::optional<plimor::Raster> picture = plimor::mainImageFrom(
-        plimor::readMainPicture(QFile::encodeName(path).toStdString()),
-        [this](const plimor::PixelView& pixels) { return dialogs_.fitPicture(this, pixels); });
-    if (!picture) {
-        return;
-    }
-    document_.loadMain(std::move(*picture), steps(Sender));
-}
-
 bool TfrmMain::takesDrop(const QMimeData* data) {
     return data != nullptr && data->hasUrls() && droppedFile(data->urls()).has_value();
 }
@@ -67,9 +54,9 @@ void TfrmMain::dropFiles(const QList<QUrl>& urls) {
         return;
     }
     if (isVisColorFile(*path)) {
-        loadVisColorFile(*path);
+        ui_.tabVisColor->loadVisColorFile(*path);
     } else {
-        loadMainPicture(*path, this);
+        ui_.tabVisColor->loadMainPicture(*path, this);
     }
 }
 
@@ -108,6 +95,7 @@ void TfrmMain::afterActivation() {
     const QString path = startPicture_;
     startPicture_.clear();
     QMetaObject::invokeMethod(
-        this, [this, path] { run([this, &path] { loadMainPicture(path, this); }); },
+        this,
+        [this, path] { run([this, &path] { ui_.tabVisColor->loadMainPicture(path, this); }); },
         Qt::QueuedConnection);
 }

@@ -1,153 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-// The main window's settings and the template and mask catalogue: reading and saving the
-// settings through their one table, the two lists of sets, and the four folder choices.
-#include <QComboBox>
-#include <QLineEdit>
-#include <map>
-#include <optional>
-#include <string>
-#include <vector>
+// The main window's settings, which two pages show: the folders on "Settings" and the
+// chosen sets in the lists of "Winamp bitmaps". Reading them at activation rescans the
+// lists and loads the stored sets; the lists follow their folders.
+#include <array>
 
-#include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/SettingsPage.h"
+#include "app/SheetsPage.h"
 #include "settings/SettingsStore.h"
-#include "skin/Catalogue.h"
-
-namespace {
-
-// The text a value of the settings reads as when it is empty.
-QString defaultText(plimor::SettingDefault whenEmpty) {
-    switch (whenEmpty) {
-        case plimor::SettingDefault::TemplatesFolder:
-            return qtPath(plimor::defaultTemplatesFolder(plimor::programFolder()));
-        case plimor::SettingDefault::MasksFolder:
-            return qtPath(plimor::defaultMasksFolder(plimor::programFolder()));
-        case plimor::SettingDefault::None:
-            break;
-    }
-    return {};
-}
-
-// Selects the first entry of the list that matches the name regardless of letter case;
-// whether there was one.
-bool reselect(QComboBox* list, const QString& name) {
-    std::vector<std::string> entries;
-    for (int i = 0; i < list->count(); ++i) {
-        entries.push_back(localPath(list->itemText(i)));
-    }
-    const int index = plimor::findEntryIgnoringCase(entries, localPath(name));
-    if (index >= 0) {
-        list->setCurrentIndex(index);
-    }
-    return index >= 0;
-}
-
-}  // namespace
 
 void TfrmMain::ReadSettings(QObject*) {
-    // The edits take their values at once; the lists' names are held for the rescan.
-    std::map<std::string, QString> held;
+    // The folders take their values at once; the lists' names are held for the rescan.
+    std::array<QString, 2> held;
     {
         const plimor::SettingsStore store;
-        for (const plimor::Setting& setting : plimor::kSettings) {
-            if (setting.control.empty()) {
-                continue;  // "Version" is not consulted
-            }
-            const QString text = store.ReadRegString(QString::fromLatin1(setting.key));
-            auto* edit = findChild<QLineEdit*>(QString::fromLatin1(setting.control));
-            if (edit == nullptr) {
-                held[std::string(setting.control)] = text;
-                continue;
-            }
-            edit->setText(text);
-            if (edit->text().isEmpty() && setting.whenEmpty != plimor::SettingDefault::None) {
-                edit->setText(defaultText(setting.whenEmpty));
-            }
-        }
+        ui_.TabSettings->readFolders(store);
+        held = ui_.TabWinamp->readSetNames(store);
     }
 
     // Rescan both lists and reselect the stored sets, loading each one found.
     EditTemplateDirChange(this);
-    if (reselect(cmbTemplates, held[cmbTemplates->objectName().toStdString()])) {
-        cmbTemplatesChange(cmbTemplates);
+    if (ui_.TabWinamp->reselect(SetList::Templates, held[0])) {
+        cmbTemplatesChange(this);
     }
     EditMaskDirChange(this);
-    if (reselect(cmbMasks, held[cmbMasks->objectName().toStdString()])) {
-        cmbMasksChange(cmbMasks);
+    if (ui_.TabWinamp->reselect(SetList::Masks, held[1])) {
+        cmbMasksChange(this);
     }
 }
 
 void TfrmMain::btnSaveSettingsClick(QObject*) {
     plimor::StoredSettings values;
-    for (const plimor::Setting& setting : plimor::kSettings) {
-        const QString control = QString::fromLatin1(setting.control);
-        if (const auto* edit = findChild<QLineEdit*>(control)) {
-            values[QString::fromLatin1(setting.key)] = edit->text();
-        } else if (const auto* list = findChild<QComboBox*>(control)) {
-            values[QString::fromLatin1(setting.key)] = list->currentText();
-        }
-    }
+    ui_.TabSettings->storeFolders(values);
+    ui_.TabWinamp->storeSetNames(values);
     plimor::SettingsStore store;
     store.writeAll(values);
 }
 
-void TfrmMain::RescanDirs(QComboBox* list, const QString& folder, const QString& marker) {
-    // Emptying the list clears its text field too: keep the text as it was.
-    const QString text = list->currentText();
-    list->clear();
-    for (const std::string& set : plimor::scanSets(localPath(folder), localPath(marker))) {
-        list->addItem(qtPath(set));
-    }
-    list->setCurrentIndex(-1);
-    list->setEditText(text);
-}
-
 void TfrmMain::EditTemplateDirChange(QObject*) {
-    RescanDirs(cmbTemplates, EditTemplateDir->text(),
-               qtPath(std::string(plimor::kTemplateSetMarker)));
+    ui_.TabWinamp->rescan(SetList::Templates);
 }
 
 void TfrmMain::EditMaskDirChange(QObject*) {
-    RescanDirs(cmbMasks, EditMaskDir->text(), qtPath(std::string(plimor::kMaskSetMarker)));
-}
-
-void TfrmMain::cmbTemplatesChange(QObject* Sender) {
-    document_.chooseTemplateSet(localPath(EditTemplateDir->text()),
-                                localPath(cmbTemplates->currentText()), steps(Sender));
-}
-
-void TfrmMain::cmbMasksChange(QObject* Sender) {
-    document_.chooseMaskSet(localPath(EditMaskDir->text()), localPath(cmbMasks->currentText()),
-                            steps(Sender));
-}
-
-namespace {
-
-// The folder choice of the four ".." buttons: the edit's text is the initial selection,
-// and a confirmed folder becomes its text.
-void chooseFolderFor(TfrmMain& window, QLineEdit* edit) {
-    const std::optional<QString> folder = window.dialogs().chooseFolder(
-        &window, QString::fromLatin1(TfrmMain::BrowseDirectoryDlg1Caption), edit->text());
-    if (folder) {
-        edit->setText(*folder);
-    }
-}
-
-}  // namespace
-
-void TfrmMain::btnWorkingDirClick(QObject*) {
-    chooseFolderFor(*this, EditWorkingdir);
-}
-
-void TfrmMain::btnWinampDirClick(QObject*) {
-    chooseFolderFor(*this, EditWinampDir);
-}
-
-void TfrmMain::btnTemplateDirClick(QObject*) {
-    chooseFolderFor(*this, EditTemplateDir);
-}
-
-void TfrmMain::Button1Click(QObject*) {
-    chooseFolderFor(*this, EditMaskDir);
+    ui_.TabWinamp->rescan(SetList::Masks);
 }

@@ -16,7 +16,9 @@
 #include "app/PlayerView.h"
 #include "skin/CompleteSkin.h"
 #include "skin/PleditText.h"
+#include "viscolor/Editor.h"
 #include "viscolor/Preview.h"
+#include "viscolor/Slots.h"
 
 namespace {
 
@@ -38,8 +40,9 @@ bool isSlider(plimor::PlayerElement e) {
 
 }  // namespace
 
-PlayerPage::PlayerPage(const plimor::SkinImageSet& images, VisColorSource colors, QWidget* parent)
-    : QWidget(parent), images_(images), colors_(std::move(colors)) {
+PlayerPage::PlayerPage(PageEnvironment& environment, QWidget* parent)
+    : QWidget(parent), env_(environment) {
+    setObjectName(QStringLiteral("tabPlayer"));
     state_.title = "Plimor - Player preview of the skin (3:30)";
     state_.kbps = 128;
     state_.khz = 44;
@@ -60,48 +63,48 @@ void PlayerPage::ensureControls() {
         return;
     }
     auto* zoomLabel = new QLabel(QStringLiteral("Zoom"), this);
-    cmbZoom = new QComboBox(this);
-    cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
+    ui_.cmbZoom = new QComboBox(this);
+    ui_.cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
     for (int z = 1; z <= kMaxZoom; ++z) {
-        cmbZoom->addItem(QStringLiteral("%1x").arg(z), z);
+        ui_.cmbZoom->addItem(QStringLiteral("%1x").arg(z), z);
     }
-    zoomLabel->setBuddy(cmbZoom);
-    chkActiveTitle = new QCheckBox(QStringLiteral("Active title bar"), this);
-    chkActiveTitle->setObjectName(QStringLiteral("chkActiveTitle"));
-    chkActiveTitle->setChecked(state_.titleActive);
-    chkShade = new QCheckBox(QStringLiteral("Window shade"), this);
-    chkShade->setObjectName(QStringLiteral("chkShade"));
-    chkShade->setChecked(state_.shade);
+    zoomLabel->setBuddy(ui_.cmbZoom);
+    ui_.chkActiveTitle = new QCheckBox(QStringLiteral("Active title bar"), this);
+    ui_.chkActiveTitle->setObjectName(QStringLiteral("chkActiveTitle"));
+    ui_.chkActiveTitle->setChecked(state_.titleActive);
+    ui_.chkShade = new QCheckBox(QStringLiteral("Window shade"), this);
+    ui_.chkShade->setObjectName(QStringLiteral("chkShade"));
+    ui_.chkShade->setChecked(state_.shade);
 
     view_ = new PlayerView(*this);
-    scrollPlayer = new QScrollArea(this);
-    scrollPlayer->setObjectName(QStringLiteral("scrollPlayer"));
-    scrollPlayer->setWidgetResizable(false);
-    scrollPlayer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scrollPlayer->setWidget(view_);
+    ui_.scrollPlayer = new QScrollArea(this);
+    ui_.scrollPlayer->setObjectName(QStringLiteral("scrollPlayer"));
+    ui_.scrollPlayer->setWidgetResizable(false);
+    ui_.scrollPlayer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ui_.scrollPlayer->setWidget(view_);
 
     auto* controls = new QHBoxLayout;
     controls->addWidget(zoomLabel);
-    controls->addWidget(cmbZoom);
+    controls->addWidget(ui_.cmbZoom);
     controls->addSpacing(16);
-    controls->addWidget(chkActiveTitle);
-    controls->addWidget(chkShade);
+    controls->addWidget(ui_.chkActiveTitle);
+    controls->addWidget(ui_.chkShade);
     controls->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
-    layout->addWidget(scrollPlayer, 1);
+    layout->addWidget(ui_.scrollPlayer, 1);
     // Room below for the window's "Exit" button, which lies over every page.
     layout->setContentsMargins(8, 8, 8, 36);
 
-    connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this](int index) {
-        zoom_ = cmbZoom->itemData(index).toInt();
+    connect(ui_.cmbZoom, &QComboBox::currentIndexChanged, this, [this](int index) {
+        zoom_ = ui_.cmbZoom->itemData(index).toInt();
         redraw();
     });
-    connect(chkActiveTitle, &QCheckBox::toggled, this, [this](bool on) {
+    connect(ui_.chkActiveTitle, &QCheckBox::toggled, this, [this](bool on) {
         state_.titleActive = on;
         redraw();
     });
-    connect(chkShade, &QCheckBox::toggled, this, [this](bool on) {
+    connect(ui_.chkShade, &QCheckBox::toggled, this, [this](bool on) {
         state_.shade = on;
         redraw();
     });
@@ -113,9 +116,18 @@ void PlayerPage::ensureControls() {
     }
 }
 
+const PlayerPage::Controls& PlayerPage::controls() {
+    ensureControls();
+    return ui_;
+}
+
 QWidget* PlayerPage::view() {
     ensureControls();
     return view_;
+}
+
+const plimor::SkinImageSet& PlayerPage::images() const {
+    return env_.document().images();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -130,16 +142,19 @@ void PlayerPage::refresh() {
 }
 
 void PlayerPage::drawVisualisation() {
-    const VisColors c = colors_ ? colors_() : VisColors{};
-    plimor::previewBackground(grid_, images_.imgMain.raster, c.background);
-    plimor::previewGrid(grid_, c.grid);
+    // The visualisation in the colour editor's slots, at its bar height.
+    const plimor::ColorEditorCore& editor = env_.document().editor();
+    plimor::previewBackground(grid_, images().imgMain.raster,
+                              editor.color(plimor::kSlotBackground));
+    plimor::previewGrid(grid_, editor.color(plimor::kSlotGrid));
     // One row lower: the editor's bar foot row becomes the area's lowest row.
     const plimor::Raster& grid = grid_.raster;
     vis_.raster = grid;
     plimor::copyRect(vis_.raster, 0, 1, grid, 0, 0, grid.width(), grid.height() - 1);
     if (state_.playState != plimor::PlayState::Stopped) {
         plimor::VisRandom bars = random_;
-        plimor::previewBars(vis_, c.top, c.bottom, c.position, bars);
+        plimor::previewBars(vis_, editor.color(plimor::kSlotTop), editor.color(plimor::kSlotBottom),
+                            editor.position(), bars);
     }
 }
 
@@ -148,10 +163,12 @@ void PlayerPage::updateSheets() {
     if (!sheetsDirty_) {
         return;
     }
-    complete_ = plimor::completeSkinImages(images_);
-    // The playlist's colours and font as the skin's pledit.txt gives them.
-    const VisColors c = colors_ ? colors_() : VisColors{};
-    look_ = plimor::readPleditText(plimor::pleditText(c.textForeground, c.textBackground));
+    complete_ = plimor::completeSkinImages(images());
+    // The playlist's colours and font as the skin's pledit.txt gives them, from the
+    // colour editor's text colours.
+    const plimor::ColorEditorCore& editor = env_.document().editor();
+    look_ = plimor::readPleditText(plimor::pleditText(editor.color(plimor::kSlotTextFore),
+                                                      editor.color(plimor::kSlotTextBack)));
     font_.setFamily(look_.font);
     sheetsDirty_ = false;
 }
@@ -163,7 +180,7 @@ void PlayerPage::redraw() {
     state_.visualisationOrigin = kVisOrigin;
     const plimor::StackLook look{&complete_, look_,
                                  [this](std::string_view text) { return font_.mask(text); }};
-    frame_ = plimor::renderPlayerStack(images_, state_, equalizer_, playlist_, look);
+    frame_ = plimor::renderPlayerStack(images(), state_, equalizer_, playlist_, look);
     shown_ = toQImage(plimor::zoomNearest(frame_, zoom_));
     dirty_ = false;
     if (view_ == nullptr) {
@@ -217,7 +234,7 @@ void PlayerPage::setEqualizer(const plimor::EqualizerState& equalizer) {
 
 void PlayerPage::setZoom(int zoom) {
     ensureControls();
-    cmbZoom->setCurrentIndex(std::clamp(zoom, 1, kMaxZoom) - 1);
+    ui_.cmbZoom->setCurrentIndex(std::clamp(zoom, 1, kMaxZoom) - 1);
 }
 
 void PlayerPage::setState(const plimor::PlayerState& state) {
@@ -228,10 +245,10 @@ void PlayerPage::setState(const plimor::PlayerState& state) {
 
 void PlayerPage::syncToggles() {
     ensureControls();
-    const QSignalBlocker blockTitle(chkActiveTitle);
-    const QSignalBlocker blockShade(chkShade);
-    chkActiveTitle->setChecked(state_.titleActive);
-    chkShade->setChecked(state_.shade);
+    const QSignalBlocker blockTitle(ui_.chkActiveTitle);
+    const QSignalBlocker blockShade(ui_.chkShade);
+    ui_.chkActiveTitle->setChecked(state_.titleActive);
+    ui_.chkShade->setChecked(state_.shade);
 }
 
 // ---------------------------------------------------------------------------------------

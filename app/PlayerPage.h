@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 
+#include "app/PageEnvironment.h"
 #include "app/PlaylistFont.h"
 
 #include "image/Color.h"
@@ -25,31 +25,28 @@ class PlayerView;
 // whole-number zoom, and ready to be tried with the mouse: the main window, and below it,
 // as the player docks them, the equaliser and the playlist drawn from the complete skin's
 // sheets and pledit.txt. The title-bar focus and the window-shade mode apply to all
-// three. The page only reads the images; it draws into pictures of its own.
+// three. The page only reads the document: its images, the colour editor's slots and
+// bar height for the visualisation and its text colours for the playlist; it draws into
+// pictures of its own.
 class PlayerPage : public QWidget {
     Q_OBJECT
 
   public:
-    // The colour editor's slots the visualisation is drawn with, the bar-height position
-    // (0 to 16) of its track bar, and the text colours pledit.txt is made from.
-    struct VisColors {
-        plimor::Color background = plimor::kBlack;
-        plimor::Color grid = plimor::kBlack;
-        plimor::Color top = plimor::kBlack;
-        plimor::Color bottom = plimor::kBlack;
-        int position = 0;
-        plimor::Color textForeground = plimor::kWhite;
-        plimor::Color textBackground = plimor::kBlack;
+    // The page's controls, built when the page is first shown (or its view asked for): a
+    // page nobody opens costs nothing.
+    struct Controls {
+        QComboBox* cmbZoom = nullptr;
+        QCheckBox* chkActiveTitle = nullptr;
+        QCheckBox* chkShade = nullptr;
+        QScrollArea* scrollPlayer = nullptr;
     };
-    using VisColorSource = std::function<VisColors()>;
 
     // What the player plays while it is tried out.
     static constexpr int kSongSeconds = 210;
     static constexpr int kClockMs = 1000;  // the running time and the paused blink
     static constexpr int kFrameMs = 50;    // the marquee's pixel and half a bars frame
 
-    PlayerPage(const plimor::SkinImageSet& images, VisColorSource colors,
-               QWidget* parent = nullptr);
+    explicit PlayerPage(PageEnvironment& environment, QWidget* parent = nullptr);
     ~PlayerPage() override;
 
     // Draws the window anew from the images and colours as they stand now. While the page
@@ -81,12 +78,8 @@ class PlayerPage : public QWidget {
     void frameTick();
     bool animating() const noexcept { return clock_.isActive(); }
 
-    // The controls of the page, built when the page is first shown (or its view asked
-    // for): a page nobody opens costs nothing.
-    QComboBox* cmbZoom = nullptr;
-    QCheckBox* chkActiveTitle = nullptr;
-    QCheckBox* chkShade = nullptr;
-    QScrollArea* scrollPlayer = nullptr;
+    const Controls& controls();
+    // The drawn window, the mouse's way in.
     QWidget* view();
 
   protected:
@@ -104,9 +97,10 @@ class PlayerPage : public QWidget {
     void redraw();
     void drawVisualisation();
     void updateSheets();
+    const plimor::SkinImageSet& images() const;
 
-    const plimor::SkinImageSet& images_;
-    VisColorSource colors_;
+    PageEnvironment& env_;
+    Controls ui_;
     plimor::PlayerState state_;
     int zoom_ = 1;
     bool dirty_ = true;

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/Desktop.h"
 #include "app/Dialogs.h"
@@ -30,6 +32,21 @@ void describe(QCommandLineParser& parser) {
         QStringLiteral("[PICTURE]"));
 }
 
+// A wrong command line: what is wrong, then the usage, on standard error; exit code 2.
+[[noreturn]] void refuse(const QCommandLineParser& parser, const QString& what) {
+    std::fputs(qPrintable(QStringLiteral("plimor: %1\n\n").arg(what) + parser.helpText()), stderr);
+    std::exit(2);
+}
+
+// The pictures named on the command line: at most one.
+void checkPictures(const QCommandLineParser& parser) {
+    const qsizetype count = parser.positionalArguments().size();
+    if (count > 1) {
+        refuse(parser,
+               QStringLiteral("one picture at most can be opened; %1 were named.").arg(count));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,16 +66,15 @@ int main(int argc, char** argv) {
         if (parser.isSet(QStringLiteral("version"))) {
             parser.showVersion();
         }
+        checkPictures(parser);
     }
     QApplication app(argc, argv);
     setUpDesktopIdentity();
     QCommandLineParser parser;
     describe(parser);
     parser.process(app);
+    checkPictures(parser);
     const QStringList pictures = parser.positionalArguments();
-    if (pictures.size() > 1) {
-        parser.showHelp(2);
-    }
     QtDialogs dialogs;
     TfrmMain frmMain(dialogs);
     if (!pictures.isEmpty()) {

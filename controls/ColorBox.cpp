@@ -42,16 +42,20 @@ void TColorBox::setBlue(std::uint8_t value) {
 }
 
 void TColorBox::setColor(plimor::Color value) {
+    showColor(value);
+    emit colorAssigned(this);
+    if (FOnColorChange) {
+        FOnColorChange(this);
+    }
+}
+
+void TColorBox::showColor(plimor::Color value) {
     FColor = value;
     FRed = std::uint8_t(plimor::redOf(value));
     FGreen = std::uint8_t(plimor::greenOf(value));
     FBlue = std::uint8_t(plimor::blueOf(value));
     Fill();
     describeColor();
-    emit colorAssigned(this);
-    if (FOnColorChange) {
-        FOnColorChange(this);
-    }
 }
 
 void TColorBox::setCaption(const QString& caption) {
@@ -219,12 +223,61 @@ void TColorBox::dropEvent(QDropEvent* event) {
     }
 }
 
+namespace {
+
+// The line around a swatch: a widget of its own just behind the box, one pixel larger
+// each way, that follows the box wherever it moves, shows or hides.
+class SwatchFrame final : public QWidget {
+  public:
+    explicit SwatchFrame(TColorBox* box) : QWidget(box->parentWidget()), box_(box) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        box->installEventFilter(this);
+        follow();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_) {
+            switch (event->type()) {
+                case QEvent::Move:
+                case QEvent::Resize:
+                case QEvent::Show:
+                case QEvent::Hide:
+                    follow();
+                    break;
+                default:
+                    break;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+  private:
+    void follow() {
+        setGeometry(box_->geometry().adjusted(-1, -1, 1, 1));
+        setVisible(box_->isVisibleTo(parentWidget()));
+        stackUnder(box_);
+    }
+
+    TColorBox* box_;
+};
+
+}  // namespace
+
 TColorBox* makeLayoutColorBox(QWidget* parent, const QString& name, int left, int top,
                               plimor::Color color) {
     auto* box = new TColorBox(parent);
     box->setObjectName(name);
     box->setGeometry(left, top, 25, 25);
-    box->setPicture(plimor::Raster(TColorBox::kDefaultSize, TColorBox::kDefaultSize, 16));
+    box->setPicture(plimor::Raster(TColorBox::kDefaultSize, TColorBox::kDefaultSize, 24));
     box->setColor(color);
+    new SwatchFrame(box);
     return box;
 }

@@ -69,6 +69,11 @@ class TColorBox : public QWidget {
     // and then runs OnColorChange to its end, also when the value is unchanged.
     void setColor(plimor::Color value);
 
+    // Stores, fills and describes the value as setColor does, without announcing it:
+    // colorAssigned is not emitted and OnColorChange does not run. For a box that shows a
+    // colour held elsewhere, whenever that colour has changed.
+    void showColor(plimor::Color value);
+
     // The caption the box is known by: its tooltip's first line and its accessible name.
     QString caption() const { return FCaption; }
     void setCaption(const QString& caption);
@@ -141,8 +146,9 @@ class TColorBox : public QWidget {
 };
 
 // A colour box as the main window's layout places one: at (left, top), 25 by 25 pixels,
-// with a 105 by 105 picture of 16 bits per pixel (so the swatch shows the colour at 5 bits
-// per channel while Color keeps the exact value) filled with `color`. No handler is
+// with a 105 by 105 picture of 24 bits per pixel (so the swatch shows the exact colour)
+// filled with `color`, and a thin line around it, one pixel outside the box, so that a
+// swatch of the page's own colour (white, say) still shows where it is. No handler is
 // attached yet, so nothing is notified.
 TColorBox* makeLayoutColorBox(QWidget* parent, const QString& name, int left, int top,
                               plimor::Color color);

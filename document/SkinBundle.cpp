@@ -43,6 +43,27 @@ std::vector<SkinFileData> completeSkinFileContents(const SkinImageSet& images, C
     return files;
 }
 
+std::vector<SkinFileData> completeSkinArchiveFiles(const ColorEditorCore& editor) {
+    std::vector<SkinFileData> files;
+    const SkinImageSet& images = editor.images();
+    for (const SkinFile& file : kSaveAllFiles) {
+        files.push_back({std::string(file.name), {}, (images.*file.image).raster});
+    }
+    const std::string text =
+        visColorFileText(editor.color(kSlotBackground), editor.color(kSlotGrid),
+                         editor.color(kSlotTop), editor.color(kSlotBottom));
+    files.push_back({kVisColorFileName, std::vector<std::uint8_t>(text.begin(), text.end()), {}});
+    files.push_back({kTextFileName, {}, images.imgText.raster});
+    files.push_back({kNumbersFileName, {}, images.imgNumbers.raster});
+    files.push_back({kPlayFileName, {}, images.imgPlay.raster});
+    // The other windows' sheets are small: as bytes.
+    std::vector<SkinFileData> extra =
+        completeSkinExtraFiles(images, editor.color(kSlotTextFore), editor.color(kSlotTextBack));
+    files.insert(files.end(), std::make_move_iterator(extra.begin()),
+                 std::make_move_iterator(extra.end()));
+    return files;
+}
+
 std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor) {
     return completeSkinFileContents(editor.images(), editor.color(kSlotBackground),
                                     editor.color(kSlotGrid), editor.color(kSlotTop),
@@ -50,17 +71,43 @@ std::vector<SkinFileData> completeSkinFileContents(const ColorEditorCore& editor
                                     editor.color(kSlotTextBack));
 }
 
-std::vector<SkinFileData> completeSkinFileContents(const SkinDocument& document) {
+namespace {
+
+// The document's files; the main window's bitmaps as their images or as bytes.
+std::vector<SkinFileData> documentFiles(const SkinDocument& document, bool asImages) {
     const ColorEditorCore& editor = document.editor();
     const SkinImageSet images = document.skinImages();
-    std::vector<SkinFileData> files =
-        skinFileContents(images, editor.color(kSlotBackground), editor.color(kSlotGrid),
+    const auto bitmap = [asImages](std::string name, const Raster& raster) -> SkinFileData {
+        return asImages ? SkinFileData{std::move(name), {}, raster}
+                        : SkinFileData{std::move(name), encodeBmp(raster), {}};
+    };
+    std::vector<SkinFileData> files;
+    for (const SkinFile& file : kSaveAllFiles) {
+        files.push_back(bitmap(std::string(file.name), (images.*file.image).raster));
+    }
+    const std::string text =
+        visColorFileText(editor.color(kSlotBackground), editor.color(kSlotGrid),
                          editor.color(kSlotTop), editor.color(kSlotBottom));
+    files.push_back({kVisColorFileName, std::vector<std::uint8_t>(text.begin(), text.end()), {}});
+    files.push_back(bitmap(kTextFileName, images.imgText.raster));
+    files.push_back(bitmap(kNumbersFileName, images.imgNumbers.raster));
+    files.push_back(bitmap(kPlayFileName, images.imgPlay.raster));
+    // The other windows' sheets are small: as bytes.
     std::vector<SkinFileData> sheets = completeSheetFiles(images);
     files.insert(files.end(), std::make_move_iterator(sheets.begin()),
                  std::make_move_iterator(sheets.end()));
     files.push_back(pleditFile(document.playlistColors()));
     return files;
+}
+
+}  // namespace
+
+std::vector<SkinFileData> completeSkinFileContents(const SkinDocument& document) {
+    return documentFiles(document, false);
+}
+
+std::vector<SkinFileData> completeSkinArchiveFiles(const SkinDocument& document) {
+    return documentFiles(document, true);
 }
 
 }  // namespace plimor

@@ -36,10 +36,19 @@ std::vector<SkinFileData> completeSkinFileContents(const SkinImageSet& images, C
                                                    Color clr2, Color clr9, Color clr10,
                                                    Color textForeground, Color textBackground);
 
-// Every file of the skin a document holds, in the order of completeSkinFileContents:
-// main.bmp and the six sheets from its skinImages (finished when the option is on),
-// VisColor.txt and the glyph sheets from its editor, the four sheets of the other
-// windows from its skinImages and pledit.txt from its playlistColors.
+// The files of completeSkinFileContents with every bitmap given as its image (shared, not
+// copied), encoded only as it is written: what a skin archive is made from, so that a large
+// main picture is never held as bytes beside its image (saveSkinArchive).
+std::vector<SkinFileData> completeSkinArchiveFiles(const ColorEditorCore& editor);
+
+// Every file of the skin a document makes from a picture, in the order of
+// completeSkinFileContents: main.bmp and the six sheets from its skinImages (finished
+// when the option is on), VisColor.txt and the glyph sheets from its editor, the four
+// sheets of the other windows from its skinImages and pledit.txt from its
+// playlistColors.
 std::vector<SkinFileData> completeSkinFileContents(const SkinDocument& document);
+// The same with the main window's bitmaps given as their images, as
+// completeSkinArchiveFiles gives them.
+std::vector<SkinFileData> completeSkinArchiveFiles(const SkinDocument& document);
 
 }  // namespace plimor

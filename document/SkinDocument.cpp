@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "image/Bmp.h"
 #include "skin/Catalogue.h"
 #include "skin/CompleteSkin.h"
 #include "skin/Pipeline.h"
@@ -12,10 +11,42 @@
 
 namespace plimor {
 
+namespace {
+
+// A step of the pipeline on the images.
+void runPipelineStep(SkinImageSet& images, SkinStep step) {
+    switch (step) {
+        case SkinStep::ExtractRegions:
+            extractRegions(images);
+            break;
+        case SkinStep::Compose:
+            composeSheets(images);
+            break;
+        case SkinStep::ApplyMasks:
+            applyMasks(images);
+            break;
+        case SkinStep::RestoreSettings:
+        case SkinStep::ResetColors:
+            break;
+    }
+}
+
+}  // namespace
+
+void regenerate(SkinImageSet& images) {
+    for (const SkinStep step : kPipelineSteps) {
+        runPipelineStep(images, step);
+    }
+}
+
 SkinDocument::SkinDocument() = default;
 
 SkinDocument::SkinDocument(const SkinDocument& other)
-    : images_(other.images_), finishing_(other.finishing_), playlist_(other.playlist_) {
+    : images_(other.images_),
+      opened_(other.opened_),
+      windowsFromSkin_(other.windowsFromSkin_),
+      finishing_(other.finishing_),
+      playlist_(other.playlist_) {
     editor_.setState(other.editor_.state());
 }
 
@@ -23,6 +54,8 @@ SkinDocument& SkinDocument::operator=(const SkinDocument& other) {
     if (this != &other) {
         images_ = other.images_;
         editor_.setState(other.editor_.state());
+        opened_ = other.opened_;
+        windowsFromSkin_ = other.windowsFromSkin_;
         finishing_ = other.finishing_;
         playlist_ = other.playlist_;
     }
@@ -34,21 +67,10 @@ void SkinDocument::keepGlyphOriginals() {
 }
 
 void SkinDocument::runStep(SkinStep step) {
-    switch (step) {
-        case SkinStep::RestoreSettings:
-            break;
-        case SkinStep::ExtractRegions:
-            plimor::extractRegions(images_);
-            break;
-        case SkinStep::Compose:
-            composeSheets(images_);
-            break;
-        case SkinStep::ApplyMasks:
-            applyMasks(images_);
-            break;
-        case SkinStep::ResetColors:
-            editor_.resetColors();
-            break;
+    if (step == SkinStep::ResetColors) {
+        editor_.resetColors();
+    } else {
+        runPipelineStep(images_, step);  // RestoreSettings: no stored settings here
     }
 }
 
@@ -66,11 +88,6 @@ void SkinDocument::activate(const SkinStepRunner& run) {
     runAll(kActivationSteps, run);
 }
 
-void SkinDocument::loadMain(const std::string& path, const SkinStepRunner& run) {
-    // Read first: a file that cannot be read leaves the main image as it was.
-    loadMain(loadPictureFile(path), run);
-}
-
 void SkinDocument::loadMain(Raster picture, const SkinStepRunner& run) {
     const bool finish = finishesByDefault(picture.width(), picture.height());
     loadMain(std::move(picture), finish, run);
@@ -78,6 +95,7 @@ void SkinDocument::loadMain(Raster picture, const SkinStepRunner& run) {
 
 void SkinDocument::loadMain(Raster picture, bool finish, const SkinStepRunner& run) {
     images_.imgMain.raster = std::move(picture);
+    windowsFromSkin_ = false;
     finishing_ = finish;
     runAll(kMainLoadedSteps, run);
 }
@@ -85,12 +103,14 @@ void SkinDocument::loadMain(Raster picture, bool finish, const SkinStepRunner& r
 void SkinDocument::chooseTemplateSet(const std::string& folder, const std::string& setName,
                                      const SkinStepRunner& run) {
     loadTemplateSet(images_, folder, setName);
+    windowsFromSkin_ = false;
     runAll(kSetLoadedSteps, run);
 }
 
 void SkinDocument::chooseMaskSet(const std::string& folder, const std::string& setName,
                                  const SkinStepRunner& run) {
     loadMaskSet(images_, folder, setName);
+    windowsFromSkin_ = false;
     runAll(kSetLoadedSteps, run);
 }
 
@@ -119,7 +139,17 @@ FinishColors SkinDocument::finishColors() const {
 }
 
 SkinImageSet SkinDocument::skinImages() const {
-    return finishing_ ? finishedSkinImages(images_, finishColors()) : completeSkinImages(images_);
+    if (!finishing_) {
+        return completeSkinImages(images_);
+    }
+    // The finishing around the pipeline: the finished picture, the sheets and the other
+    // windows' sheets made from it, then the sheets finished.
+    const FinishColors colors = finishColors();
+    SkinImageSet finished = finishingPicture(images_, colors);
+    regenerate(finished);
+    composeCompleteSkin(finished);
+    finishSheets(finished, colors);
+    return finished;
 }
 
 PlaylistColors SkinDocument::playlistColors() const {

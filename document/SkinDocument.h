@@ -2,17 +2,23 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
 #include <string>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "image/Color.h"
+#include "player/Visualisation.h"
 #include "skin/Finish.h"
 #include "skin/ImageSet.h"
 #include "skin/PleditText.h"
+#include "skin/SkinReader.h"
+#include "viscolor/ColorFile.h"
 #include "viscolor/Editor.h"
 
 namespace plimor {
@@ -26,16 +32,53 @@ enum class SkinStep {
     ResetColors,      // reset the colour editor from the images
 };
 
-// The sequences, each the one order of its steps for the window and the batch tool.
-// Activation runs once, when the window first becomes active.
-inline constexpr std::array<SkinStep, 5> kActivationSteps{
-    SkinStep::RestoreSettings, SkinStep::ExtractRegions, SkinStep::Compose, SkinStep::ApplyMasks,
-    SkinStep::ResetColors};
-// After a main bitmap has been loaded.
-inline constexpr std::array<SkinStep, 4> kMainLoadedSteps{
-    SkinStep::ExtractRegions, SkinStep::Compose, SkinStep::ApplyMasks, SkinStep::ResetColors};
-// After a template set or a mask set has been loaded.
-inline constexpr std::array<SkinStep, 2> kSetLoadedSteps{SkinStep::Compose, SkinStep::ApplyMasks};
+namespace detail {
+template <std::size_t... N>
+consteval auto joinSteps(const std::array<SkinStep, N>&... parts) {
+    std::array<SkinStep, (N + ...)> steps{};
+    std::size_t n = 0;
+    ((std::copy(parts.begin(), parts.end(), steps.begin() + n), n += parts.size()), ...);
+    return steps;
+}
+}  // namespace detail
+
+// The skin pipeline, the one order of the steps that make the sheets: cut the regions out
+// of the main image, compose the sheets, lay the masks. Every sequence below runs it, or
+// its tail, in this order.
+inline constexpr std::array<SkinStep, 3> kPipelineSteps{SkinStep::ExtractRegions, SkinStep::Compose,
+                                                        SkinStep::ApplyMasks};
+
+// The sequences for the window and the batch tool. Activation runs once, when the window
+// first becomes active: the stored settings, the pipeline, the colour editor's reset.
+inline constexpr auto kActivationSteps = detail::joinSteps(
+    std::array{SkinStep::RestoreSettings}, kPipelineSteps, std::array{SkinStep::ResetColors});
+// After a main bitmap has been loaded: the pipeline, the colour editor's reset.
+inline constexpr auto kMainLoadedSteps =
+    detail::joinSteps(kPipelineSteps, std::array{SkinStep::ResetColors});
+// After a template set or a mask set has been loaded: the pipeline from composition on.
+inline constexpr std::span<const SkinStep> kSetLoadedSteps = std::span(kPipelineSteps).subspan<1>();
+
+// What a document opened from a skin keeps of the skin as it was read: its files, how each
+// sheet was read, the images and slot colours it gave, its visualisation colours and its
+// playlist's look. Saving compares the document with these: what is unchanged is written
+// back as the skin had it, byte for byte.
+struct OpenedSkin {
+    SkinSource source;
+    std::vector<SheetReading> sheets;  // kSkinSheets' order; rasters as read
+    SkinImageSet images;               // the images at opening, missing sheets filled in
+    std::array<Color, kSlotCount> colors{};
+    bool hasVisColor = false;
+    SkinVisColors visColors;
+    bool hasPleditText = false;
+    PlaylistLook look;
+};
+
+// The files of a skin to save, and the files of the opened skin they no longer hold (a
+// PNG sheet that changed is written as a BMP of the same name).
+struct SkinFileList {
+    std::vector<SkinFileData> files;
+    std::vector<std::string> dropped;
+};
 
 // Runs one step. The window runs each through its handler of that name (which also shows
 // the wait cursor, refreshes its controls); the batch tool through SkinDocument::runStep.
@@ -73,12 +116,9 @@ class SkinDocument {
 
     // The activation sequence.
     void activate(const SkinStepRunner& run);
-    // "Load main" once the file is chosen: reads it (a failure leaves everything as it was),
-    // makes it imgMain, then the steps after a main bitmap. The skin is finished when the
-    // bitmap is not 275 x 116 (finishesByDefault).
-    void loadMain(const std::string& path, const SkinStepRunner& run);
-    // The same with a picture already read and fitted by the caller, finished or not as
-    // `finish` says: finishesByDefault of the picture's size before it was fitted.
+    // "Load main" once the picture is read (app/picture) and fitted: it becomes imgMain,
+    // then the steps after a main bitmap. The skin is finished or not as `finish` says:
+    // finishesByDefault of the picture's size before it was fitted.
     void loadMain(Raster picture, bool finish, const SkinStepRunner& run);
     // The same, finished when the picture is not 275 x 116.
     void loadMain(Raster picture, const SkinStepRunner& run);
@@ -108,7 +148,8 @@ class SkinDocument {
 
     // The images the skin's files and the player are made from: a copy with the complete
     // skin's sheets composed (completeSkinImages), or, with the option on, the finished
-    // skin (finishedSkinImages). The images of the pipeline stay as they are.
+    // skin: finishingPicture, the pipeline and the complete skin's composition on it,
+    // finishSheets (skin/Finish.h). The document's own images stay as they are.
     SkinImageSet skinImages() const;
 
     // ---- The playlist's colours --------------------------------------------------------
@@ -124,13 +165,76 @@ class SkinDocument {
     // Back to following the text colours.
     void followTextColors() noexcept { playlist_.reset(); }
 
+    // ---- A skin made elsewhere --------------------------------------------------------
+
+    // "Open skin...": reads a skin folder or .wsz (readSkinSource; a failure leaves the
+    // document as it was) and makes it the document, as openSkin below.
+    void openSkin(const std::string& path, const PictureDecoder& decode);
+    // Makes the skin the document. Every sheet it has and can be read becomes its image
+    // as it is (any size and depth); a sheet it lacks or that cannot be read is the
+    // built-in skin's (builtinSkinImages). The regions are cut from its main bitmap (the
+    // sheets are not composed again), the colour editor's pictures are copies of it, the
+    // glyph copies are its text, numbers and play sheets, and the slots take its colours
+    // without rebuilding anything: clr1, clr2, clr9 and clr10 from VisColor.txt's lines 0,
+    // 1, 2 and 17 (the players' colours where it has none), the glyph slots from the key
+    // pixels of the glyph sheets. The windows' sheets stay the skin's own until the main
+    // bitmap or a set changes (windowsFromSkin). An opened skin is not finished, and its
+    // playlist's colours follow its text colours.
+    void openSkin(SkinSource source, const PictureDecoder& decode);
+    // The opened skin, or nullptr for a skin made here from a picture.
+    const OpenedSkin* openedSkin() const noexcept { return opened_.get(); }
+    // Whether the equaliser, playlist and balance sheets are the opened skin's own rather
+    // than made from the main bitmap.
+    bool windowsFromSkin() const noexcept { return windowsFromSkin_; }
+
+    // What the player's three windows are drawn from: the opened skin's images while its
+    // windows' sheets are its own, else skinImages (the complete skin made from the main
+    // bitmap, finished when the option is on).
+    SkinImageSet playerSheets() const;
+    // The playlist's colours and font: the opened skin's pledit.txt until the text colours
+    // change or playlist colours are given, else what the pledit.txt made from
+    // playlistColors says.
+    PlaylistLook playlistLook() const;
+    // The visualisation colours of the VisColor.txt the skin has now, the players' own
+    // for the lines it lacks.
+    VisPalette visPalette() const;
+
+    // Every file of the skin as saving writes it. For a skin made here: the complete
+    // skin's files (completeSkinFileContents of the document: finished when the option is
+    // on, pledit.txt from playlistColors). For an opened skin: every file it came
+    // with, in its order and under its names, each unchanged file byte for byte (the
+    // files Plimor does not use always, a sheet whose image is as it was opened, VisColor.txt
+    // while its four colours are, pledit.txt while the text colours are and no playlist
+    // colours are given), each changed one
+    // as Plimor writes it; then the files the skin lacked (its sheets from the built-in
+    // skin, VisColor.txt) under Plimor's names.
+    SkinFileList skinFiles() const;
+    // "Save skin": writes the opened skin back where it came from: its archive replaced
+    // whole (its files again in the folder they were in), or each file of its folder
+    // replaced atomically and the dropped ones removed. Without an opened skin, nothing.
+    void saveSkin() const;
+    // "Save skin as...": every file into a folder (made when missing, sub-folders too),
+    // or as a skin archive.
+    void saveSkinFolder(const std::string& folder) const;
+    void saveSkinArchive(const std::string& path) const;
+
   private:
     static void runAll(std::span<const SkinStep> sequence, const SkinStepRunner& run);
 
     SkinImageSet images_ = SkinImageSet::builtin();
     ColorEditorCore editor_{images_};
+    std::shared_ptr<const OpenedSkin> opened_;
+    bool windowsFromSkin_ = false;
     bool finishing_ = false;
     std::optional<PlaylistColors> playlist_;
 };
+
+// The built-in skin whose sheets stand in for those an opened skin lacks: the images of a
+// new document after activation, with the complete skin's sheets made.
+const SkinImageSet& builtinSkinImages();
+
+// The pipeline (kPipelineSteps) on a set of images alone, with no colour editor: what a
+// new main image sets off in the sheets.
+void regenerate(SkinImageSet& images);
 
 }  // namespace plimor

@@ -3,6 +3,7 @@
 #include "image/Bmp.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "image/BmpFormat.h"
@@ -27,9 +28,9 @@ void put32(std::uint8_t* p, std::uint32_t v) noexcept {
     p[3] = std::uint8_t(v >> 24);
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> encodeBmp(const Raster& image) {
+// The headers, the colour masks and the colour table of an image's file: everything
+// before its rows. Nothing for the empty image.
+std::vector<std::uint8_t> bmpHead(const Raster& image) {
     if (image.empty()) {
         return {};
     }
@@ -57,8 +58,6 @@ std::vector<std::uint8_t> encodeBmp(const Raster& image) {
                     " pixels: it is too large for the file format");
     }
 
-    // The headers, masks and colour table are assembled here; the rows are appended
-    // to the reserved output, so that no byte is written twice.
     std::vector<std::uint8_t> head(offBits, 0);
     std::uint8_t* d = head.data();
     d[0] = 'B';
@@ -97,7 +96,19 @@ std::vector<std::uint8_t> encodeBmp(const Raster& image) {
         p[1] = std::uint8_t(greenOf(c));
         p[2] = std::uint8_t(redOf(c));
     }
+    return head;
+}
 
+}  // namespace
+
+std::vector<std::uint8_t> encodeBmp(const Raster& image) {
+    const std::vector<std::uint8_t> head = bmpHead(image);
+    if (head.empty()) {
+        return {};
+    }
+    // The rows are appended to the reserved output, so that no byte is written twice.
+    const std::size_t stride = image.stride();
+    const std::size_t total = head.size() + stride * std::size_t(image.height());
     std::vector<std::uint8_t> out;
     out.reserve(total);
     detail::adviseLargeBuffer(out.data(), total);
@@ -108,26 +119,56 @@ std::vector<std::uint8_t> encodeBmp(const Raster& image) {
     return out;
 }
 
-Raster loadBmpFile(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = readWholeFile(path, kMaxInputFileBytes);
-    return concerningFile(path, [&] { return decodeBmp(bytes); });
+void encodeBmp(const Raster& image, FileSink& out) {
+    const std::vector<std::uint8_t> head = bmpHead(image);
+    if (head.empty()) {
+        return;
+    }
+    out.write(head);
+    // The rows go bottom-up, gathered into pieces of about a megabyte.
+    const std::size_t stride = image.stride();
+    const int rowsAtOnce =
+        int(std::clamp<std::size_t>((std::size_t(1) << 20) / stride, 1, 1 << 16));
+    std::vector<std::uint8_t> piece(stride * std::size_t(std::min(rowsAtOnce, image.height())));
+    for (int y = image.height() - 1; y >= 0;) {
+        const int n = std::min(rowsAtOnce, y + 1);
+        for (int i = 0; i < n; ++i, --y) {
+            std::memcpy(piece.data() + stride * std::size_t(i), image.row(y), stride);
+        }
+        out.write(std::span(piece.data(), stride * std::size_t(n)));
+    }
+}
+
+std::uint64_t encodedBmpSize(const Raster& image) {
+    return bmpHead(image).size() + std::uint64_t(image.stride()) * std::uint64_t(image.height());
+}
+
+Raster loadBmpFile(const std::string& path, const WorkMonitor& monitor) {
+    const InputFile file(path, kMaxInputFileBytes);
+    return concerningFile(path, [&] { return decodeBmp(file, monitor); });
 }
 
 void saveBmpFile(const Raster& image, const std::string& path) {
-    writeFileAtomic(path, concerningFile(path, [&] { return encodeBmp(image); }));
+    concerningFile(path, [&] { (void)bmpHead(image); });  // refused before anything is made
+    writeFileAtomicFrom(path, [&](FileSink& sink) { encodeBmp(image, sink); });
 }
 
-Raster loadPictureFile(const std::string& path) {
+void checkPictureExtension(const std::string& path) {
     const std::string extension(extensionOf(path));
     const std::string lower = foldCase(extension);
     if (lower == "bmp") {
-        return loadBmpFile(path);
+        return;
     }
     if (lower == "ico" || lower == "wmf" || lower == "emf") {
         throw Error("Cannot use " + path + ": only a Windows bitmap (.bmp) can be the main picture",
                     path);
     }
-    throw Error("Unknown picture file extension (." + extension + ")", path);
+    throw Error("Unknown picture file extension (." + quotedInput(extension) + "): " + path, path);
+}
+
+Raster loadPictureFile(const std::string& path) {
+    checkPictureExtension(path);
+    return loadBmpFile(path);
 }
 
 }  // namespace plimor

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "image/FileIO.h"
 #include "image/Raster.h"
+#include "image/Work.h"
 
 namespace plimor {
 
@@ -38,24 +40,41 @@ inline constexpr std::int64_t kMaxPicturePixels = std::int64_t(1) << 26;
 // image more than 192 MB at the 24 bits of a run-length one.
 Raster decodeBmp(std::span<const std::uint8_t> bytes);
 
+// The same, reading the source in pieces: the headers first, then the rows straight into
+// the image (or, for run-length data, the compressed stream), so that a file refused for
+// its header costs nothing more, and a picture no more than its own image.
+Raster decodeBmp(const ByteSource& source, const WorkMonitor& monitor = {});
+
 // Encodes an image as an uncompressed BMP at its own depth: the 14-byte file header, the
 // 40-byte information header (or the 12-byte one, and the colour masks, where the image
 // was read with them), a colour table for 8 bits or less, rows bottom-up padded to 4
 // bytes. The empty image gives no bytes at all.
 std::vector<std::uint8_t> encodeBmp(const Raster& image);
 
+// The same bytes given in pieces as they are made (the headers, then stretches of rows),
+// so that a large image is never held twice.
+void encodeBmp(const Raster& image, FileSink& out);
+
+// How many bytes encodeBmp gives for the image.
+std::uint64_t encodedBmpSize(const Raster& image);
+
 // Reads a BMP file: a regular file of at most kMaxInputFileBytes (FileIO.h). "Cannot open
 // file %s" when it cannot be opened; a 0-byte file gives the empty image. Every error
 // names the file (Error::file).
-Raster loadBmpFile(const std::string& path);
+Raster loadBmpFile(const std::string& path, const WorkMonitor& monitor = {});
 
 // Writes a BMP file, replacing any file of that name only once the new one is complete
-// ("Cannot create file %s", "Stream write error").
+// ("Cannot create file %s", "Stream write error"), its rows written as they are encoded.
 void saveBmpFile(const Raster& image, const std::string& path);
 
 // Reads a picture chosen by the user: the extension decides ("bmp" in any letter case is
-// read as a bitmap; any other gives "Unknown picture file extension (.%s)"; icons and
-// metafiles are refused with a message naming the file, since only a bitmap can serve).
+// read as a bitmap; any other gives "Unknown picture file extension (.%s): " followed by
+// the file's path; icons and metafiles are refused with a message naming the file, since
+// only a bitmap can serve).
 Raster loadPictureFile(const std::string& path);
+
+// The refusal of a picture file's name by its extension, as loadPictureFile gives it:
+// none for "bmp".
+void checkPictureExtension(const std::string& path);
 
 }  // namespace plimor

@@ -12,6 +12,7 @@
 #include "image/BmpFormat.h"
 #include "image/Error.h"
 #include "image/FileIO.h"
+#include "image/Work.h"
 
 namespace plimor {
 
@@ -64,9 +65,16 @@ struct Layout {
     std::size_t pixelOffset = 0;
 };
 
-Layout readLayout(std::span<const std::uint8_t> file) {
-    const std::uint8_t* d = file.data();
-    const std::size_t size = file.size();
+// The headers and the colour table lie in the file's first bytes; this many hold them all
+// (14 + 124 + 16 + 256 * 4 and room to spare).
+constexpr std::size_t kHeadBytes = 2048;
+
+// `head` holds the file's first min(size, kHeadBytes) bytes; `size` is the whole file's.
+Layout readLayout(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+    const std::uint8_t* d = head.data();
+    // Everything the headers and the table can reach lies in the head; beyond it only the
+    // pixel data, which the size alone is checked against.
+    const std::size_t size = std::size_t(std::min<std::uint64_t>(fileSize, kMaxInputFileBytes));
     Layout l;
     const std::uint32_t offBits = u32(d + 10);
     if (size < kFileHeaderSize + 4) {
@@ -211,26 +219,50 @@ std::vector<Color> readPalette(std::span<const std::uint8_t> file, const Layout&
     return palette;
 }
 
-Raster readUncompressed(std::span<const std::uint8_t> file, const Layout& l) {
+Raster readUncompressed(const ByteSource& source, std::span<const std::uint8_t> head,
+                        const Layout& l, const WorkMonitor& monitor) {
     const int width = int(l.width);
     const int height = int(l.height);
     const std::size_t stride = rowStride(width, l.depth);
     const std::size_t used = (std::size_t(width) * std::size_t(l.depth) + 7) / 8;
     // The last row may lack its padding.
-    const std::size_t available = file.size() - l.pixelOffset;
+    const std::uint64_t available = source.size() - l.pixelOffset;
     if (stride * std::size_t(height - 1) + used > available) {
         fail("the pixel data is cut short (" + std::to_string(available) + " of " +
              std::to_string(stride * std::size_t(height)) + " bytes present)");
     }
     Raster image = Raster::unfilled(width, height, l.depth);
-    const std::uint8_t* src = file.data() + l.pixelOffset;
+    const RowProgress progress(monitor, height);
+    const std::span<const std::uint8_t> all = source.contiguous();
+    // A file is read a stretch of rows at a time.
+    std::vector<std::uint8_t> buffer;
+    int buffered = 0;  // rows in the buffer
+    int first = 0;     // the file's row the buffer starts with
+    const int rowsAtOnce = int(std::clamp<std::size_t>((std::size_t(1) << 20) / stride, 1, 4096));
     for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = nullptr;
+        if (!all.empty()) {
+            from = all.data() + l.pixelOffset + stride * std::size_t(y);
+        } else {
+            if (y >= first + buffered) {
+                first = y;
+                buffered = std::min(rowsAtOnce, height - y);
+                buffer.resize(stride * std::size_t(buffered));
+                const std::size_t wanted = stride * std::size_t(buffered - 1) + used;
+                if (source.readAt(l.pixelOffset + stride * std::size_t(y),
+                                  std::span(buffer.data(), wanted)) < wanted) {
+                    fail("the pixel data is cut short");
+                }
+            }
+            from = buffer.data() + stride * std::size_t(y - first);
+        }
         std::uint8_t* target = image.row(l.topDown ? y : height - 1 - y);
-        std::memcpy(target, src + stride * std::size_t(y), used);
+        std::memcpy(target, from, used);
         std::memset(target + used, 0, stride - used);
+        progress.row(y);
     }
     if (l.depth <= 8) {
-        image.setPalette(readPalette(file, l));
+        image.setPalette(readPalette(head, l));
     }
     if (l.hasMasks) {
         image.setMasks(l.masks);
@@ -244,14 +276,20 @@ Raster readUncompressed(std::span<const std::uint8_t> file, const Layout& l) {
 // are black.
 class RleCanvas {
   public:
-    explicit RleCanvas(Raster& image) noexcept
-        : image_(image), width_(image.width()), height_(image.height()) {}
+    explicit RleCanvas(Raster& image)
+        : bits_(image.bits()),
+          stride_(image.stride()),
+          width_(image.width()),
+          height_(image.height()) {}
 
     int x() const noexcept { return x_; }
     int y() const noexcept { return y_; }
     bool done() const noexcept { return y_ >= height_; }
     int room() const noexcept { return width_ - x_; }
     std::uint8_t* at() noexcept { return row_ + std::size_t(x_) * 3; }
+    // Bytes from the position to the end of the row, its padding included: what a write
+    // may reach past the pixels it sets, since the rest of the row is set or cleared later.
+    std::size_t roomBytes() const noexcept { return stride_ - std::size_t(x_) * 3; }
     void advance(int n) noexcept { x_ += n; }
 
     // Clears to (x, y), with y counted from the bottom row; never moves back.
@@ -260,7 +298,7 @@ class RleCanvas {
             clearRestOfRow();
             x_ = 0;
             if (++y_ < height_) {
-                row_ = image_.row(height_ - 1 - y_);
+                row_ = rowAt(y_);
             }
         }
         if (y_ < height_ && x > x_) {
@@ -272,38 +310,62 @@ class RleCanvas {
     void finish() noexcept { moveTo(0, height_); }
 
   private:
-    void clearRestOfRow() noexcept { std::memset(at(), 0, image_.stride() - std::size_t(x_) * 3); }
+    void clearRestOfRow() noexcept { std::memset(at(), 0, roomBytes()); }
+    // Row y counted from the bottom.
+    std::uint8_t* rowAt(int y) const noexcept {
+        return bits_ + stride_ * std::size_t(height_ - 1 - y);
+    }
 
-    Raster& image_;
+    std::uint8_t* bits_;
+    std::size_t stride_;
     int width_;
     int height_;
     int x_ = 0;
     int y_ = 0;
-    std::uint8_t* row_ = height_ > 0 ? image_.row(height_ - 1) : nullptr;
+    std::uint8_t* row_ = height_ > 0 ? rowAt(0) : nullptr;
 };
 
-// Fills n pixels with one 3-byte colour, four pixels to a 12-byte copy.
-void fillPixels(std::uint8_t* out, const std::uint8_t* colour, int n) noexcept {
-    if (n >= 4) {
-        std::uint8_t pattern[12];
-        for (int i = 0; i < 4; ++i) {
-            std::memcpy(pattern + 3 * i, colour, 3);
-        }
-        for (; n >= 4; n -= 4, out += 12) {
-            std::memcpy(out, pattern, 12);
+// Each colour as sixteen pixels in a row (48 bytes), and as one pixel in four bytes (the
+// fourth overwritten by the next pixel), ready to be stored whole.
+struct RlePatterns {
+    std::uint8_t runs[256][48];
+    std::uint8_t pixels[256][4];
+
+    explicit RlePatterns(const std::uint8_t (&colours)[256][3]) noexcept {
+        for (std::size_t i = 0; i < 256; ++i) {
+            for (std::size_t k = 0; k < 16; ++k) {
+                std::memcpy(runs[i] + 3 * k, colours[i], 3);
+            }
+            std::memcpy(pixels[i], colours[i], 3);
+            pixels[i][3] = 0;
         }
     }
-    for (; n > 0; --n, out += 3) {
-        std::memcpy(out, colour, 3);
+};
+
+// Fills n pixels with one colour. Where the row has room, whole patterns of sixteen pixels
+// are stored, reaching past the run into bytes that are set or cleared later.
+void fillRun(std::uint8_t* out, const std::uint8_t* pattern, int n, std::size_t room) noexcept {
+    const std::size_t bytes = std::size_t(n) * 3;
+    std::size_t i = 0;
+    if (bytes + 47 <= room) {
+        for (; i < bytes; i += 48) {
+            std::memcpy(out + i, pattern, 48);
+        }
+        return;
     }
+    for (; i + 48 <= bytes; i += 48) {
+        std::memcpy(out + i, pattern, 48);
+    }
+    std::memcpy(out + i, pattern, bytes - i);
 }
 
 // Run-length data is decoded to 24 bits per pixel. Pixels the stream skips (by a
 // delta, an early end of line or an early end of the bitmap) are black, as are indices
 // beyond the colour table. Runs that reach past the right edge are clipped; data that
 // reaches past the top row ends the image, and so does the end of the data.
-Raster readRle(std::span<const std::uint8_t> file, const Layout& l) {
-    const std::size_t available = file.size() - l.pixelOffset;
+Raster readRle(std::span<const std::uint8_t> head, std::span<const std::uint8_t> stream,
+               const Layout& l) {
+    const std::size_t available = stream.size();
     const std::int64_t pixels = l.width * l.height;
     if (pixels > kRleFreePixels && pixels > std::int64_t(available) * kRlePixelsPerByte) {
         fail("the compressed data (" + std::to_string(available) +
@@ -313,16 +375,17 @@ Raster readRle(std::span<const std::uint8_t> file, const Layout& l) {
 
     // Colour table as ready-made 3-byte pixels; entries beyond it stay black.
     std::uint8_t colours[256][3] = {};
-    const std::vector<Color> palette = readPalette(file, l);
+    const std::vector<Color> palette = readPalette(head, l);
     for (std::size_t i = 0; i < palette.size() && i < 256; ++i) {
         colours[i][0] = std::uint8_t(blueOf(palette[i]));
         colours[i][1] = std::uint8_t(greenOf(palette[i]));
         colours[i][2] = std::uint8_t(redOf(palette[i]));
     }
 
+    const RlePatterns patterns(colours);
     Raster image = Raster::unfilled(int(l.width), int(l.height), 24);
     RleCanvas canvas(image);
-    const std::uint8_t* p = file.data() + l.pixelOffset;
+    const std::uint8_t* p = stream.data();
     const std::uint8_t* const end = p + available;
     while (end - p >= 2 && !canvas.done()) {
         const unsigned count = p[0];
@@ -337,7 +400,7 @@ Raster readRle(std::span<const std::uint8_t> file, const Layout& l) {
                     std::memcpy(out, pair[i & 1], 3);
                 }
             } else {
-                fillPixels(canvas.at(), colours[value], n);
+                fillRun(canvas.at(), patterns.runs[value], n, canvas.roomBytes());
             }
             canvas.advance(n);
             continue;
@@ -367,7 +430,13 @@ Raster readRle(std::span<const std::uint8_t> file, const Layout& l) {
                     std::memcpy(out, colours[i & 1 ? b & 0x0Fu : b >> 4], 3);
                 }
             } else {
-                for (int i = 0; i < n; ++i, out += 3) {
+                // Four bytes a pixel where the row has room for the last one's fourth.
+                const int whole = std::size_t(n) * 3 + 1 <= canvas.roomBytes() ? n : n - 1;
+                int i = 0;
+                for (; i < whole; ++i, out += 3) {
+                    std::memcpy(out, patterns.pixels[p[i]], 4);
+                }
+                for (; i < n; ++i, out += 3) {
                     std::memcpy(out, colours[p[i]], 3);
                 }
             }
@@ -382,20 +451,42 @@ Raster readRle(std::span<const std::uint8_t> file, const Layout& l) {
 }  // namespace
 
 Raster decodeBmp(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) {
+    return decodeBmp(MemorySource(bytes));
+}
+
+Raster decodeBmp(const ByteSource& source, const WorkMonitor& monitor) {
+    const std::uint64_t size = source.size();
+    if (size == 0) {
         return {};
     }
-    if (bytes.size() < kFileHeaderSize) {
+    if (size < kFileHeaderSize) {
         throw Error("Stream read error");
     }
-    if (bytes[0] != 'B' || bytes[1] != 'M') {
+    std::span<const std::uint8_t> head = source.contiguous();
+    std::vector<std::uint8_t> headBytes;
+    if (head.empty()) {
+        headBytes.resize(std::size_t(std::min<std::uint64_t>(size, kHeadBytes)));
+        headBytes.resize(source.readAt(0, headBytes));
+        if (headBytes.size() < kFileHeaderSize) {
+            throw Error("Stream read error");
+        }
+        head = headBytes;
+    } else {
+        head = head.first(std::size_t(std::min<std::uint64_t>(size, kHeadBytes)));
+    }
+    if (head[0] != 'B' || head[1] != 'M') {
         throw Error("Bitmap image is not valid");
     }
-    const Layout l = readLayout(bytes);
+    const Layout l = readLayout(head, size);
     if (l.compression == kRle8 || l.compression == kRle4) {
-        return readRle(bytes, l);
+        if (const std::span<const std::uint8_t> all = source.contiguous(); !all.empty()) {
+            return readRle(head, all.subspan(l.pixelOffset), l);
+        }
+        const std::vector<std::uint8_t> stream = readRest(source, l.pixelOffset);
+        monitor.check();
+        return readRle(head, stream, l);
     }
-    return readUncompressed(bytes, l);
+    return readUncompressed(source, head, l, monitor);
 }
 
 }  // namespace plimor

@@ -70,10 +70,4 @@ inline double linearFromSrgb(int channel) noexcept {
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend constexpr bool operator==(Point, Point) = default;
-};
-
 }  // namespace plimor

@@ -102,4 +102,11 @@ std::string quotedInput(std::string_view text) {
     return out;
 }
 
+std::string inQuotes(std::string_view text) {
+    std::string quoted = "\"";
+    quoted += quotedInput(text);
+    quoted += '"';
+    return quoted;
+}
+
 }  // namespace plimor

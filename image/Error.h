@@ -72,4 +72,7 @@ inline constexpr std::size_t kMaxQuotedCharacters = 40;
 // there are more, with control characters escaped.
 std::string quotedInput(std::string_view text);
 
+// quotedInput in double quotes: how a message names a piece of input ("\"clr11\"").
+std::string inQuotes(std::string_view text);
+
 }  // namespace plimor

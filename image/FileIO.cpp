@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "image/Error.h"
 #include "image/Paths.h"
@@ -30,8 +32,17 @@ class FileDescriptor {
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor() { close(); }
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = other.release();
+        }
+        return *this;
+    }
     int get() const noexcept { return fd_; }
     bool valid() const noexcept { return fd_ >= 0; }
+    int release() noexcept { return std::exchange(fd_, -1); }
     // Closes now; false when the close reported an error (data not written).
     bool close() noexcept {
         if (fd_ < 0) {
@@ -85,6 +96,10 @@ std::string sizeText(std::uint64_t bytes) {
         return std::to_string(bytes / kMegabyte) + " MB";
     }
     return std::to_string(bytes) + " bytes";
+}
+
+std::string tooLargeText(const std::string& path, std::uint64_t maxBytes) {
+    return "Cannot open file " + path + ": it is larger than " + sizeText(maxBytes);
 }
 
 // A name for the temporary file that is unlikely to meet any other, so that the
@@ -186,10 +201,53 @@ std::string existingTarget(const std::string& requested, const std::vector<std::
     return variants.front();
 }
 
+// The sink of a descriptor: bytes appended by write(2), failures as "Stream write error"
+// naming the file.
+class DescriptorSink : public FileSink {
+  public:
+    DescriptorSink(int fd, std::string name, bool seekable)
+        : fd_(fd), name_(std::move(name)), seekable_(seekable) {}
+    void write(std::span<const std::uint8_t> bytes) override {
+        if (!writeAll(fd_, bytes)) {
+            throw Error("Stream write error", name_);
+        }
+    }
+    int seekableDescriptor() const noexcept override { return seekable_ ? fd_ : -1; }
+
+  private:
+    int fd_;
+    std::string name_;
+    bool seekable_;
+};
+
+std::function<void(const std::string&)>& pipeWaitNotice() {
+    static std::function<void(const std::string&)> notice;
+    return notice;
+}
+
+// Opens a named pipe or a character device for writing. A pipe that no program reads
+// yet would block the open silently: the notice is told first.
+FileDescriptor openForStreaming(const std::string& target, const std::string& requested) {
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+    FileDescriptor fd(::open(target.c_str(), flags | O_NONBLOCK));
+    if (!fd.valid() && errno == ENXIO) {
+        if (const auto& notice = pipeWaitNotice()) {
+            notice(requested);
+        }
+        fd = FileDescriptor(::open(target.c_str(), flags));
+    } else if (fd.valid()) {
+        const int now = ::fcntl(fd.get(), F_GETFL);
+        if (now >= 0) {
+            (void)::fcntl(fd.get(), F_SETFL, now & ~O_NONBLOCK);
+        }
+    }
+    return fd;
+}
+
 // Streams the bytes into a named pipe or a character device, which stays what it is.
 void streamInto(const std::string& target, const std::string& requested,
-                std::span<const std::uint8_t> bytes) {
-    FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+                const FileProducer& produce) {
+    FileDescriptor fd = openForStreaming(target, requested);
     struct stat info {};
     if (!fd.valid() || ::fstat(fd.get(), &info) != 0) {
         throw Error("Cannot create file " + requested, requested);
@@ -198,8 +256,9 @@ void streamInto(const std::string& target, const std::string& requested,
         // It changed kind since it was looked at: leave it alone.
         throw Error("Cannot create file " + requested + notARegularFile(info.st_mode), requested);
     }
-    const bool written = writeAll(fd.get(), bytes);
-    if (!fd.close() || !written) {
+    DescriptorSink sink(fd.get(), requested, false);
+    produce(sink);
+    if (!fd.close()) {
         throw Error("Stream write error", requested);
     }
 }
@@ -216,9 +275,9 @@ void removeOtherVariants(const std::vector<std::string>& variants, const std::st
     }
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> readWholeFile(const std::string& path, std::uint64_t maxBytes) {
+// Opens a regular file for reading, of at most maxBytes bytes; its size in `size`.
+FileDescriptor openForReading(const std::string& path, std::uint64_t maxBytes,
+                              std::uint64_t& size) {
     const std::string cannotOpen = "Cannot open file " + path;
     // Look before opening, so that a device is not even opened (opening some has effects
     // of its own); the opened descriptor is checked again below.
@@ -234,12 +293,84 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path, std::uint64_t m
     if (!S_ISREG(info.st_mode)) {
         throw Error(cannotOpen + notARegularFile(info.st_mode), path);
     }
-    const std::string tooLarge = cannotOpen + ": it is larger than " + sizeText(maxBytes);
     if (std::uint64_t(info.st_size) > maxBytes) {
-        throw Error(tooLarge, path);
+        throw Error(tooLargeText(path, maxBytes), path);
     }
+    // A regular file never blocks; reading it blocking spares the retries.
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) {
+        (void)::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    }
+    size = std::uint64_t(info.st_size);
+    return fd;
+}
+
+}  // namespace
+
+const std::string& ByteSource::name() const noexcept {
+    static const std::string none;
+    return none;
+}
+
+std::size_t MemorySource::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    if (offset >= bytes_.size()) {
+        return 0;
+    }
+    const std::size_t n = std::min<std::uint64_t>(out.size(), bytes_.size() - offset);
+    std::memcpy(out.data(), bytes_.data() + offset, n);
+    return n;
+}
+
+InputFile::InputFile(const std::string& path, std::uint64_t maxBytes) : path_(path) {
+    FileDescriptor fd = openForReading(path, maxBytes, size_);
+    fd_ = fd.release();
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+std::size_t InputFile::readAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
+    std::size_t done = 0;
+    while (done < out.size() && offset + done < size_) {
+        const std::size_t want = std::min<std::uint64_t>(out.size() - done, size_ - offset - done);
+        const ssize_t n = ::pread(fd_, out.data() + done, want, off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) {
+                continue;
+            }
+            throw Error("Stream read error", path_);
+        }
+        if (n == 0) {
+            break;  // cut short since it was opened
+        }
+        done += std::size_t(n);
+    }
+    return done;
+}
+
+std::vector<std::uint8_t> readRest(const ByteSource& source, std::uint64_t offset,
+                                   std::uint64_t limit) {
+    if (offset >= source.size()) {
+        return {};
+    }
+    const std::uint64_t count = std::min(source.size() - offset, limit);
+    if (const std::span<const std::uint8_t> all = source.contiguous(); !all.empty()) {
+        return {all.begin() + std::ptrdiff_t(offset), all.begin() + std::ptrdiff_t(offset + count)};
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
+    bytes.resize(source.readAt(offset, bytes));
+    return bytes;
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::string& path, std::uint64_t maxBytes) {
+    std::uint64_t size = 0;
+    FileDescriptor fd = openForReading(path, maxBytes, size);
+    const std::string tooLarge = tooLargeText(path, maxBytes);
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(std::size_t(info.st_size));
+    bytes.reserve(std::size_t(size));
     // Read until the end rather than trusting the size, so that a file that changes while
     // being read still gives what it holds, up to the cap.
     std::uint8_t chunk[65536];
@@ -263,6 +394,10 @@ std::vector<std::uint8_t> readWholeFile(const std::string& path, std::uint64_t m
 }
 
 void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t> bytes) {
+    writeFileAtomicFrom(requested, [bytes](FileSink& sink) { sink.write(bytes); });
+}
+
+void writeFileAtomicFrom(const std::string& requested, const FileProducer& produce) {
     const std::string cannotCreate = "Cannot create file " + requested;
     if (requested.empty() || requested.back() == '/') {
         throw Error(cannotCreate, requested);
@@ -272,9 +407,11 @@ void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t>
 
     // What the name leads to, through symbolic links.
     struct stat target {};
+    struct stat link {};
+    const bool isLink = ::lstat(existing.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
     if (::stat(existing.c_str(), &target) == 0) {
         if (S_ISFIFO(target.st_mode) || S_ISCHR(target.st_mode)) {
-            streamInto(existing, requested, bytes);
+            streamInto(existing, requested, produce);
             return;
         }
         if (S_ISDIR(target.st_mode)) {
@@ -283,11 +420,16 @@ void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t>
         if (!S_ISREG(target.st_mode)) {
             throw Error(cannotCreate + notARegularFile(target.st_mode), requested);
         }
+    } else if (isLink) {
+        // A link that leads nowhere: writing a file in its place would lose the link.
+        throw Error(cannotCreate + (errno == ELOOP
+                                        ? ": it is a loop of symbolic links"
+                                        : ": it is a symbolic link to a file that does not exist"),
+                    requested);
     }
     // A symbolic link is written through: the file it names is the one replaced.
     std::string path = existing;
-    struct stat link {};
-    if (::lstat(existing.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (isLink) {
         if (char* resolved = ::realpath(existing.c_str(), nullptr)) {
             path = resolved;
             std::free(resolved);
@@ -299,7 +441,7 @@ void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t>
     int raw = -1;
     for (unsigned attempt = 0; attempt < 100 && raw < 0; ++attempt) {
         temp = temporaryName(folder, attempt);
-        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        raw = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (raw < 0 && errno != EEXIST && errno != EINTR) {
             break;
         }
@@ -312,7 +454,15 @@ void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t>
     if (::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
         (void)::fchmod(fd.get(), target.st_mode & 07777);
     }
-    const bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
+    try {
+        DescriptorSink sink(fd.get(), requested, true);
+        produce(sink);
+    } catch (...) {
+        fd.close();
+        ::unlink(temp.c_str());
+        throw;
+    }
+    const bool written = ::fsync(fd.get()) == 0;
     if (!fd.close() || !written) {
         ::unlink(temp.c_str());
         throw Error("Stream write error", requested);
@@ -324,10 +474,17 @@ void writeFileAtomic(const std::string& requested, std::span<const std::uint8_t>
     removeOtherVariants(variants, existing);
 }
 
+void setPipeWaitNotice(std::function<void(const std::string& path)> notice) {
+    pipeWaitNotice() = std::move(notice);
+}
+
 void writeStandardOutput(std::span<const std::uint8_t> bytes) {
-    if (!writeAll(STDOUT_FILENO, bytes)) {
-        throw Error("Stream write error", kStandardOutputName);
-    }
+    writeStandardOutputFrom([bytes](FileSink& sink) { sink.write(bytes); });
+}
+
+void writeStandardOutputFrom(const FileProducer& produce) {
+    DescriptorSink sink(STDOUT_FILENO, kStandardOutputName, false);
+    produce(sink);
 }
 
 }  // namespace plimor

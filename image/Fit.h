@@ -9,6 +9,8 @@
 
 #include "image/Color.h"
 #include "image/Raster.h"
+#include "image/Rect.h"
+#include "image/Work.h"
 
 namespace plimor {
 
@@ -27,57 +29,52 @@ enum class FitMode {
 std::optional<FitMode> fitModeFromName(std::string_view name) noexcept;
 std::string_view fitModeName(FitMode mode) noexcept;
 
-// A rectangle of the picture: left, top, width, height in pixels.
-struct CropRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const CropRect&, const CropRect&) = default;
-};
-
 // What the user chose for a picture: the mode and, for Fill, the frame.
 struct FitChoice {
     FitMode mode = FitMode::Fill;
-    CropRect crop;
+    Rect crop;
     friend bool operator==(const FitChoice&, const FitChoice&) = default;
 };
 
 // The pixels of a decoded picture, read only: rows top-down, `stride` bytes apart, each
 // pixel 3 bytes (blue, green, red) or 4 (blue, green, red and one byte not used), so that
-// a 24-bit raster and a decoder's 32-bit image are both fitted without a copy.
+// a 24-bit raster and a decoder's 32-bit image are both fitted without a copy. A raster of
+// another depth is read through its depth, a row at a time (`raster` set, `bits` unused):
+// no picture is copied whole to be fitted.
 struct PixelView {
     const std::uint8_t* bits = nullptr;
     int width = 0;
     int height = 0;
     std::size_t stride = 0;
     int pixelBytes = 3;
+    const Raster* raster = nullptr;  // read through its depth when set
 
     bool empty() const noexcept { return width <= 0 || height <= 0; }
     const std::uint8_t* row(int y) const noexcept { return bits + std::size_t(y) * stride; }
 };
 
-// The view of a 24-bit raster (valid while it lives unchanged).
-PixelView viewOf(const Raster& raster24) noexcept;
+// The view of a raster of any depth (valid while it lives unchanged): its own bytes for
+// 24 bits and for 32 bits of the usual layout, read through its depth otherwise.
+PixelView viewOf(const Raster& picture) noexcept;
 
 // The picture at 24 bits per pixel, read through its depth.
 Raster with24Bits(const Raster& picture);
 
 // The rectangle of the pixels as a 24-bit image (it must lie inside the picture).
-Raster copyRegion(const PixelView& picture, const CropRect& region);
+Raster copyRegion(const PixelView& picture, const Rect& region);
 
 // Whether a picture of that size asks to be fitted: it holds pixels and is not 275 x 116.
 bool needsFit(int width, int height) noexcept;
 bool needsFit(const Raster& picture) noexcept;
 
 // Whether the rectangle holds pixels and lies inside a picture of that size.
-bool cropInside(const CropRect& crop, int width, int height) noexcept;
+bool cropInside(const Rect& crop, int width, int height) noexcept;
 
 // The frame's height for a width, in the main window's proportions (at least 1).
 int frameHeightFor(int width) noexcept;
 
 // The largest frame of the main window's proportions that the picture holds, centred.
-CropRect defaultCrop(int width, int height) noexcept;
+Rect defaultCrop(int width, int height) noexcept;
 
 // The smallest frame width the user can make: a tenth of the main window's width, or the
 // largest frame when the picture is smaller still.
@@ -85,17 +82,25 @@ int minimumFrameWidth(int width, int height) noexcept;
 
 // A frame of the given width (clamped between the smallest and the largest) in the main
 // window's proportions, centred on (centreX, centreY) as far as the picture allows.
-CropRect frameAround(double centreX, double centreY, int frameWidth, int width,
-                     int height) noexcept;
+Rect frameAround(double centreX, double centreY, int frameWidth, int width, int height) noexcept;
 
 // The frame moved by (dx, dy), kept inside the picture.
-CropRect moveFrame(const CropRect& frame, int dx, int dy, int width, int height) noexcept;
+Rect moveFrame(const Rect& frame, int dx, int dy, int width, int height) noexcept;
 
 // The frame scaled about its centre by `factor` (above 1 grows), kept inside the picture.
-CropRect scaleFrame(const CropRect& frame, double factor, int width, int height) noexcept;
+Rect scaleFrame(const Rect& frame, double factor, int width, int height) noexcept;
+
+// The frame given a new width (clamped between the smallest and the largest) in the main
+// window's proportions, its top-left corner kept as far as the picture allows: what typing
+// a width does.
+Rect frameWithWidth(const Rect& frame, int frameWidth, int width, int height) noexcept;
+
+// The frame width whose height in the main window's proportions is `frameHeight`: what
+// typing a height does.
+int frameWidthFor(int frameHeight) noexcept;
 
 // The average colour of the picture, taken in linear light. Black for an empty picture.
-Color averageColor(const PixelView& picture);
+Color averageColor(const PixelView& picture, const WorkMonitor& monitor = {});
 Color averageColor(const Raster& picture);
 
 // The rectangle of the picture scaled to width x height as a 24-bit image, filtered in
@@ -103,8 +108,11 @@ Color averageColor(const Raster& picture);
 // averages while the rectangle is at least four times the size, then stb_image_resize
 // (Mitchell down, Catmull-Rom up). Pixels beyond the rectangle's edges repeat its edge.
 // The rectangle must lie inside the picture.
-Raster resizeRegion(const PixelView& picture, const CropRect& region, int width, int height);
-Raster resizeRegion(const Raster& picture, const CropRect& region, int width, int height);
+// Large pictures are first reduced in one pass over their pixels by averaging blocks of
+// 2^k x 2^k pixels, so that nothing of the picture's size is allocated.
+Raster resizeRegion(const PixelView& picture, const Rect& region, int width, int height,
+                    const WorkMonitor& monitor = {});
+Raster resizeRegion(const Raster& picture, const Rect& region, int width, int height);
 
 // The main picture for a choice: Fill scales the frame's contents to 275 x 116 (the frame
 // must lie inside the picture); Inside scales the whole picture to fit 275 x 116, keeping
@@ -113,6 +121,8 @@ Raster resizeRegion(const Raster& picture, const CropRect& region, int width, in
 Raster fitPicture(const Raster& picture, const FitChoice& choice);
 // Fill and Inside of a picture's pixels (Keep has nothing to make: it takes the picture
 // itself, which the caller holds).
-Raster fitPixels(const PixelView& picture, const FitChoice& choice);
+// The monitor hears how far the fitting has come and may stop it (WorkCancelled).
+Raster fitPixels(const PixelView& picture, const FitChoice& choice,
+                 const WorkMonitor& monitor = {});
 
 }  // namespace plimor

@@ -116,6 +116,19 @@ std::size_t rowStride(int width, int depth) noexcept {
     return (std::size_t(width) * std::size_t(depth) + 31) / 32 * 4;
 }
 
+void Raster::allocate(std::size_t bytes) {
+    std::uint8_t* p = static_cast<std::uint8_t*>(detail::allocatePixelBytes(bytes));
+    // Should the shared count fail to allocate, the deleter frees the pixels.
+    bits_.reset(p, [bytes](std::uint8_t* q) { detail::freePixelBytes(q, bytes); });
+    size_ = bytes;
+}
+
+void Raster::detach() {
+    const std::shared_ptr<std::uint8_t> shared = bits_;
+    allocate(size_);
+    std::memcpy(bits_.get(), shared.get(), size_);
+}
+
 Raster::Raster(int width, int height, int depth) : depth_(depth) {
     if (depth != 1 && depth != 4 && depth != 8 && depth != 16 && depth != 24 && depth != 32) {
         depth_ = 24;
@@ -124,7 +137,8 @@ Raster::Raster(int width, int height, int depth) : depth_(depth) {
         width_ = width;
         height_ = height;
         stride_ = rowStride(width, depth_);
-        bits_.assign(stride_ * std::size_t(height), 0);
+        allocate(stride_ * std::size_t(height));
+        std::memset(bits_.get(), 0, size_);
     }
     updateChannels();
 }
@@ -135,9 +149,37 @@ Raster Raster::unfilled(int width, int height, int depth) {
         r.width_ = width;
         r.height_ = height;
         r.stride_ = rowStride(width, r.depth_);
-        r.bits_.resize(r.stride_ * std::size_t(height));
+        r.allocate(r.stride_ * std::size_t(height));
     }
     return r;
+}
+
+Raster Raster::adopt(int width, int height, std::shared_ptr<std::uint8_t> bits) {
+    Raster r(0, 0, 24);
+    if (width > 0 && height > 0 && bits) {
+        r.width_ = width;
+        r.height_ = height;
+        r.stride_ = rowStride(width, 24);
+        r.size_ = r.stride_ * std::size_t(height);
+        r.bits_ = std::move(bits);
+    }
+    return r;
+}
+
+bool operator==(const Raster& a, const Raster& b) {
+    if (a.width_ != b.width_ || a.height_ != b.height_ || a.depth_ != b.depth_ ||
+        a.stride_ != b.stride_ || a.palette_ != b.palette_ || a.header_ != b.header_ ||
+        a.hasMasks_ != b.hasMasks_ || a.masks_ != b.masks_ || a.effective_ != b.effective_ ||
+        a.size_ != b.size_) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (a.channels_[i] != b.channels_[i]) {
+            return false;
+        }
+    }
+    return a.bits_ == b.bits_ || a.size_ == 0 ||
+           std::memcmp(a.bits_.get(), b.bits_.get(), a.size_) == 0;
 }
 
 Raster Raster::blank(int width, int height) {
@@ -157,12 +199,6 @@ void Raster::setPalette(std::vector<Color> palette) {
 void Raster::setMasks(const ChannelMasks& masks) {
     hasMasks_ = true;
     masks_ = masks;
-    updateChannels();
-}
-
-void Raster::clearMasks() {
-    hasMasks_ = false;
-    masks_ = {};
     updateChannels();
 }
 
@@ -291,7 +327,7 @@ std::uint32_t Raster::storedAt(int x, int y) const noexcept {
     }
 }
 
-void Raster::storeAt(int x, int y, std::uint32_t v) noexcept {
+void Raster::storeAt(int x, int y, std::uint32_t v) {
     std::uint8_t* r = row(y);
     switch (depth_) {
         case 1: {
@@ -344,11 +380,11 @@ bool Raster::sameFormat(const Raster& other) const noexcept {
     return depth_ == 24 || effective_ == other.effective_;
 }
 
-void Raster::slowSetPixel(int x, int y, Color c) noexcept {
+void Raster::slowSetPixel(int x, int y, Color c) {
     storeAt(x, y, storedValue(c));
 }
 
-void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c) noexcept {
+void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c) {
     const int left = std::max(x1, 0);
     const int top = std::max(y1, 0);
     const int right = std::min(x2, target.width());
@@ -356,6 +392,7 @@ void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c) noexcept 
     if (left >= right || top >= bottom) {
         return;
     }
+    (void)target.bits();  // pixels of its own before any row is taken
     const std::uint32_t v = target.storedValue(c);
     const int depth = target.depth();
     if (depth < 8) {
@@ -387,7 +424,7 @@ void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c) noexcept 
 }
 
 void copyRect(Raster& target, int tx, int ty, const Raster& source, int sx, int sy, int width,
-              int height) noexcept {
+              int height) {
     // Clip the rectangle against the source, then against the target (in 64 bits, so
     // that extreme offsets cannot overflow).
     const std::int64_t x0 = std::max<std::int64_t>({0, -std::int64_t(sx), -std::int64_t(tx)});
@@ -401,6 +438,7 @@ void copyRect(Raster& target, int tx, int ty, const Raster& source, int sx, int 
     }
     const int columns = int(x1 - x0);
     const int left = int(x0);
+    (void)target.bits();  // pixels of its own before any row is taken
     // Within one image, walk against the direction of the move so that no source
     // pixel is overwritten before it is read.
     const bool self = &target == &source;
@@ -446,7 +484,25 @@ void copyRect(Raster& target, int tx, int ty, const Raster& source, int sx, int 
     }
 }
 
-void draw(Raster& target, const Raster& source, int x, int y) noexcept {
+Raster firstRows(const Raster& image, int rows) {
+    if (rows >= image.height()) {
+        return image;
+    }
+    Raster top = image;  // its format; the pixels are replaced below
+    top.height_ = std::max(rows, 0);
+    top.width_ = top.height_ > 0 ? image.width_ : 0;
+    top.bits_.reset();
+    top.size_ = 0;
+    if (top.height_ > 0) {
+        top.allocate(top.stride_ * std::size_t(top.height_));
+        std::memcpy(top.bits_.get(), image.bits_.get(), top.size_);
+    } else {
+        top.stride_ = 0;
+    }
+    return top;
+}
+
+void draw(Raster& target, const Raster& source, int x, int y) {
     copyRect(target, x, y, source, 0, 0, source.width(), source.height());
 }
 

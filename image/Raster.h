@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <utility>
 #include <vector>
@@ -28,32 +29,6 @@ void freePixelBytes(void* p, std::size_t bytes) noexcept;
 void adviseLargeBuffer(void* p, std::size_t bytes) noexcept;
 }  // namespace detail
 
-// The allocator of pixel buffers. Its default construction leaves bytes as they are,
-// so that buffers about to be overwritten in full are not cleared first.
-template <typename T>
-struct PixelAllocator {
-    using value_type = T;
-    PixelAllocator() = default;
-    template <typename U>
-    PixelAllocator(const PixelAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n) {
-        return static_cast<T*>(detail::allocatePixelBytes(n * sizeof(T)));
-    }
-    void deallocate(T* p, std::size_t n) noexcept { detail::freePixelBytes(p, n * sizeof(T)); }
-    template <typename U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-    template <typename U>
-    friend bool operator==(const PixelAllocator&, const PixelAllocator<U>&) noexcept {
-        return true;
-    }
-};
-
 // Bit masks of the red, green and blue channels of a 16- or 32-bit pixel.
 struct ChannelMasks {
     std::uint32_t red = 0;
@@ -73,6 +48,12 @@ ChannelMasks defaultMasks(int depth) noexcept;
 // a multiple of 4 bytes, exactly as a bottom-up BMP stores them in reverse row order.
 // Saving therefore writes the bytes unchanged, and pixel access reads and writes
 // colour values through the depth.
+//
+// Copies share their pixels until one of them is written to: every access that may write
+// (the non-const row(), bits(), setPixel and the drawing functions) first gives the
+// image pixels of its own when others share them. So a copy of a large picture costs
+// nothing until it is changed. A pointer taken for writing is valid until the image is
+// copied or assigned.
 class Raster {
   public:
     Raster() = default;  // the empty image, 0 x 0
@@ -89,6 +70,11 @@ class Raster {
     // An image whose bytes are left unset, for readers that write every byte of every
     // row themselves (padding included).
     static Raster unfilled(int width, int height, int depth);
+
+    // A 24-bit image over pixels kept by someone else (a decoder's buffer), rows
+    // top-down rowStride(width, 24) bytes apart; `owner` keeps the buffer alive and is
+    // released with the last image that shares it. The padding must be zero.
+    static Raster adopt(int width, int height, std::shared_ptr<std::uint8_t> bits);
 
     bool empty() const noexcept { return width_ <= 0 || height_ <= 0; }
     int width() const noexcept { return width_; }
@@ -119,7 +105,7 @@ class Raster {
     // Stores the colour at (x, y) as near as the depth allows: the nearest palette
     // entry for paletted images, channel truncation for 16 bits, exact for 24 and 32.
     // kInvalidColor stores black. A write outside the image changes nothing.
-    void setPixel(int x, int y, Color c) noexcept {
+    void setPixel(int x, int y, Color c) {
         if (!contains(x, y)) {
             return;
         }
@@ -136,14 +122,22 @@ class Raster {
         slowSetPixel(x, y, c);
     }
 
-    // Raw access to the packed rows (top-down).
-    std::uint8_t* row(int y) noexcept { return bits_.data() + std::size_t(y) * stride_; }
-    const std::uint8_t* row(int y) const noexcept {
-        return bits_.data() + std::size_t(y) * stride_;
+    // Raw access to the packed rows (top-down). The non-const forms are for writing.
+    std::uint8_t* row(int y) { return bits() + std::size_t(y) * stride_; }
+    const std::uint8_t* row(int y) const noexcept { return bits_.get() + std::size_t(y) * stride_; }
+    std::uint8_t* bits() {
+        if (shared()) {
+            detach();
+        }
+        return bits_.get();
     }
-    std::uint8_t* bits() noexcept { return bits_.data(); }
-    const std::uint8_t* bits() const noexcept { return bits_.data(); }
-    std::size_t byteSize() const noexcept { return bits_.size(); }
+    const std::uint8_t* bits() const noexcept { return bits_.get(); }
+    std::size_t byteSize() const noexcept { return size_; }
+
+    // Whether both images hold the very same pixel bytes, shared (not a copy of them).
+    bool sharesPixelsWith(const Raster& other) const noexcept {
+        return bits_ != nullptr && bits_ == other.bits_;
+    }
 
     // Palette of a paletted image (at most 2^depth entries are used; may be shorter).
     // An index beyond the palette reads as black.
@@ -158,28 +152,36 @@ class Raster {
     bool hasMasks() const noexcept { return hasMasks_; }
     const ChannelMasks& masks() const noexcept { return masks_; }
     void setMasks(const ChannelMasks& masks);
-    void clearMasks();
 
     // The masks that pixel access uses: the file's, or the depth's default.
     const ChannelMasks& effectiveMasks() const noexcept { return effective_; }
 
-    friend bool operator==(const Raster& a, const Raster& b) = default;
+    // The same size, depth, palette, masks, header and pixels.
+    friend bool operator==(const Raster& a, const Raster& b);
 
   private:
-    friend void fillRect(Raster&, int, int, int, int, Color) noexcept;
-    friend void copyRect(Raster&, int, int, const Raster&, int, int, int, int) noexcept;
+    friend void fillRect(Raster&, int, int, int, int, Color);
+    friend void copyRect(Raster&, int, int, const Raster&, int, int, int, int);
+    friend Raster firstRows(const Raster&, int);
+
+    // Whether other images share the pixels.
+    bool shared() const noexcept { return bits_ != nullptr && bits_.use_count() > 1; }
+    // Gives the image pixels of its own, a copy of those it shares.
+    void detach();
+    // Allocates `bytes` bytes of pixels, unset.
+    void allocate(std::size_t bytes);
 
     // The value a colour is kept as at this depth: a palette index, a packed 16- or
     // 32-bit value, or for 24 bits the colour itself.
     std::uint32_t storedValue(Color c) const noexcept;
     // Unchecked access to the stored values of pixels inside the image.
     std::uint32_t storedAt(int x, int y) const noexcept;
-    void storeAt(int x, int y, std::uint32_t v) noexcept;
+    void storeAt(int x, int y, std::uint32_t v);
     // Whether a stored value means the same colour in both images.
     bool sameFormat(const Raster& other) const noexcept;
 
     Color slowPixel(int x, int y) const noexcept;
-    void slowSetPixel(int x, int y, Color c) noexcept;
+    void slowSetPixel(int x, int y, Color c);
     std::uint32_t nearestIndex(Color c) const noexcept;
     void updateChannels() noexcept;
 
@@ -194,7 +196,8 @@ class Raster {
     int height_ = 0;
     int depth_ = 24;
     std::size_t stride_ = 0;
-    std::vector<std::uint8_t, PixelAllocator<std::uint8_t>> bits_;
+    std::shared_ptr<std::uint8_t> bits_;  // shared between copies until written to
+    std::size_t size_ = 0;
     std::vector<Color> palette_;
     HeaderKind header_ = HeaderKind::Info;
     bool hasMasks_ = false;
@@ -205,19 +208,23 @@ class Raster {
 
 // Fills columns x1 to x2 - 1 of rows y1 to y2 - 1 (right and bottom edges excluded),
 // clipped at the image's edges.
-void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c) noexcept;
+void fillRect(Raster& target, int x1, int y1, int x2, int y2, Color c);
 
 // Copies the whole source into the target with its top-left corner at (x, y),
 // unscaled, colours as near as the target's depth allows. Offsets may be negative;
 // only the overlap is written. An empty source draws nothing.
-void draw(Raster& target, const Raster& source, int x, int y) noexcept;
+void draw(Raster& target, const Raster& source, int x, int y);
 
 // Copies a width x height rectangle whose top-left corner is (sx, sy) in the source to
 // (tx, ty) in the target: source pixels replace target pixels, clipped at both images'
 // edges (source pixels outside the source are left out). Target and source may be the
 // same image, with overlapping rectangles.
 void copyRect(Raster& target, int tx, int ty, const Raster& source, int sx, int sy, int width,
-              int height) noexcept;
+              int height);
+
+// The first `rows` rows of an image (all of them when it has fewer), of the same depth,
+// palette and masks.
+Raster firstRows(const Raster& image, int rows);
 
 // Bytes per row of a width-pixel row at the given depth, padded to 4 bytes.
 std::size_t rowStride(int width, int depth) noexcept;

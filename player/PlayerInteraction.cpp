@@ -33,7 +33,7 @@ constexpr int kVolumeFrames = g::volume::kFrames;
 
 // ---- geometry ---------------------------------------------------------------------------
 
-PlayerRect elementRect(PlayerElement element, bool shade) noexcept {
+Rect elementRect(PlayerElement element, bool shade) noexcept {
     using E = PlayerElement;
     switch (element) {
         case E::Options:
@@ -225,13 +225,13 @@ std::optional<Point> textGlyph(char32_t c) noexcept {
 namespace {
 
 struct SliderGeometry {
-    PlayerRect rect;
+    Rect rect;
     int knobWidth = 0;
     int knobX = 0;  // the knob's present offset in the slider
 };
 
 std::optional<SliderGeometry> slider(const PlayerState& state, PlayerElement e) noexcept {
-    const PlayerRect rect = elementRect(e, state.shade);
+    const Rect rect = elementRect(e, state.shade);
     switch (e) {
         case PlayerElement::Volume:
             return SliderGeometry{rect, kSliderKnobWidth, volumeKnobX(state.volume)};

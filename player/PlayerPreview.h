@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,9 +20,6 @@ namespace plimor {
 inline constexpr int kPlayerWidth = geometry::mainwin::kWindow.width;
 inline constexpr int kPlayerHeight = geometry::mainwin::kWindow.height;
 inline constexpr int kPlayerShadeHeight = geometry::mainwin::kShadeHeight;
-
-// A rectangle: top-left corner, width and height.
-using PlayerRect = geometry::Rect;
 
 // Everything on the window that the mouse can press. The five clutter letters stand in
 // the order of their sprites in the title bar sheet.
@@ -103,17 +99,10 @@ struct PlayerState {
     // (0, 0) for a picture of just the area.
     const Raster* visualisation = nullptr;
     Point visualisationOrigin{24, 43};
-    // The rolled-up window's small visualiser (smallVisualiser), or none to leave the
-    // shaded title bar there.
+    // The rolled-up window's small visualiser (drawSmallVisualiser, player/Visualisation.h),
+    // or none to leave the shaded title bar there.
     const Raster* shadeVisualisation = nullptr;
 };
-
-// The rolled-up window's small visualiser as the player draws it: 38 x 5 pixels in the
-// analyser's background (the colour file's line 0), and a bar in each column as tall as
-// its height (0 to 5, missing columns 0), each row from the foot up in the colour of the
-// lines 17, 14, 11, 8 and 4. `lines` are the colour file's colour lines (at least 18);
-// lines it lacks are black.
-Raster smallVisualiser(std::span<const Color> lines, std::span<const int> heights);
 
 // Draws the main window (275 x 116), or in shade mode the shaded title bar (275 x 14),
 // into a new 24-bit picture. Sprites are clipped to their places on the window and to
@@ -135,7 +124,7 @@ Raster zoomNearest(const Raster& source, int zoom);
 
 // Where an element lies on the window (in shade mode, on the shaded title bar); an
 // empty rectangle for an element the mode does not show.
-PlayerRect elementRect(PlayerElement element, bool shade) noexcept;
+Rect elementRect(PlayerElement element, bool shade) noexcept;
 
 // The element at (x, y) of the unzoomed window; None where nothing can be pressed.
 PlayerElement hitTest(const PlayerState& state, int x, int y) noexcept;

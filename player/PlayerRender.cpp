@@ -27,8 +27,8 @@ constexpr std::u32string_view kMarqueeGap = U"  ***  ";
 
 // Copies a sprite of a sheet to (tx, ty), keeping only what lies inside clip on the
 // window and inside the sheet.
-void blit(Raster& target, const PlayerRect& clip, int tx, int ty, const Raster& sheet, int sx,
-          int sy, int width, int height) noexcept {
+void blit(Raster& target, const Rect& clip, int tx, int ty, const Raster& sheet, int sx, int sy,
+          int width, int height) noexcept {
     if (sheet.empty()) {
         return;
     }
@@ -43,7 +43,7 @@ void blit(Raster& target, const PlayerRect& clip, int tx, int ty, const Raster& 
 }
 
 // A sprite exactly the size of its place.
-void blit(Raster& target, const PlayerRect& place, const Raster& sheet, int sx, int sy) noexcept {
+void blit(Raster& target, const Rect& place, const Raster& sheet, int sx, int sy) noexcept {
     blit(target, place, place.x, place.y, sheet, sx, sy, place.width, place.height);
 }
 
@@ -100,8 +100,7 @@ void drawShadeTime(Raster& target, const Raster& font, const PlayerState& state)
                 std::u32string_view(sign, 1));
     for (std::size_t i = 0; i < digits.size(); ++i) {
         const char32_t digit[] = {char32_t(U'0' + digits[i])};
-        const PlayerRect cell{mw::kShadeDigitX[i], mw::kShadeDigitY, kGlyphWidth,
-                              g::text::kGlyphHeight};
+        const Rect cell{mw::kShadeDigitX[i], mw::kShadeDigitY, kGlyphWidth, g::text::kGlyphHeight};
         drawTextRun(target, cell, cell.x, cell.y, font, std::u32string_view(digit, 1));
     }
 }
@@ -109,7 +108,7 @@ void drawShadeTime(Raster& target, const Raster& font, const PlayerState& state)
 // ---- the two forms of the window -------------------------------------------------------
 
 // Draws a sprite of a sheet exactly the size of its place, from a cell's corner.
-void blitCell(Raster& target, const PlayerRect& place, const Raster& sheet, Point cell) noexcept {
+void blitCell(Raster& target, const Rect& place, const Raster& sheet, Point cell) noexcept {
     blit(target, place, sheet, cell.x, cell.y);
 }
 
@@ -138,7 +137,7 @@ Raster renderShade(const SkinImageSet& images, const PlayerState& state) {
     namespace tb = g::titlebar;
     Raster out(kPlayerWidth, kPlayerShadeHeight, 24);
     const Raster& titlebar = images.titlebar.raster;
-    const PlayerRect bar = state.titleActive ? tb::kShadeActive : tb::kShadeInactive;
+    const Rect bar = state.titleActive ? tb::kShadeActive : tb::kShadeInactive;
     blit(out, mw::kTitleBar, titlebar, bar.x, bar.y);
     drawTitleButtons(out, titlebar, state);
     drawShadeTime(out, images.imgText.raster, state);
@@ -146,7 +145,7 @@ Raster renderShade(const SkinImageSet& images, const PlayerState& state) {
         blit(out, mw::kShadeVisualisation, *state.shadeVisualisation, 0, 0);
     }
 
-    const PlayerRect position = elementRect(PlayerElement::Position, true);
+    const Rect position = elementRect(PlayerElement::Position, true);
     blit(out, position, titlebar, tb::kShadePosbar.x, tb::kShadePosbar.y);
     if (state.positionKnob) {
         // Three thumbs: one for the left third of the song, one for the middle, one for
@@ -166,7 +165,7 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
     // Title bar, its buttons and the clutter bar.
     namespace tb = g::titlebar;
     const Raster& titlebar = images.titlebar.raster;
-    const PlayerRect bar = state.titleActive ? tb::kActive : tb::kInactive;
+    const Rect bar = state.titleActive ? tb::kActive : tb::kInactive;
     blit(out, mw::kTitleBar, titlebar, bar.x, bar.y);
     drawTitleButtons(out, titlebar, state);
     blitCell(out, mw::kClutterBar, titlebar, tb::kClutterBar);
@@ -197,8 +196,8 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
         const Raster& numbers = images.imgNumbers.raster;
         const auto digits = timeDigits(state.elapsedSeconds);
         for (std::size_t i = 0; i < 4; ++i) {
-            blit(out, PlayerRect{mw::kDigitX[i], mw::kDigitY, mw::kDigitWidth, mw::kDigitHeight},
-                 numbers, mw::kDigitWidth * digits[i], 0);
+            blit(out, Rect{mw::kDigitX[i], mw::kDigitY, mw::kDigitWidth, mw::kDigitHeight}, numbers,
+                 mw::kDigitWidth * digits[i], 0);
         }
         blitCell(out, mw::kMinus, numbers,
                  state.remainingTime ? g::numbers::kMinusSign : g::numbers::kMinusBlank);
@@ -233,16 +232,16 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
     const auto knob = [&](PlayerElement e) {
         return state.pressed == e ? vol::kKnobPressed : vol::kKnob;
     };
-    const PlayerRect volumeRect = elementRect(PlayerElement::Volume, false);
+    const Rect volumeRect = elementRect(PlayerElement::Volume, false);
     blit(out, volumeRect, volume, 0, vol::kFrameHeight * volumeFrame(state.volume));
-    const PlayerRect volumeKnob = knob(PlayerElement::Volume);
+    const Rect volumeKnob = knob(PlayerElement::Volume);
     blit(out, volumeRect, volumeRect.x + volumeKnobX(state.volume), volumeRect.y + 1, volume,
          volumeKnob.x, volumeKnob.y, volumeKnob.width, volumeKnob.height);
 
-    const PlayerRect balanceRect = elementRect(PlayerElement::Balance, false);
+    const Rect balanceRect = elementRect(PlayerElement::Balance, false);
     blit(out, balanceRect, balance, vol::kBalanceFrameX,
          vol::kFrameHeight * balanceFrame(state.balance));
-    const PlayerRect balanceKnob = knob(PlayerElement::Balance);
+    const Rect balanceKnob = knob(PlayerElement::Balance);
     blit(out, balanceRect, balanceRect.x + balanceKnobX(state.balance), balanceRect.y + 1, balance,
          balanceKnob.x, balanceKnob.y, balanceKnob.width, balanceKnob.height);
 
@@ -265,11 +264,10 @@ Raster renderMain(const SkinImageSet& images, const PlayerState& state, const Ra
 
     // Position bar and its knob.
     const Raster& posbar = images.Posbar.raster;
-    const PlayerRect positionRect = elementRect(PlayerElement::Position, false);
+    const Rect positionRect = elementRect(PlayerElement::Position, false);
     blit(out, positionRect, posbar, 0, 0);
     if (state.positionKnob) {
-        const PlayerRect k =
-            down(PlayerElement::Position) ? g::posbar::kKnobPressed : g::posbar::kKnob;
+        const Rect k = down(PlayerElement::Position) ? g::posbar::kKnobPressed : g::posbar::kKnob;
         blit(out, positionRect, positionRect.x + positionKnobX(state.position), positionRect.y,
              posbar, k.x, k.y, k.width, positionRect.height);
     }
@@ -328,22 +326,6 @@ void zoomRows24(const Raster& source, Raster& out, int zoom) noexcept {
 }
 
 }  // namespace
-
-Raster smallVisualiser(std::span<const Color> lines, std::span<const int> heights) {
-    const PlayerRect& area = mw::kShadeVisualisation;
-    const auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : kBlack; };
-    // The bar colours from the foot up.
-    constexpr std::size_t kBarLines[] = {17, 14, 11, 8, 4};
-    Raster out(area.width, area.height, 24);
-    fillRect(out, 0, 0, area.width, area.height, line(0));
-    for (int x = 0; x < area.width && std::size_t(x) < heights.size(); ++x) {
-        const int h = std::clamp(heights[std::size_t(x)], 0, area.height);
-        for (int row = 0; row < h; ++row) {
-            out.setPixel(x, area.height - 1 - row, line(kBarLines[std::size_t(row)]));
-        }
-    }
-    return out;
-}
 
 const Raster& balanceSheet(const SkinImageSet& images) noexcept {
     return images.balance.empty() ? images.volume.raster : images.balance.raster;

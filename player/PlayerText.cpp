@@ -15,7 +15,7 @@ constexpr int kGlyphWidth = geometry::text::kGlyphWidth;
 constexpr int kGlyphHeight = geometry::text::kGlyphHeight;
 
 // One character's cell of the font at (x, y), clipped to clip and to the font.
-void drawCell(Raster& target, const geometry::Rect& clip, int x, int y, const Raster& font,
+void drawCell(Raster& target, const Rect& clip, int x, int y, const Raster& font,
               Point cell) noexcept {
     if (font.empty()) {
         return;
@@ -71,7 +71,7 @@ std::u32string decodeUtf8(std::string_view s) {
     return out;
 }
 
-void drawTextRun(Raster& target, const geometry::Rect& clip, int x, int y, const Raster& font,
+void drawTextRun(Raster& target, const Rect& clip, int x, int y, const Raster& font,
                  std::u32string_view text, std::size_t first) {
     if (text.empty()) {
         return;
@@ -82,8 +82,7 @@ void drawTextRun(Raster& target, const geometry::Rect& clip, int x, int y, const
     }
 }
 
-void drawTextBox(Raster& target, const geometry::Rect& box, const Raster& font,
-                 std::string_view utf8) {
+void drawTextBox(Raster& target, const Rect& box, const Raster& font, std::string_view utf8) {
     std::u32string text = decodeUtf8(utf8);
     const std::size_t cells = std::size_t(std::max(0, box.width + kGlyphWidth - 1) / kGlyphWidth);
     text.resize(std::max(cells, std::size_t(1)), U' ');

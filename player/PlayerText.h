@@ -20,12 +20,11 @@ std::u32string decodeUtf8(std::string_view s);
 // Draws a run of characters from (x, y), clipped to clip, starting with character first
 // and going round the text again until the clip's right edge; characters the font lacks
 // show as spaces. An empty text draws nothing.
-void drawTextRun(Raster& target, const geometry::Rect& clip, int x, int y, const Raster& font,
+void drawTextRun(Raster& target, const Rect& clip, int x, int y, const Raster& font,
                  std::u32string_view text, std::size_t first = 0);
 
 // A text box of the players: the text from the box's left edge, every cell after it a
 // space, as far as the box reaches; what does not fit is cut off.
-void drawTextBox(Raster& target, const geometry::Rect& box, const Raster& font,
-                 std::string_view utf8);
+void drawTextBox(Raster& target, const Rect& box, const Raster& font, std::string_view utf8);
 
 }  // namespace plimor

@@ -14,7 +14,6 @@ using namespace sheet;
 namespace eqw = geometry::eqwin;
 namespace eqs = geometry::eqmain;
 namespace eqx = geometry::eq_ex;
-using geometry::Rect;
 
 // ---- equaliser ---------------------------------------------------------------------------
 

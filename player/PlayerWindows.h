@@ -95,7 +95,7 @@ using TextMasker = std::function<TextMask(std::string_view text)>;
 // Lays the colour over the target through the mask with its top-left corner at (x, y):
 // each pixel becomes the blend of what it was and the colour by its coverage. Only the
 // part inside clip and inside the target is touched.
-void drawTextMask(Raster& target, const PlayerRect& clip, int x, int y, const TextMask& mask,
+void drawTextMask(Raster& target, const Rect& clip, int x, int y, const TextMask& mask,
                   Color color) noexcept;
 
 // The entry's line as the playlist shows it: "N. title" and its time as m:ss.
@@ -165,7 +165,7 @@ Raster renderPlayerStack(const SkinImageSet& images, const PlayerState& player,
 
 // Where an element lies on the equaliser (in shade mode, on its shaded title bar); an empty
 // rectangle for an element the mode does not show.
-PlayerRect eqElementRect(EqElement element, bool shade) noexcept;
+Rect eqElementRect(EqElement element, bool shade) noexcept;
 EqElement eqHitTest(bool shade, int x, int y) noexcept;
 
 // A slider's knob: its top's offset from the slider's top, and the background frame (0
@@ -197,7 +197,7 @@ void eqReleaseAt(EqualizerState& eq, bool shade, int x, int y) noexcept;
 
 // Where an element lies on the playlist (Entry: the list between the frame's sides, not
 // shown rolled up).
-PlayerRect playlistElementRect(PlaylistElement element, bool shade) noexcept;
+Rect playlistElementRect(PlaylistElement element, bool shade) noexcept;
 PlaylistElement playlistHitTest(bool shade, int x, int y) noexcept;
 // Mouse down at (x, y) of the playlist: a title-bar button shows pressed until the mouse
 // is up; a press on an entry selects it, one on the list below the entries selects none.

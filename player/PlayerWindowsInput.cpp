@@ -85,7 +85,7 @@ StackWindow stackWindowAt(bool shade, int y) noexcept {
     return stackWindowAt(allShown(shade), y);
 }
 
-PlayerRect eqElementRect(EqElement element, bool shade) noexcept {
+Rect eqElementRect(EqElement element, bool shade) noexcept {
     if (element == EqElement::Close) {
         return eqw::kClose;
     }
@@ -157,7 +157,7 @@ EqElement eqPressAt(EqualizerState& eq, bool shade, int x, int y) noexcept {
     const EqElement e = eqHitTest(shade, x, y);
     eq.pressed = e;
     if (isSlider(e)) {
-        const PlayerRect r = eqElementRect(e, shade);
+        const Rect r = eqElementRect(e, shade);
         const int knob = eqKnobTop(eq.sliders[std::size_t(e)]);
         const int inSlider = y - r.y;
         if (inSlider >= knob && inSlider < knob + kKnobHeight) {
@@ -174,7 +174,7 @@ void eqDragTo(EqualizerState& eq, int y) noexcept {
     if (!isSlider(eq.pressed)) {
         return;
     }
-    const PlayerRect r = eqElementRect(eq.pressed, false);
+    const Rect r = eqElementRect(eq.pressed, false);
     const int knob = std::clamp(y - r.y - eq.grabOffset, 0, eqw::kKnobTravel);
     eq.sliders[std::size_t(eq.pressed)] =
         roundDiv((eqw::kKnobTravel - knob) * kEqSliderTop, eqw::kKnobTravel);

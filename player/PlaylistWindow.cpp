@@ -173,7 +173,7 @@ PlaylistState samplePlaylist() {
     return p;
 }
 
-void drawTextMask(Raster& target, const PlayerRect& clip, int x, int y, const TextMask& mask,
+void drawTextMask(Raster& target, const Rect& clip, int x, int y, const TextMask& mask,
                   Color color) noexcept {
     if (mask.coverage.size() <
         std::size_t(std::max(0, mask.width)) * std::size_t(std::max(0, mask.height))) {
@@ -261,7 +261,7 @@ PlaylistTimes playlistTimes(const PlaylistState& playlist, const PlayerState& pl
 
 // ---- the mouse --------------------------------------------------------------------------
 
-PlayerRect playlistElementRect(PlaylistElement element, bool shade) noexcept {
+Rect playlistElementRect(PlaylistElement element, bool shade) noexcept {
     const int w = kPlaylistWidth;
     const int button = geometry::kTitleButtonSize;
     switch (element) {

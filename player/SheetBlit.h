@@ -12,8 +12,6 @@
 
 namespace plimor::sheet {
 
-using geometry::Rect;
-
 // Copies a sprite of a sheet to (tx, ty), keeping only what lies inside clip and inside
 // the sheet; an empty sheet draws nothing.
 inline void blit(Raster& target, const Rect& clip, int tx, int ty, const Raster& sheet, int sx,

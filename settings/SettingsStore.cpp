@@ -87,7 +87,7 @@ void SettingsStore::writeAll(const StoredSettings& values) {
     std::vector<std::pair<QString, QString>> entries;
     for (const Setting& setting : kSettings) {
         const QString name = QString::fromLatin1(setting.key);
-        if (setting.control.empty()) {
+        if (setting.key == kVersionSetting.key) {
             entries.emplace_back(name, QString::fromLatin1(kSettingsVersion));
         } else {
             const auto given = values.find(name);

@@ -20,27 +20,30 @@ enum class SettingDefault {
     MasksFolder,      // the default masks folder
 };
 
-// One value kept between runs: its name in the store, the window's control that shows it
-// (an edit, or a list whose text is kept) and what an empty value reads as. "Version" has
-// no control: it is always written as kSettingsVersion and never consulted on reading.
+// One value kept between runs: its name in the store and what an empty value reads as.
+// The window binds each value to the control that shows it by the constant below, so that
+// the compiler checks every binding.
 struct Setting {
     std::string_view key;
-    std::string_view control;
-    SettingDefault whenEmpty;
+    SettingDefault whenEmpty = SettingDefault::None;
 };
+
+inline constexpr Setting kWorkingDirSetting{"WorkingDir"};
+inline constexpr Setting kTemplateDirSetting{"TemplateDir", SettingDefault::TemplatesFolder};
+inline constexpr Setting kMaskDirSetting{"MaskDir", SettingDefault::MasksFolder};
+inline constexpr Setting kWinampDirSetting{"WinampDir"};
+// Shown by no control: always written as kSettingsVersion and never consulted on reading.
+inline constexpr Setting kVersionSetting{"Version"};
+inline constexpr Setting kTemplateSetting{"Template"};
+inline constexpr Setting kMaskSetting{"Mask"};
 
 inline constexpr char kSettingsVersion[] = "0.03";
 
 // The seven values, in the order they are written and read.
-inline constexpr std::array<Setting, 7> kSettings{{
-    {"WorkingDir", "EditWorkingdir", SettingDefault::None},
-    {"TemplateDir", "EditTemplateDir", SettingDefault::TemplatesFolder},
-    {"MaskDir", "EditMaskDir", SettingDefault::MasksFolder},
-    {"WinampDir", "EditWinampDir", SettingDefault::None},
-    {"Version", "", SettingDefault::None},
-    {"Template", "cmbTemplates", SettingDefault::None},
-    {"Mask", "cmbMasks", SettingDefault::None},
-}};
+inline constexpr std::array<Setting, 7> kSettings{
+    kWorkingDirSetting, kTemplateDirSetting, kMaskDirSetting, kWinampDirSetting,
+    kVersionSetting,    kTemplateSetting,    kMaskSetting,
+};
 
 // The texts to write, by value name. A name that is missing writes empty text; "Version"
 // is never taken from here.

@@ -35,7 +35,7 @@ Raster bareTitlePicture(const Raster& picture) {
         return bare;
     }
     const int width = bare.width();
-    for (const layout::Rect& cell : layout::kDeadTitleButtons) {
+    for (const Rect& cell : layout::kDeadTitleButtons) {
         for (int y = std::max(cell.y, 0); y < std::min(cell.bottom(), bare.height()); ++y) {
             // The two pixels beside the cell, or the one that lies in the picture.
             const int leftX = cell.x - 1;
@@ -101,7 +101,18 @@ void composeCompleteSkin(SkinImageSet& images) {
     for (const CompleteSheet& sheet : kCompleteSheets) {
         (images.*sheet.sheet).raster = Raster::blank(sheet.width, sheet.height);
     }
-    const Raster bareTitle = bareTitlePicture(images.imgMain.raster);
+    // Only the rows the pieces cut from the bare title strip reach are made bare: the
+    // picture may be a large photo taken as it is.
+    int bareRows = 0;
+    for (const Piece& piece : kCompletePieces) {
+        if (piece.source == PieceSource::BareTitle) {
+            bareRows = std::max(bareRows, piece.from.bottom());
+        }
+    }
+    for (const Rect& cell : layout::kDeadTitleButtons) {
+        bareRows = std::max(bareRows, cell.bottom());
+    }
+    const Raster bareTitle = bareTitlePicture(firstRows(images.imgMain.raster, bareRows));
     auto sourceOf = [&](PieceSource source) -> const Raster& {
         switch (source) {
             case PieceSource::BareTitle:
@@ -116,12 +127,14 @@ void composeCompleteSkin(SkinImageSet& images) {
     for (const Piece& piece : kCompletePieces) {
         Raster& sheet = (images.*piece.sheet).raster;
         const Raster& source = sourceOf(piece.source);
+        const Rect& to = piece.to;
+        const Rect& from = piece.from;
         if (piece.seamDx != 0 || piece.seamDy != 0) {
-            seamlessTile(sheet, piece.x, piece.y, piece.w, piece.h, source, piece.sx, piece.sy,
-                         piece.sw, piece.sh, piece.seamDx, piece.seamDy);
+            seamlessTile(sheet, to.x, to.y, to.width, to.height, source, from.x, from.y, from.width,
+                         from.height, piece.seamDx, piece.seamDy);
         } else {
-            fitRect(sheet, piece.x, piece.y, piece.w, piece.h, source, piece.sx, piece.sy, piece.sw,
-                    piece.sh);
+            fitRect(sheet, to.x, to.y, to.width, to.height, source, from.x, from.y, from.width,
+                    from.height);
         }
     }
     for (const CompleteSheet& sheet : kCompleteSheets) {
@@ -168,7 +181,8 @@ std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Col
 
 void saveCompleteSkin(const std::string& folder, std::span<const SkinFileData> files) {
     for (const SkinFileData& file : files) {
-        writeFileAtomic(folder + "/" + file.name, file.bytes);
+        writeFileAtomicFrom(folder + "/" + file.name,
+                            [&file](FileSink& sink) { writeSkinFile(file, sink); });
     }
 }
 

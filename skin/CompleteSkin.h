@@ -79,21 +79,21 @@ inline constexpr std::string_view kPleditTextFileName = "pledit.txt";
 // bareTitlePicture); or the volume sheet.
 enum class PieceSource { Main, BareTitle, Volume };
 
-// One piece of a sheet: the w x h rectangle at (x, y) of the sheet receives the
-// sw x sh rectangle at (sx, sy) of the source. Equal sizes give a plain copy.
+// One piece of a sheet: the rectangle `to` of the sheet receives the rectangle `from` of
+// the source. Equal sizes give a plain copy.
 // Otherwise the piece is fitted without scaling (fitRect): the left half of the target
 // comes from the source's left edge and the right half from its right edge, and the
 // same for the top and bottom halves, so the bevels and corners of a plate or a panel
 // stay whole while its middle gets shorter or longer.
 //
 // A piece with a seam offset (seamDx, seamDy) is a tile the player repeats: it is made to
-// join its own copies (seamlessTile) from the rectangle at (sx, sy) and its neighbour at
-// (sx + seamDx, sy + seamDy) in the source, one tile's width (height) away.
+// join its own copies (seamlessTile) from `from` and its neighbour (seamDx, seamDy) away
+// in the source, one tile's width (height) away.
 struct Piece {
     ImageMember sheet;
-    int x, y, w, h;
+    Rect to;
     PieceSource source;
-    int sx, sy, sw, sh;
+    Rect from;
     int seamDx = 0;
     int seamDy = 0;
 };
@@ -101,12 +101,8 @@ struct Piece {
 namespace layout {
 
 // Rectangles of the main picture, named after what the player shows on them.
-using Rect = geometry::Rect;
 inline constexpr Rect kWholeMain = geometry::mainwin::kWindow;
 inline constexpr Rect kTitleStrip = geometry::mainwin::kTitleBar;
-// the title strip and the rows below it, as tall as the playlist's top
-inline constexpr Rect kTitleBand{0, 0, geometry::mainwin::kWindow.width,
-                                 geometry::plwin::kTopHeight};
 inline constexpr Rect kCloseCell = geometry::mainwin::kClose;  // under the close button
 inline constexpr Rect kShadeCell = geometry::mainwin::kShade;  // under the shade button
 inline constexpr Rect kEqButton = geometry::mainwin::kEqualizer;
@@ -164,8 +160,7 @@ consteval std::array<Piece, kPieceCount> makeCompletePieces() {
              ((seamDy != r.height && seamDy != -r.height) || to.height != r.height))) {
             throw "tile's neighbour not one tile away";  // not a constant expression
         }
-        p[n++] = {sheet, to.x, to.y,    to.width, to.height, source,
-                  r.x,   r.y,  r.width, r.height, seamDx,    seamDy};
+        p[n++] = {sheet, to, source, r, seamDx, seamDy};
     };
     const Rect cell{0, 0, geometry::kTitleButtonSize, geometry::kTitleButtonSize};
 

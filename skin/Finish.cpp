@@ -15,7 +15,6 @@ namespace plimor {
 namespace {
 
 namespace g = geometry;
-using geometry::Rect;
 
 // ---- rectangles and pictures --------------------------------------------------------------
 
@@ -623,12 +622,14 @@ Raster finishedMainPicture(const SkinImageSet& images, const FinishColors& color
     return main;
 }
 
-SkinImageSet finishedSkinImages(const SkinImageSet& images, const FinishColors& colors) {
+SkinImageSet finishingPicture(const SkinImageSet& images, const FinishColors& colors) {
     SkinImageSet finished = images;
     loadCompleteSkinMasks(finished);
     finished.imgMain.raster = finishedMainPicture(finished, colors);
-    regenerate(finished);
-    composeCompleteSkin(finished);
+    return finished;
+}
+
+void finishSheets(SkinImageSet& finished, const FinishColors& colors) {
     drawSliderTracks(finished, colors);
     drawGraphBackground(finished, colors);
     recolourDisplayBoxes(finished, colors);
@@ -636,7 +637,6 @@ SkinImageSet finishedSkinImages(const SkinImageSet& images, const FinishColors& 
         keepSymbolEdges((finished.*area.sheet).canvas(), (finished.*area.mask).raster, area.area);
     }
     dimInactiveTitleBars(finished);
-    return finished;
 }
 
 Color dimmedTitleColor(Color active) noexcept {

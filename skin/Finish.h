@@ -18,7 +18,8 @@
 //    the picture's local colour, smoothed, with a bevel, its lightness kept where every
 //    symbol the masks draw there reads (symbolBand); the equaliser's and playlist's buttons
 //    are cut from these faces;
-//    then makes the sheets and the complete skin's sheets afresh from that picture and
+//    then, once the sheets and the complete skin's sheets are made afresh from that
+//    picture (by the document, which keeps the pipeline's order),
 // 3. draws the volume and balance tracks, filled with the level in the skin's colours;
 // 4. gives the equaliser's response graph a background of the visualisation's colours;
 // 5. draws the display boxes the masks lay in the built-in display blue (the rolled-up
@@ -65,7 +66,7 @@ struct FinishColors {
 struct SymbolArea {
     ImageMember sheet;
     ImageMember mask;
-    geometry::Rect area;
+    Rect area;
 };
 
 inline constexpr std::array<SymbolArea, 27> kSymbolAreas{{
@@ -120,30 +121,30 @@ struct LuminanceBand {
     double low = 0.0;
     double high = 1.0;
 };
-LuminanceBand symbolBand(const Raster& mask, const geometry::Rect& area);
+LuminanceBand symbolBand(const Raster& mask, const Rect& area);
 
 // ---- The main picture --------------------------------------------------------------------
 
 // The display panel: two rectangles of the main picture, the read-outs left of the
 // volume slider and the row above the sliders.
-inline constexpr std::array<geometry::Rect, 2> kDisplayPanel{{
+inline constexpr std::array<Rect, 2> kDisplayPanel{{
     {8, 19, 99, 48},
     {107, 19, 163, 38},
 }};
 
 // The boxes on the panel and what the player draws in them.
-inline constexpr geometry::Rect kTimeAndVisBox{20, 22, 86, 42};  // time above, visualisation below
-inline constexpr int kTimeVisRuleY = 41;                         // where the two meet
-inline constexpr geometry::Rect kMarqueeBox{108, 24, 160, 12};
-inline constexpr geometry::Rect kKbpsBox{109, 41, 19, 10};
-inline constexpr geometry::Rect kKhzBox{154, 41, 14, 10};
-inline constexpr geometry::Rect kLampsBox{210, 39, 59, 16};
+inline constexpr Rect kTimeAndVisBox{20, 22, 86, 42};  // time above, visualisation below
+inline constexpr int kTimeVisRuleY = 41;               // where the two meet
+inline constexpr Rect kMarqueeBox{108, 24, 160, 12};
+inline constexpr Rect kKbpsBox{109, 41, 19, 10};
+inline constexpr Rect kKhzBox{154, 41, 14, 10};
+inline constexpr Rect kLampsBox{210, 39, 59, 16};
 // The labels after the rates' boxes, in the skin's font (imgText).
 inline constexpr Point kKbpsLabel{131, 43};
 inline constexpr Point kKhzLabel{170, 43};
 
 // The buttons that get a calm face: where they lie on the main window.
-inline constexpr std::array<geometry::Rect, 16> kButtonFaces{{
+inline constexpr std::array<Rect, 16> kButtonFaces{{
     geometry::mainwin::kPrevious,
     geometry::mainwin::kPlay,
     geometry::mainwin::kPause,
@@ -168,7 +169,7 @@ inline constexpr std::array<geometry::Rect, 16> kButtonFaces{{
 // The luminance a face at this place of the main picture may take: symbolBand over every
 // place of the sheets where composition puts that part of the picture, within the symbol
 // areas.
-LuminanceBand faceBand(const SkinImageSet& images, const geometry::Rect& onMain);
+LuminanceBand faceBand(const SkinImageSet& images, const Rect& onMain);
 
 // The main picture with its display panel, boxes and button faces (points 1 and 2), at
 // 24 bits per pixel. Reads imgMain and the main window's masks.
@@ -176,12 +177,16 @@ Raster finishedMainPicture(const SkinImageSet& images, const FinishColors& color
 
 // ---- The whole skin ----------------------------------------------------------------------
 
-// The finished skin: a copy of the images whose complete skin's masks are loaded
-// (loadCompleteSkinMasks), whose main picture is finishedMainPicture, whose regions,
-// sheets and masks are made afresh from it (regenerate), whose complete skin's sheets
-// are composed from it, and on which points 3 to 7 are drawn in that order. The same images and
-// colours give the same skin.
-SkinImageSet finishedSkinImages(const SkinImageSet& images, const FinishColors& colors);
+// The skin is finished in two parts around the pipeline and the complete skin's
+// composition, which the document runs between them (SkinDocument::skinImages):
+//
+// The first part: a copy of the images with the complete skin's masks loaded
+// (loadCompleteSkinMasks) and finishedMainPicture as its main picture, from which the
+// regions, sheets and the complete skin's sheets are then made afresh.
+SkinImageSet finishingPicture(const SkinImageSet& images, const FinishColors& colors);
+
+// The second part, on those sheets: points 3 to 7 in that order.
+void finishSheets(SkinImageSet& images, const FinishColors& colors);
 
 // An inactive title bar's pixel for an active one's: half way to its grey, and darker.
 Color dimmedTitleColor(Color active) noexcept;

@@ -12,28 +12,9 @@
 
 #include <array>
 
-#include "image/Color.h"
+#include "image/Rect.h"
 
 namespace plimor::geometry {
-
-// A rectangle: top-left corner, width and height.
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    constexpr bool contains(int px, int py) const noexcept {
-        return px >= x && px < x + width && py >= y && py < y + height;
-    }
-    constexpr int right() const noexcept { return x + width; }    // exclusive
-    constexpr int bottom() const noexcept { return y + height; }  // exclusive
-    constexpr Point origin() const noexcept { return {x, y}; }
-    // The same size with the top-left corner at (px, py).
-    constexpr Rect at(int px, int py) const noexcept { return {px, py, width, height}; }
-    constexpr Rect at(Point p) const noexcept { return at(p.x, p.y); }
-    friend constexpr bool operator==(Rect, Rect) = default;
-};
 
 // The 9 x 9 title-bar buttons of every window.
 inline constexpr int kTitleButtonSize = 9;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "image/Raster.h"
@@ -97,5 +98,28 @@ struct SkinImageSet {
 // Gives each empty mask of the complete skin (imgMaskEqmain, imgMaskEqEx, imgMaskPledit)
 // its built-in picture; a mask that holds a picture keeps it.
 void loadCompleteSkinMasks(SkinImageSet& images);
+
+// Every image of the set, in the order the set holds them. A new image of the set belongs
+// here too: the size check below fails the build until it is.
+inline constexpr std::array<SkinImage SkinImageSet::*, 34> kSkinImages{
+    &SkinImageSet::imgMain,         &SkinImageSet::imgTitle,
+    &SkinImageSet::imgVolume,       &SkinImageSet::imgMono,
+    &SkinImageSet::imgSter,         &SkinImageSet::imgEQ,
+    &SkinImageSet::imgReplay,       &SkinImageSet::imgShuffle,
+    &SkinImageSet::imgEject,        &SkinImageSet::imgButtons,
+    &SkinImageSet::imgMenu,         &SkinImageSet::imgPosbar,
+    &SkinImageSet::titlebar,        &SkinImageSet::CButtons,
+    &SkinImageSet::monoster,        &SkinImageSet::shufrep,
+    &SkinImageSet::volume,          &SkinImageSet::Posbar,
+    &SkinImageSet::imgMaskcbuttons, &SkinImageSet::imgMaskShufRep,
+    &SkinImageSet::imgMaskMonoSter, &SkinImageSet::imgMaskTitleBar,
+    &SkinImageSet::imgVisColorMain, &SkinImageSet::imgVisColorExample,
+    &SkinImageSet::imgText,         &SkinImageSet::imgNumbers,
+    &SkinImageSet::imgPlay,         &SkinImageSet::eqmain,
+    &SkinImageSet::eq_ex,           &SkinImageSet::pledit,
+    &SkinImageSet::balance,         &SkinImageSet::imgMaskEqmain,
+    &SkinImageSet::imgMaskEqEx,     &SkinImageSet::imgMaskPledit};
+static_assert(sizeof(SkinImageSet) == kSkinImages.size() * sizeof(SkinImage),
+              "every image of SkinImageSet is listed in kSkinImages");
 
 }  // namespace plimor

@@ -10,77 +10,91 @@ namespace plimor {
 
 namespace {
 
-// Byte patterns, one entry per byte of a row of w pixels, that let the 24-bit overlay
-// work byte by byte in loops the compiler can vectorise.
-struct RowPatterns {
-    std::vector<std::uint8_t> key;  // the key's bytes in file order, repeated
-    // 0xFF where the byte is the first, second or third of its pixel, else 0.
-    std::vector<std::uint8_t> first, second, third;
-    std::vector<std::uint8_t> diff;  // scratch: 2 trailing zeros
-    std::vector<std::uint8_t> any;   // scratch: 2 leading zeros
-
-    RowPatterns(int w, Color key_) {
-        const std::size_t n = std::size_t(w) * 3;
-        const std::uint8_t bytes[3] = {std::uint8_t(key_ >> 16), std::uint8_t(key_ >> 8),
-                                       std::uint8_t(key_)};
-        key.resize(n);
-        first.resize(n);
-        second.resize(n);
-        third.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            key[i] = bytes[i % 3];
-            first[i] = i % 3 == 0 ? 0xFF : 0;
-            second[i] = i % 3 == 1 ? 0xFF : 0;
-            third[i] = i % 3 == 2 ? 0xFF : 0;
-        }
-        diff.assign(n + 2, 0);
-        any.assign(n + 2, 0);
-    }
+// A 24-bit mask prepared once: for each row, the runs of pixels that differ from its key
+// colour, which replace the target's pixels. Laying it over a sheet is then a copy of each
+// run and a clear of what lies beyond the mask.
+struct MaskRuns {
+    struct Run {
+        int y;
+        int x;
+        int length;
+    };
+    Raster mask;  // shares the mask's pixels: while it does, they cannot change unseen
+    std::vector<Run> runs;
 };
 
-// One row of the overlay of a 24-bit mask on a 24-bit target: a mask pixel whose three
-// bytes are not all the key's replaces the target's pixel.
-void overlayRow24(std::uint8_t* d, const std::uint8_t* s, RowPatterns& p) noexcept {
-    const std::size_t n = p.key.size();
-    std::uint8_t* diff = p.diff.data();
-    std::uint8_t* any = p.any.data();
-    const std::uint8_t* key = p.key.data();
-    const std::uint8_t* first = p.first.data();
-    const std::uint8_t* second = p.second.data();
-    const std::uint8_t* third = p.third.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        diff[i] = s[i] ^ key[i];
+MaskRuns prepareRuns(const Raster& mask, Color key) {
+    MaskRuns prepared{mask, {}};
+    const std::uint8_t k[3] = {std::uint8_t(key >> 16), std::uint8_t(key >> 8), std::uint8_t(key)};
+    for (int y = 0; y < mask.height(); ++y) {
+        const std::uint8_t* p = mask.row(y);
+        int x = 0;
+        while (x < mask.width()) {
+            while (x < mask.width() && p[3 * x] == k[0] && p[3 * x + 1] == k[1] &&
+                   p[3 * x + 2] == k[2]) {
+                ++x;
+            }
+            const int start = x;
+            while (x < mask.width() &&
+                   (p[3 * x] != k[0] || p[3 * x + 1] != k[1] || p[3 * x + 2] != k[2])) {
+                ++x;
+            }
+            if (x > start) {
+                prepared.runs.push_back({y, start, x - start});
+            }
+        }
     }
-    // any[i + 2] is non-zero where the pixel starting at byte i differs from the key.
-    for (std::size_t i = 0; i < n; ++i) {
-        any[i + 2] = diff[i] | diff[i + 1] | diff[i + 2];
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        // The value at the first byte of this byte's pixel.
-        const std::uint8_t start =
-            std::uint8_t((any[i + 2] & first[i]) | (any[i + 1] & second[i]) | (any[i] & third[i]));
-        const std::uint8_t take = start != 0 ? 0xFF : 0x00;
-        d[i] = std::uint8_t((d[i] & ~take) | (s[i] & take));
-    }
+    return prepared;
 }
 
-// The overlay of a 24-bit mask on a 24-bit target, row by row. Gives the same pixels
-// as the column-by-column rule: every (x, y) is decided on its own.
+// The masks prepared so far on this thread (a skin has a handful), the most recent first.
+const MaskRuns& runsOf(const Raster& mask, Color key) {
+    thread_local std::vector<MaskRuns> prepared;
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        // The same pixels, shared: the mask has not been written to since.
+        if (prepared[i].mask.sharesPixelsWith(mask) && prepared[i].mask.width() == mask.width() &&
+            prepared[i].mask.height() == mask.height()) {
+            std::rotate(prepared.begin(), prepared.begin() + std::ptrdiff_t(i),
+                        prepared.begin() + std::ptrdiff_t(i) + 1);
+            return prepared.front();
+        }
+    }
+    constexpr std::size_t kKept = 16;
+    if (prepared.size() == kKept) {
+        prepared.pop_back();
+    }
+    prepared.insert(prepared.begin(), prepareRuns(mask, key));
+    return prepared.front();
+}
+
+// The overlay of a 24-bit mask on a 24-bit target: the mask's runs replace the target's
+// pixels; right of and below the mask, every read gives the invalid colour, written as
+// black. Gives the same pixels as the column-by-column rule.
 void overlay24(Raster& target, const Raster& mask, Color key) {
+    const MaskRuns& prepared = runsOf(mask, key);
     const int tw = target.width();
     const int th = target.height();
     const int w = std::min(tw, mask.width());
     const int h = std::min(th, mask.height());
+    std::uint8_t* bits = target.bits();
+    const std::size_t stride = target.stride();
     const std::size_t rowBytes = std::size_t(tw) * 3;
+    for (const MaskRuns::Run& run : prepared.runs) {
+        if (run.y >= h || run.x >= w) {
+            continue;
+        }
+        const int length = std::min(run.length, w - run.x);
+        std::memcpy(bits + stride * std::size_t(run.y) + std::size_t(run.x) * 3,
+                    mask.row(run.y) + std::size_t(run.x) * 3, std::size_t(length) * 3);
+    }
     const std::size_t overlapBytes = std::size_t(w) * 3;
-    RowPatterns patterns(w, key);
-    for (int y = 0; y < h; ++y) {
-        overlayRow24(target.row(y), mask.row(y), patterns);
-        // Right of the mask: the invalid colour, written as black.
-        std::memset(target.row(y) + overlapBytes, 0, rowBytes - overlapBytes);
+    if (overlapBytes < rowBytes) {
+        for (int y = 0; y < h; ++y) {
+            std::memset(bits + stride * std::size_t(y) + overlapBytes, 0, rowBytes - overlapBytes);
+        }
     }
     for (int y = h; y < th; ++y) {
-        std::memset(target.row(y), 0, rowBytes);
+        std::memset(bits + stride * std::size_t(y), 0, rowBytes);
     }
 }
 
@@ -140,12 +154,6 @@ void applyMasks(SkinImageSet& images) {
     for (const MaskOverlay& overlay : kMaskOverlays) {
         overlayMask(images.*overlay.sheet, (images.*overlay.mask).raster);
     }
-}
-
-void regenerate(SkinImageSet& images) {
-    extractRegions(images);
-    composeSheets(images);
-    applyMasks(images);
 }
 
 }  // namespace plimor

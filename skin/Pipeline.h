@@ -21,7 +21,7 @@ struct Region {
 };
 
 namespace detail {
-constexpr Region region(ImageMember image, geometry::Rect place) {
+constexpr Region region(ImageMember image, Rect place) {
     return {image, place.x, place.y};
 }
 }  // namespace detail
@@ -88,8 +88,8 @@ consteval std::array<SheetDraw, 54> makeSheetDraws() {
                   g::shufrep::kEqualizerX + g::shufrep::kWindowButtonPressedDx, y};
     }
     // The later title copy wins where two overlap (row 29, rows 42 and 43).
-    for (const g::Rect& bar : {g::titlebar::kActive, g::titlebar::kInactive,
-                               g::titlebar::kShadeActive, g::titlebar::kShadeInactive}) {
+    for (const Rect& bar : {g::titlebar::kActive, g::titlebar::kInactive, g::titlebar::kShadeActive,
+                            g::titlebar::kShadeInactive}) {
         d[n++] = {&SkinImageSet::titlebar, &SkinImageSet::imgTitle, bar.x, bar.y};
     }
     d[n++] = {&SkinImageSet::titlebar, &SkinImageSet::imgMenu, g::titlebar::kClutterBar.x,
@@ -123,7 +123,7 @@ struct TitleCell {
 inline constexpr int kTitleCellSize = geometry::kTitleButtonSize;
 
 namespace detail {
-constexpr TitleCell titleCell(geometry::Rect button, Point cell) {
+constexpr TitleCell titleCell(Rect button, Point cell) {
     return {button.x, button.y, cell.x, cell.y};
 }
 }  // namespace detail
@@ -189,8 +189,5 @@ void overlayMask(SkinImage& target, const Raster& mask);
 // The four overlays of kMaskOverlays in their order: CButtons, shufrep, monoster,
 // titlebar.
 void applyMasks(SkinImageSet& images);
-
-// The whole regeneration after a new main image: extraction, composition, overlay.
-void regenerate(SkinImageSet& images);
 
 }  // namespace plimor

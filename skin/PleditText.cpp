@@ -45,9 +45,12 @@ bool parseHexColor(std::string_view text, Color& color) noexcept {
     return true;
 }
 
-PlaylistLook readPleditText(std::string_view text) {
-    PlaylistLook look;
+std::vector<PleditEntry> pleditTextEntries(std::string_view text, bool* hasSection) {
+    std::vector<PleditEntry> entries;
     bool inText = false;
+    if (hasSection != nullptr) {
+        *hasSection = false;
+    }
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -60,34 +63,36 @@ PlaylistLook readPleditText(std::string_view text) {
             const std::size_t close = line.find(']');
             inText = close != std::string_view::npos &&
                      sameIgnoringCase(trim(line.substr(1, close - 1)), "Text");
+            if (inText && hasSection != nullptr) {
+                *hasSection = true;
+            }
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (!inText || equals == std::string_view::npos) {
-            continue;
+        if (inText && equals != std::string_view::npos) {
+            entries.push_back({trim(line.substr(0, equals)), trim(line.substr(equals + 1))});
         }
-        const std::string_view key = trim(line.substr(0, equals));
-        const std::string_view value = trim(line.substr(equals + 1));
-        struct ColorKey {
-            std::string_view name;
-            Color PlaylistLook::*member;
-        };
-        constexpr ColorKey kColorKeys[] = {
-            {"Normal", &PlaylistLook::normal},
-            {"Current", &PlaylistLook::current},
-            {"NormalBG", &PlaylistLook::normalBackground},
-            {"SelectedBG", &PlaylistLook::selectedBackground},
-        };
-        for (const ColorKey& k : kColorKeys) {
-            if (sameIgnoringCase(key, k.name)) {
-                Color c;
-                if (parseHexColor(value, c)) {
-                    look.*k.member = c;
-                }
+    }
+    return entries;
+}
+
+PlaylistLook readPleditText(std::string_view text) {
+    PlaylistLook look;
+    constexpr Color PlaylistLook::*kMembers[] = {
+        &PlaylistLook::normal,
+        &PlaylistLook::current,
+        &PlaylistLook::normalBackground,
+        &PlaylistLook::selectedBackground,
+    };
+    for (const PleditEntry& entry : pleditTextEntries(text)) {
+        for (std::size_t k = 0; k < std::size(kPleditColorKeys); ++k) {
+            Color c;
+            if (sameIgnoringCase(entry.key, kPleditColorKeys[k]) && parseHexColor(entry.value, c)) {
+                look.*kMembers[k] = c;
             }
         }
-        if (sameIgnoringCase(key, "Font") && !value.empty()) {
-            look.font = std::string(value);
+        if (sameIgnoringCase(entry.key, "Font") && !entry.value.empty()) {
+            look.font = std::string(entry.value);
         }
     }
     return look;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "image/Color.h"
 
@@ -21,6 +22,22 @@ struct PlaylistLook {
 
     friend bool operator==(const PlaylistLook&, const PlaylistLook&) = default;
 };
+
+// One "key=value" line of a pledit.txt's [Text] section, names and values trimmed.
+struct PleditEntry {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The [Text] section's entries in their order, as the players find them: section and key
+// names in any letter case, spaces around names and values ignored, lines ending in CR LF
+// or LF, ";" starting a comment line. hasSection tells whether the text has a [Text]
+// section at all.
+std::vector<PleditEntry> pleditTextEntries(std::string_view text, bool* hasSection = nullptr);
+
+// The keys pledit.txt's [Text] section gives colours by.
+inline constexpr std::string_view kPleditColorKeys[] = {"Normal", "Current", "NormalBG",
+                                                        "SelectedBG"};
 
 // Reads the [Text] section of a pledit.txt as the players do: section and key names in
 // any letter case, spaces around names and values ignored, lines ending in CR LF or LF,

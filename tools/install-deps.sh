@@ -1,19 +1,28 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 quenlad
-# Installs the Debian packages Plimor needs to build, test and run, when any is missing.
-# Run as root (or with sudo available).
+# Installs the Debian packages Plimor needs, when any is missing: with "run", only what
+# building and running the two programs needs (tools/run.sh); otherwise also what the
+# tests, the benchmarks, the fuzz targets (clang and its runtime) and the format check
+# need (tools/test.sh). Run as root (or with sudo available).
 set -eu
 
-packages="
-    build-essential cmake pkg-config git
+run_packages="
+    build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins zlib1g-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libminizip-dev
-    libfontconfig-dev
-    xvfb xauth xdotool imagemagick zip unzip appstream dpkg-dev lintian help2man
-    clang-format
+    libstb-dev libminizip-dev libfontconfig-dev help2man
     fonts-dejavu-core
 "
+test_packages="
+    git libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev clang-format
+    xvfb xauth xdotool imagemagick zip unzip appstream dpkg-dev lintian
+"
+
+packages="$run_packages"
+if [ "${1:-}" != "run" ]; then
+    packages="$packages $test_packages"
+fi
 
 missing=""
 for p in $packages; do

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "viscolor/ColorFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -180,6 +181,65 @@ Color ParseColorLine(std::string_view line) {
     const int green = colorFileInteger(withoutBlanks(second));
     const int blue = colorFileInteger(withoutBlanks(third));
     return makeColor(red, green, blue);
+}
+
+namespace {
+
+// A whole number from 0 to 255 at the start of text, after blanks and tabs; moves past it.
+std::optional<int> takeChannel(std::string_view& text) noexcept {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    int value = 0;
+    std::size_t digits = 0;
+    while (digits < text.size() && isDecimalDigit(text[digits])) {
+        value = value * 10 + (text[digits] - '0');
+        if (value > 255) {
+            return std::nullopt;
+        }
+        ++digits;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    text.remove_prefix(digits);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    return value;
+}
+
+std::optional<Color> skinVisColor(std::string_view line) noexcept {
+    int channels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<int> value = takeChannel(line);
+        if (!value) {
+            return std::nullopt;
+        }
+        channels[i] = *value;
+        if (i < 2) {
+            if (line.empty() || line.front() != ',') {
+                return std::nullopt;
+            }
+            line.remove_prefix(1);
+        }
+    }
+    return makeColor(channels[0], channels[1], channels[2]);
+}
+
+}  // namespace
+
+SkinVisColors readSkinVisColors(std::span<const std::uint8_t> bytes) {
+    SkinVisColors read;
+    const std::vector<std::string> lines = splitColorFileLines(bytes);
+    read.lines = int(std::min<std::size_t>(lines.size(), kSkinVisColors));
+    for (int i = 0; i < read.lines; ++i) {
+        read.colors[std::size_t(i)] = skinVisColor(lines[std::size_t(i)]);
+        if (!read.colors[std::size_t(i)]) {
+            read.badLines.push_back(i);
+        }
+    }
+    return read;
 }
 
 }  // namespace plimor

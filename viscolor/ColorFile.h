@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -55,5 +56,19 @@ int colorFileInteger(std::string_view text);
 // three, which are converted in order by colorFileInteger; the first that fails ends the
 // parse with its error. Each integer is cut to its low 8 bits.
 Color ParseColorLine(std::string_view line);
+
+// The colours of a skin's VisColor.txt as the players read it: line n gives colour n
+// (0 to 23); a line gives its colour when it begins with three whole numbers from 0 to
+// 255, separated by commas (blanks and tabs around them allowed), whatever follows the
+// third. A line that does not (blank, a comment, a number past 255) gives none, and the
+// players keep their own colour for it, as for every line the file lacks. Lines end as
+// splitColorFileLines cuts them; lines past the 24th are not read.
+inline constexpr int kSkinVisColors = 24;
+struct SkinVisColors {
+    std::array<std::optional<Color>, kSkinVisColors> colors{};
+    int lines = 0;              // lines the file has, up to 24
+    std::vector<int> badLines;  // the lines (0 to 23) that are there but give no colour
+};
+SkinVisColors readSkinVisColors(std::span<const std::uint8_t> bytes);
 
 }  // namespace plimor

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 
+#include "image/Error.h"
+
 namespace plimor {
 
 namespace {
@@ -42,25 +44,6 @@ std::optional<Color> parseHex(std::string_view digits) {
                      values[4] * 16 + values[5]);
 }
 
-std::optional<Color> parseTriple(std::string_view text) {
-    std::array<int, 3> channels{};
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        const std::size_t comma = text.find(',');
-        const bool last = i + 1 == channels.size();
-        if (last != (comma == std::string_view::npos)) {
-            return std::nullopt;  // too few or too many fields
-        }
-        // Blanks around each number are allowed.
-        const std::optional<int> value = parseChannel(trimmed(text.substr(0, comma)));
-        if (!value) {
-            return std::nullopt;
-        }
-        channels[i] = *value;
-        text = last ? std::string_view() : text.substr(comma + 1);
-    }
-    return makeColor(channels[0], channels[1], channels[2]);
-}
-
 }  // namespace
 
 std::string colorHexText(Color color) {
@@ -78,26 +61,41 @@ std::string colorBoxTooltip(std::string_view caption, Color color) {
     return std::string(caption) + "\n" + colorValuesText(color) + "\n" + colorHexText(color);
 }
 
+std::optional<Color> parseColorValues(std::string_view text, std::string* whyNot) {
+    std::array<int, 3> channels{};
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        const bool last = i + 1 == channels.size();
+        const std::size_t comma = last ? text.size() : text.find(',');
+        if (comma == std::string_view::npos) {
+            if (whyNot != nullptr) {
+                *whyNot = "expected three values R,G,B";
+            }
+            return std::nullopt;
+        }
+        const std::string_view field = trimmed(text.substr(0, comma));
+        const std::optional<int> value = parseChannel(field);
+        if (!value) {
+            if (whyNot != nullptr) {
+                *whyNot = inQuotes(field) + " is not a whole number from 0 to 255";
+            }
+            return std::nullopt;
+        }
+        channels[i] = *value;
+        text = last ? std::string_view() : text.substr(comma + 1);
+    }
+    return makeColor(channels[0], channels[1], channels[2]);
+}
+
 std::optional<Color> parseColorText(std::string_view text) {
     text = trimmed(text);
     if (!text.empty() && text.front() == '#') {
         return parseHex(text.substr(1));
     }
-    return parseTriple(text);
+    return parseColorValues(text);
 }
 
 std::string notAColorMessage(std::string_view text) {
-    constexpr std::size_t kShown = 40;
-    std::string shown(trimmed(text).substr(0, kShown));
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < ' ') {
-            c = ' ';
-        }
-    }
-    if (trimmed(text).size() > kShown) {
-        shown += "...";
-    }
-    return "\"" + shown + "\" is not a colour; paste one as #RGB, #RRGGBB or R,G,B";
+    return inQuotes(trimmed(text)) + " is not a colour; paste one as #RGB, #RRGGBB or R,G,B";
 }
 
 }  // namespace plimor

@@ -14,15 +14,6 @@ void replaceColor(Raster& image, Color from, Color to) {
     }
 }
 
-const GlyphSheet* glyphSheetFor(SlotHandler handler) noexcept {
-    for (const GlyphSheet& glyphs : kGlyphSheets) {
-        if (glyphs.handler == handler) {
-            return &glyphs;
-        }
-    }
-    return nullptr;
-}
-
 GlyphOriginals takeGlyphOriginals(const SkinImageSet& images) {
     GlyphOriginals originals;
     for (const GlyphSheet& glyphs : kGlyphSheets) {

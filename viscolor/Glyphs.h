@@ -6,6 +6,7 @@
 
 #include "image/Color.h"
 #include "image/Raster.h"
+#include "image/Rect.h"
 #include "skin/ImageSet.h"
 #include "viscolor/Slots.h"
 
@@ -57,9 +58,6 @@ inline const std::array<GlyphSheet, 3> kGlyphSheets{{
      kSlotPlayFore,
      SlotHandler::Play},
 }};
-
-// The glyph sheet that a Text, Numbers or Play handler rebuilds; nullptr for the others.
-const GlyphSheet* glyphSheetFor(SlotHandler handler) noexcept;
 
 // Kept when the window first shows: copies of imgText, imgNumbers and imgPlay, in this order.
 GlyphOriginals takeGlyphOriginals(const SkinImageSet& images);

@@ -7,8 +7,18 @@
 #include <ostream>
 #include <string_view>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <memory>
+
+#include "app/PlaylistFont.h"
 #include "app/picture/PictureReader.h"
+#include "check/SkinCheck.h"
 #include "document/SkinBundle.h"
+#include "document/SkinPicture.h"
 #include "image/Bmp.h"
 #include "image/Error.h"
 #include "image/FileIO.h"
@@ -33,10 +43,11 @@ constexpr std::string_view kStandardOutputArgument = "-";
 // The skin archive to its target: "-" is standard output, anything else a file, written
 // as every skin file is (a pipe or a device is written into, never replaced).
 void writeArchive(const std::vector<SkinFileData>& files, const std::string& target) {
+    const std::time_t now = std::time(nullptr);
     if (target == kStandardOutputArgument) {
-        writeStandardOutput(makeSkinArchive(files, std::time(nullptr)));
+        writeStandardOutputFrom([&](FileSink& sink) { writeSkinArchive(files, now, sink); });
     } else {
-        saveSkinArchive(files, target, std::time(nullptr));
+        saveSkinArchive(files, target, now);
     }
 }
 
@@ -63,6 +74,11 @@ void BatchSkin::activate() {
     document_.activate(document_.steps());
 }
 
+void BatchSkin::open(const std::string& path) {
+    document_.openSkin(path,
+                       [](std::span<const std::uint8_t> bytes) { return decodePicture(bytes); });
+}
+
 void BatchSkin::chooseTemplateSet(const std::string& folder, const std::string& setName) {
     document_.chooseTemplateSet(folder, setName, document_.steps());
 }
@@ -71,25 +87,22 @@ void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setN
     document_.chooseMaskSet(folder, setName, document_.steps());
 }
 
-void BatchSkin::loadMain(const std::string& path, FitMode fit,
-                         const std::optional<CropRect>& crop) {
-    // The options answer what the window asks in its fit dialog. A picture that is not
-    // 275 x 116 is fitted, and finished.
+void BatchSkin::loadMain(const std::string& path, FitMode fit, const std::optional<Rect>& crop) {
     MainPicture read = readMainPicture(path);
-    const bool finish = finishesByDefault(read.width(), read.height());
-    Raster picture = *mainImageFrom(std::move(read), [&](const PixelView& pixels) {
-        const FitChoice choice{fit, crop.value_or(defaultCrop(pixels.width, pixels.height))};
-        if (fit == FitMode::Fill && !cropInside(choice.crop, pixels.width, pixels.height)) {
-            const CropRect& c = choice.crop;
-            throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+    // The options answer what the window asks in its fit dialog.
+    const FitChoice choice{fit, crop.value_or(defaultCrop(read.width(), read.height()))};
+    if (fit == FitMode::Fill && needsFit(read.width(), read.height()) &&
+        !cropInside(choice.crop, read.width(), read.height())) {
+        const Rect& c = choice.crop;
+        throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
                         std::to_string(c.width) + "," + std::to_string(c.height) +
-                        " does not lie inside the picture " + path + " of " +
-                        std::to_string(pixels.width) + " x " + std::to_string(pixels.height) +
-                        " pixels");
-        }
-        return std::optional<FitChoice>(choice);
-    });
-    document_.loadMain(std::move(picture), finish, document_.steps());
+                        " does not lie inside the picture of " + std::to_string(read.width()) +
+                        " x " + std::to_string(read.height()) + " pixels",
+                    path);
+    }
+    // A picture that is not 275 x 116 is fitted, and finished.
+    const bool finish = finishesByDefault(read.width(), read.height());
+    document_.loadMain(fitMainPicture(std::move(read), choice), finish, document_.steps());
 }
 
 void BatchSkin::loadColorFile(const std::string& path) {
@@ -119,16 +132,86 @@ void BatchSkin::saveCompleteExtras(const std::string& folder) const {
 }
 
 std::vector<SkinFileData> BatchSkin::files() const {
-    return completeSkinFileContents(document_);
+    return document_.skinFiles().files;
+}
+
+void BatchSkin::saveSkin(const std::string& folder) const {
+    if (document_.openedSkin() != nullptr) {
+        document_.saveSkinFolder(folder);
+        return;
+    }
+    saveAll(folder);
+    saveVisual(folder);
+    saveCompleteExtras(folder);
+}
+
+namespace {
+
+// Fonts need a QGuiApplication; the batch tool has none unless it draws text. One on the
+// offscreen platform needs no display. Where the program already runs a Qt application of
+// another kind, the playlist is drawn without text.
+bool ensureGuiApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    }
+    static int argc = 3;
+    static char program[] = "plimor-batch";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {program, platformOption, platform, nullptr};
+    // Starting one without a runtime folder for the user warns that it picks one; that is
+    // no concern of the batch tool's user.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.startsWith(QLatin1String("QStandardPaths: ")) && previous != nullptr) {
+                previous(type, context, text);
+            }
+        });
+    static const std::unique_ptr<QGuiApplication> application =
+        std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return true;
+}
+
+}  // namespace
+
+void BatchSkin::savePreview(const std::string& path, int scale) const {
+    TextMasker text;
+    std::shared_ptr<PlaylistFont> font;
+    if (ensureGuiApplication()) {
+        font = std::make_shared<PlaylistFont>();
+        font->setFamily(document_.playlistLook().font);
+        text = [font](std::string_view line) { return font->mask(line); };
+    }
+    const Raster picture = skinPreviewPicture(document_, text, scale);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!imageOfRaster(picture).save(&buffer, "PNG")) {
+        throw Error("Cannot write the preview picture as PNG", path);
+    }
+    const std::span<const std::uint8_t> bytes(
+        reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size()));
+    if (path == kStandardOutputArgument) {
+        writeStandardOutput(bytes);
+    } else {
+        writeFileAtomic(path, bytes);
+    }
 }
 
 void BatchSkin::saveArchive(const std::string& path) const {
-    writeArchive(files(), path);
+    // The bitmaps go into the archive as they are encoded.
+    writeArchive(completeSkinArchiveFiles(document_), path);
 }
 
 void runBatch(const BatchOptions& options) {
     BatchSkin skin;
-    skin.activate();
+    if (options.open) {
+        skin.open(*options.open);
+    } else {
+        skin.activate();
+    }
     if (options.templateName) {
         skin.chooseTemplateSet(options.templatesDir.value_or(""), *options.templateName);
     }
@@ -147,15 +230,28 @@ void runBatch(const BatchOptions& options) {
     for (const SlotColor& assignment : options.colors) {
         skin.assignColor(assignment.slot, assignment.color);
     }
-    // The folder is made when missing; if that fails, the first file says so.
-    std::error_code ignored;
-    std::filesystem::create_directories(options.out, ignored);
-    skin.saveAll(options.out);
-    skin.saveVisual(options.out);
-    skin.saveCompleteExtras(options.out);
+    if (!options.out.empty()) {
+        // The folder is made when missing; if that fails, the first file says so.
+        std::error_code ignored;
+        std::filesystem::create_directories(options.out, ignored);
+        skin.saveSkin(options.out);
+    }
     if (options.wsz) {
         skin.saveArchive(*options.wsz);
     }
+    if (options.preview) {
+        skin.savePreview(*options.preview, options.previewScale);
+    }
+}
+
+int runCheck(const std::string& path, std::ostream& out) {
+    const SkinSource skin = readSkinSource(path);
+    const std::vector<Finding> findings =
+        checkSkin(skin, [](std::span<const std::uint8_t> bytes) { return decodePicture(bytes); });
+    for (const Finding& finding : findings) {
+        out << escapeControlCharacters(findingLine(finding)) << "\n";
+    }
+    return hasErrors(findings) ? 1 : 0;
 }
 
 int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -166,7 +262,9 @@ int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std:
             resolveSets(command.options);
         }
     } catch (const UsageError& e) {
-        err << kProgram << ": " << e.what() << "\n"
+        // The message quotes arguments cut short and escaped; escaping the line again keeps
+        // it one harmless line whatever a message holds.
+        err << escapeControlCharacters(std::string(kProgram) + ": " + e.what()) << "\n"
             << "Try \"" << kProgram << " --help\" for more information.\n";
         return 2;
     }
@@ -180,13 +278,24 @@ int batchMain(const std::vector<std::string>& arguments, std::ostream& out, std:
         case Command::Kind::Run:
             break;
     }
+    // A named pipe that no program reads yet would keep the run waiting without a word.
+    setPipeWaitNotice([&err](const std::string& path) {
+        err << escapeControlCharacters(std::string(kProgram) + ": " + path +
+                                       ": waiting for a program to read the named pipe")
+            << std::endl;
+    });
+    int code = 0;
     try {
+        if (command.options.check) {
+            return runCheck(*command.options.check, out);
+        }
         runBatch(command.options);
     } catch (const std::exception& e) {
         err << errorLine(e) << "\n";
-        return 1;
+        code = 1;
     }
-    return 0;
+    setPipeWaitNotice({});
+    return code;
 }
 
 }  // namespace plimor::batch

@@ -36,7 +36,11 @@ struct BatchOptions {
     std::vector<SlotColor> colors;            // --color, in the order given
     std::optional<std::string> wsz;           // --wsz: the skin archive to write
     FitMode fit = FitMode::Keep;              // --fit: how a main picture of another size is fitted
-    std::optional<CropRect> crop;             // --crop: the frame of --fit fill
+    std::optional<Rect> crop;                 // --crop: the frame of --fit fill
+    std::optional<std::string> open;          // --open: a skin folder or .wsz to start from
+    std::optional<std::string> check;         // --check: a skin to report on (nothing else runs)
+    std::optional<std::string> preview;       // --preview: the PNG picture of the three windows
+    int previewScale = 1;                     // --preview-scale: 1 or more
 
     friend bool operator==(const BatchOptions&, const BatchOptions&) = default;
 };
@@ -48,14 +52,16 @@ struct Command {
     BatchOptions options;
 };
 
-// Reads the arguments (without the program name). Options take their value as the next
-// argument or after "=" (--out=DIR); --suggest-colors takes none. Throws UsageError for an
-// unknown option, a missing or empty value, a value given to --suggest-colors, a repeated
-// option other than --color, a stray argument, a --color that is
-// not SLOT=R,G,B with SLOT clr1 to clr10 (any letter case) and R, G, B from 0 to 255, a
-// --templates without --template, a --masks without --mask, or no --out; a --fit other
-// than fill, inside or keep, a --crop that is not X,Y,W,H (whole numbers, W and H above 0),
-// a --crop without --fit fill, or a --fit or --crop without --main.
+// Reads the arguments (without the program name) with QCommandLineParser. Options take
+// their value as the next argument or after "=" (--out=DIR); --suggest-colors takes none;
+// every value comes back byte for byte, UTF-8 or not. -h or --help, and --version, win over
+// everything else. Throws UsageError, quoting what it refuses cut short and escaped
+// (quotedInput), for an unknown option, a missing or empty value, a value given to
+// --suggest-colors, a repeated option other than --color, a stray argument, a --color
+// that is not SLOT=R,G,B with SLOT clr1 to clr10 (any letter case) and R, G, B from 0 to
+// 255, a --templates without --template, a --masks without --mask, or no --out; a --fit
+// other than fill, inside or keep, a --crop that is not X,Y,W,H (whole numbers, W and H
+// above 0), a --crop without --fit fill, or a --fit or --crop without --main.
 Command parseArguments(const std::vector<std::string>& arguments);
 
 // Fills in the folders of the sets, the program's own Templates and Masks folders when
@@ -80,6 +86,9 @@ class BatchSkin {
 
     // The activation sequence with no set stored: cut, compose, overlay, reset the editor.
     void activate();
+    // "Open skin...": the skin folder or .wsz becomes the document in place of the
+    // built-in start (SkinDocument::openSkin; PNG sheets read by the picture reader).
+    void open(const std::string& path);
     // Picking a template set or a mask set in its list: load the set's files over the
     // images they replace (missing files are skipped), compose, overlay.
     void chooseTemplateSet(const std::string& folder, const std::string& setName);
@@ -90,7 +99,7 @@ class BatchSkin {
     // an error), then cut, compose, overlay and reset the editor. A picture that is not
     // 275 x 116 is finished (skin/Finish.h), one that is is not.
     void loadMain(const std::string& path, FitMode fit = FitMode::Keep,
-                  const std::optional<CropRect>& crop = std::nullopt);
+                  const std::optional<Rect>& crop = std::nullopt);
     // "Load color" once the file is chosen.
     void loadColorFile(const std::string& path);
     // "Suggest colours": all ten slots from the main picture.
@@ -105,14 +114,21 @@ class BatchSkin {
     // (eqmain.bmp, eq_ex.bmp, pledit.bmp, balance.bmp, pledit.txt with the document's
     // playlist colours), into a folder.
     void saveCompleteExtras(const std::string& folder) const;
-    // Every file of the complete skin, and the skin archive that holds them.
+    // Every file of the complete skin (of an opened skin: every file it came with too),
+    // and the skin archive that holds them.
     std::vector<SkinFileData> files() const;
+    // The whole skin into a folder: what saveAll, saveVisual and saveCompleteExtras write,
+    // or for an opened skin every file of SkinDocument::skinFiles.
+    void saveSkin(const std::string& folder) const;
+    // The picture of the three windows (skinPreviewPicture) as a PNG file, the playlist
+    // written in the font pledit.txt names ("-" writes it to standard output).
+    void savePreview(const std::string& path, int scale) const;
     // "-" writes the archive to standard output.
     void saveArchive(const std::string& path) const;
 
     const SkinImageSet& images() const noexcept { return document_.images(); }
-    const ColorEditorCore& editor() const noexcept { return document_.editor(); }
     const SkinDocument& document() const noexcept { return document_; }
+    const ColorEditorCore& editor() const noexcept { return document_.editor(); }
 
   private:
     SkinDocument document_;
@@ -125,6 +141,11 @@ class BatchSkin {
 // must be resolved. Stops at the first failure with its plimor::Error; what was written
 // before stays.
 void runBatch(const BatchOptions& options);
+
+// --check: reads the skin and writes one line per finding of its check (findingLine) to
+// `out`. Returns the exit code: 1 when a finding is an error, else 0. A skin that cannot be
+// read at all raises its plimor::Error.
+int runCheck(const std::string& skin, std::ostream& out);
 
 // The program: parses, resolves and runs, writing the help or version to `out` and every
 // message to `err`. Returns the exit code: 0 done, 1 an error (its message as the window's

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-// plimor-batch's command line: reading the options, checking their values, finding the
-// chosen sets, and the --help text.
+// plimor-batch's command line: the one table of options, read by QCommandLineParser and
+// shown by --help; checking the values, finding the chosen sets.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,19 +15,187 @@
 
 #include "app/batch/Batch.h"
 #include "image/Color.h"
+#include "image/Error.h"
 #include "image/Fit.h"
 #include "image/Paths.h"
 #include "skin/Catalogue.h"
+#include "viscolor/ColorText.h"
 #include "viscolor/Slots.h"
 
 namespace plimor::batch {
 
 namespace {
 
+// Where --help lists an option: among the steps, or among the options of the output.
+enum class Group { Steps, Output };
+
+// One option of the command line. A switch has no value name. Only --color may be given
+// more than once.
+struct OptionSpec {
+    std::string_view name;       // the long name, without "--"
+    std::string_view shortName;  // one letter, or empty
+    std::string_view valueName;  // what --help calls the value; empty for a switch
+    Group group;
+    std::string_view help;    // the lines --help shows beside it
+    bool listsSlots = false;  // --help lists the colour slots after the lines
+    std::string_view helpAfterSlots = {};
+};
+
+constexpr OptionSpec kOptionSpecs[] = {
+    {"open", "", "SKIN", Group::Steps,
+     "start from a skin made elsewhere instead of the built-in\n"
+     "start: a skin folder or a .wsz archive (also with its\n"
+     "files in one sub-folder), its sheets in any letter case,\n"
+     "BMP or PNG; a sheet it lacks or that cannot be read is\n"
+     "the built-in skin's. --out and --wsz write every file it\n"
+     "came with, those no step changed byte for byte. Archives\n"
+     "with absolute or \"..\" paths, more than 500 entries, an\n"
+     "entry over 32 MB or 64 MB in all unpacked, or an archive\n"
+     "inside are refused"},
+    {"template", "", "NAME", Group::Steps,
+     "choose the template set NAME (a sub-folder of the\n"
+     "templates folder, letter case ignored) as picking it in\n"
+     "the list does: load its volume.bmp, TitleBar.bmp and\n"
+     "PosBar.bmp, compose the sheets, lay the masks"},
+    {"templates", "", "DIR", Group::Steps,
+     "the folder of template sets (default: the shipped\n"
+     "ones, in ../share/plimor/Templates from the program's\n"
+     "folder, or in Templates beside an uninstalled program)"},
+    {"mask", "", "NAME", Group::Steps,
+     "choose the mask set NAME likewise: load its cbuttons.bmp,\n"
+     "monoster.bmp, titlebar.bmp and shufrep.bmp, compose, lay\n"
+     "the masks"},
+    {"masks", "", "DIR", Group::Steps,
+     "the folder of mask sets (default: the shipped ones, in\n"
+     "../share/plimor/Masks from the program's folder, or in\n"
+     "Masks beside an uninstalled program)"},
+    {"main", "", "PICTURE", Group::Steps,
+     "load the main picture (275 x 116) as \"Load main\" does:\n"
+     "cut the regions, compose, lay the masks, reset the\n"
+     "colour editor. A BMP, PNG, JPEG, GIF, WebP or TIFF\n"
+     "file; pictures other than BMP become 24-bit bitmaps"},
+    {"fit", "", "MODE", Group::Steps,
+     "how a main picture of another size than 275 x 116 is\n"
+     "fitted: keep (the default) takes it as it is, fill\n"
+     "scales the frame's contents to 275 x 116, inside\n"
+     "scales the whole picture to fit and fills the rest\n"
+     "with its average colour"},
+    {"crop", "", "X,Y,W,H", Group::Steps,
+     "the frame of --fit fill, in the picture's pixels from\n"
+     "its top-left corner (default: the largest frame of\n"
+     "the main window's proportions, centred)"},
+    {"suggest-colors", "", "", Group::Steps,
+     "pick all ten colour slots from the main picture as\n"
+     "\"Suggest colours\" does: the backgrounds from its darkest\n"
+     "large area, the foregrounds and the visualisation\n"
+     "gradient from its dominant colours, every glyph pair\n"
+     "at a contrast ratio of 4.5:1 or more"},
+    {"load-color", "", "FILE", Group::Steps,
+     "load a visualisation colour file as \"Load color\" does:\n"
+     "its lines 0, 1, 2 and 17 set clr1, clr2, clr9 and clr10"},
+    {"color", "", "SLOT=R,G,B", Group::Steps,
+     "give a colour slot a colour, as picking it does; may be\n"
+     "repeated and is applied in the order given. SLOT is one\n"
+     "of (in any letter case)",
+     true, "and R, G and B are whole numbers from 0 to 255."},
+    {"out", "", "DIR", Group::Output, "the folder to write into (required; made when missing)"},
+    {"wsz", "", "FILE.wsz", Group::Output,
+     "also write the skin archive FILE.wsz: a zip file holding\n"
+     "those sixteen files at its root, which the player\n"
+     "installs as a skin. It replaces an earlier FILE.wsz only\n"
+     "when complete. \"-\" writes it to standard output; a\n"
+     "named pipe or a device is written into, never replaced."},
+    {"preview", "", "FILE.png", Group::Output,
+     "also write a picture of the player's three windows as\n"
+     "the Player page stacks them, focused: the main window at\n"
+     "the top left (275 x 116), the equaliser below it and the\n"
+     "playlist below that (\"-\": standard output)"},
+    {"preview-scale", "", "N", Group::Output,
+     "draw every pixel of the picture as N x N (1 to 8;\n"
+     "default 1)"},
+    {"check", "", "SKIN", Group::Output,
+     "report on a skin folder or .wsz instead, one line per\n"
+     "finding (\"error:\", \"warning:\" or \"note:\", the file,\n"
+     "what is wrong and what to do), and write nothing. Exit\n"
+     "status 1 when a finding is an error, else 0; it takes\n"
+     "no other option"},
+    {"help", "h", "", Group::Output, "show this text and exit"},
+    {"version", "", "", Group::Output, "show the version and exit"},
+};
+
+constexpr std::string_view kRepeatable = "color";
+
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Arguments are bytes, and a file name need not be UTF-8: each byte becomes one
+// character on the way into the parser and that byte again on the way out.
+QString fromBytes(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+std::string toBytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+// "--name", or "-n" for a one-letter name.
+std::string dashed(std::string_view name) {
+    std::string option = name.size() == 1 ? "-" : "--";
+    option += name;
+    return option;
+}
+
+QCommandLineOption qtOption(const OptionSpec& spec) {
+    QStringList names{qtText(spec.name)};
+    if (!spec.shortName.empty()) {
+        names.prepend(qtText(spec.shortName));
+    }
+    return QCommandLineOption(names, qtText(spec.help), qtText(spec.valueName));
+}
+
+// How often an option was given, with or without its value.
+qsizetype timesGiven(const QCommandLineParser& parser, const OptionSpec& spec) {
+    qsizetype count = 0;
+    for (const QString& name : parser.optionNames()) {
+        count += name == qtText(spec.name) ||
+                 (!spec.shortName.empty() && name == qtText(spec.shortName));
+    }
+    return count;
+}
+
+// What is wrong when the parser refused the arguments: an unknown option, an option
+// whose value is missing at the end, or a value given to a switch.
+std::string refusal(const QCommandLineParser& parser, const std::vector<std::string>& arguments) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty()) {
+        const std::string name = toBytes(unknown.constFirst());
+        // A long option as it was written: "--x" and "--x=..." rather than "-x".
+        const bool long_ =
+            name.size() > 1 || std::any_of(arguments.begin(), arguments.end(), [&](const auto& a) {
+                return a == "--" + name || a.starts_with("--" + name + "=");
+            });
+        return "unknown option " + inQuotes((long_ ? "--" : "-") + name);
+    }
+    for (const OptionSpec& spec : kOptionSpecs) {
+        if (!spec.valueName.empty() &&
+            timesGiven(parser, spec) > parser.values(qtText(spec.name)).size()) {
+            return dashed(spec.name) + " needs a value";
+        }
+    }
+    for (const OptionSpec& spec : kOptionSpecs) {
+        const std::string withValue = dashed(spec.name) + "=";
+        if (spec.valueName.empty() &&
+            std::any_of(arguments.begin(), arguments.end(),
+                        [&](const std::string& a) { return a.starts_with(withValue); })) {
+            return dashed(spec.name) + " takes no value";
+        }
+    }
+    return quotedInput(toBytes(parser.errorText()));
+}
+
 // "SLOT=R,G,B".
 SlotColor parseSlotColor(std::string_view text) {
     const auto fail = [&](const std::string& why) -> SlotColor {
-        throw UsageError("--color " + std::string(text) + ": " + why);
+        throw UsageError("--color " + quotedInput(text) + ": " + why);
     };
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos) {
@@ -30,30 +204,18 @@ SlotColor parseSlotColor(std::string_view text) {
     const std::string_view name = text.substr(0, equals);
     const ColorSlot* slot = findColorSlot(name);
     if (slot == nullptr) {
-        return fail("unknown slot \"" + std::string(name) + "\"; the slots are clr1 to clr10");
+        return fail("unknown slot " + inQuotes(name) + "; the slots are clr1 to clr10");
     }
-    std::string_view rest = text.substr(equals + 1);
-    int channels[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t comma = i < 2 ? rest.find(',') : rest.size();
-        if (comma == std::string_view::npos) {
-            return fail("expected three values R,G,B");
-        }
-        const std::optional<int> value = parseChannel(rest.substr(0, comma));
-        if (!value) {
-            std::string message = "\"";
-            message += rest.substr(0, comma);
-            message += "\" is not a whole number from 0 to 255";
-            return fail(message);
-        }
-        channels[i] = *value;
-        rest = i < 2 ? rest.substr(comma + 1) : std::string_view();
+    std::string whyNot;
+    const std::optional<Color> color = parseColorValues(text.substr(equals + 1), &whyNot);
+    if (!color) {
+        return fail(whyNot);
     }
-    return {slot->tag, makeColor(channels[0], channels[1], channels[2])};
+    return {slot->tag, *color};
 }
 
 // "X,Y,W,H": four whole numbers, W and H above 0.
-CropRect parseCrop(std::string_view text) {
+Rect parseCrop(std::string_view text) {
     int values[4] = {};
     std::string_view rest = text;
     for (int i = 0; i < 4; ++i) {
@@ -66,7 +228,7 @@ CropRect parseCrop(std::string_view text) {
             value = value * 10 + (c - '0');
         }
         if (!valid || (i >= 2 && value == 0)) {
-            throw UsageError("--crop " + std::string(text) +
+            throw UsageError("--crop " + quotedInput(text) +
                              ": expected X,Y,W,H in whole pixels with W and H above 0, for "
                              "example 0,0,550,232");
         }
@@ -84,124 +246,169 @@ std::string resolveSet(const std::string& folder, const std::string& name, std::
     if (index >= 0) {
         return sets[std::size_t(index)];
     }
-    std::string message = std::string(option) + ": there is no " + std::string(kind) + " set \"" +
-                          name + "\" in " + folder;
+    std::string message = std::string(option) + ": there is no " + std::string(kind) + " set " +
+                          inQuotes(name) + " in " + escapeControlCharacters(folder);
     if (sets.empty()) {
         message += " (it holds no " + std::string(kind) + " sets)";
     } else {
         message += " (its sets: ";
         for (std::size_t i = 0; i < sets.size(); ++i) {
-            message += (i > 0 ? ", " : "") + sets[i];
+            message += (i > 0 ? ", " : "") + escapeControlCharacters(sets[i]);
         }
         message += ")";
     }
     throw UsageError(message);
 }
 
+// The lines of --help for the options of one group.
+std::string optionLines(Group group) {
+    constexpr std::size_t kColumn = 23;  // where the option's text begins
+    const std::string indent(kColumn, ' ');
+    std::string lines;
+    const auto addText = [&](std::string_view text) {
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            lines += std::string(text.substr(0, end)) + "\n";
+            text.remove_prefix(std::min(end + 1, text.size()));
+            if (!text.empty()) {
+                lines += indent;
+            }
+        }
+    };
+    for (const OptionSpec& spec : kOptionSpecs) {
+        if (spec.group != group) {
+            continue;
+        }
+        std::string label = "  ";
+        if (!spec.shortName.empty()) {
+            label += dashed(spec.shortName) + ", ";
+        }
+        label += dashed(spec.name);
+        if (!spec.valueName.empty()) {
+            label += ' ';
+            label += spec.valueName;
+        }
+        label.resize(std::max(label.size() + 1, kColumn), ' ');
+        lines += label;
+        addText(spec.help);
+        if (spec.listsSlots) {
+            for (const ColorSlot& slot : kColorSlots) {
+                std::string slotName = "clr" + std::to_string(slot.tag);
+                slotName.resize(8, ' ');
+                lines += indent + "  " + slotName + std::string(slot.caption) + "\n";
+            }
+            lines += indent;
+            addText(spec.helpAfterSlots);
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
 Command parseArguments(const std::vector<std::string>& arguments) {
+    QCommandLineParser parser;
+    for (const OptionSpec& spec : kOptionSpecs) {
+        parser.addOption(qtOption(spec));
+    }
+    QStringList list{QStringLiteral("plimor-batch")};
+    for (const std::string& argument : arguments) {
+        list << fromBytes(argument);
+    }
+    const bool parsed = parser.parse(list);
+
+    // --help and --version win over everything else; the first of them given counts.
     Command command;
-    BatchOptions& o = command.options;
-    const auto single = [](std::optional<std::string>& slot, std::string_view option,
-                           std::string value) {
-        if (slot) {
-            throw UsageError(std::string(option) + " is given more than once");
-        }
-        slot = std::move(value);
-    };
-    bool haveOut = false;
-    bool haveFit = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-h" || argument == "--help") {
+    for (const QString& name : parser.optionNames()) {
+        if (name == QLatin1String("h") || name == QLatin1String("help")) {
             command.kind = Command::Kind::Help;
             return command;
         }
-        if (argument == "--version") {
+        if (name == QLatin1String("version")) {
             command.kind = Command::Kind::Version;
             return command;
         }
-        if (argument.size() < 2 || argument[0] != '-') {
-            throw UsageError("unexpected argument \"" + argument + "\"");
-        }
-        std::string option = argument;
-        std::optional<std::string> value;
-        if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
-            option = argument.substr(0, equals);
-            value = argument.substr(equals + 1);
-        }
-        if (option == "--suggest-colors") {
-            if (value) {
-                throw UsageError("--suggest-colors takes no value");
+    }
+    if (!parsed) {
+        throw UsageError(refusal(parser, arguments));
+    }
+    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
+        throw UsageError("unexpected argument " + inQuotes(toBytes(stray.constFirst())));
+    }
+    for (const OptionSpec& spec : kOptionSpecs) {
+        const std::string option = dashed(spec.name);
+        for (const QString& value : parser.values(qtText(spec.name))) {
+            if (value.isEmpty()) {
+                throw UsageError(option + " needs a value that is not empty");
             }
-            if (o.suggestColors) {
-                throw UsageError("--suggest-colors is given more than once");
-            }
-            o.suggestColors = true;
-            continue;
         }
-        static constexpr std::string_view kOptions[] = {
-            "--out",        "--main",  "--templates", "--template", "--masks", "--mask",
-            "--load-color", "--color", "--wsz",       "--fit",      "--crop"};
-        bool known = false;
-        for (const std::string_view name : kOptions) {
-            known = known || option == name;
-        }
-        if (!known) {
-            throw UsageError("unknown option \"" + option + "\"");
-        }
-        if (!value) {
-            if (i + 1 >= arguments.size()) {
-                throw UsageError(option + " needs a value");
-            }
-            value = arguments[++i];
-        }
-        if (value->empty()) {
-            throw UsageError(option + " needs a value that is not empty");
-        }
-        if (option == "--out") {
-            if (haveOut) {
-                throw UsageError("--out is given more than once");
-            }
-            haveOut = true;
-            o.out = withoutTrailingSeparators(*value);
-        } else if (option == "--main") {
-            single(o.main, option, *value);
-        } else if (option == "--templates") {
-            single(o.templatesDir, option, withoutTrailingSeparators(*value));
-        } else if (option == "--template") {
-            single(o.templateName, option, *value);
-        } else if (option == "--masks") {
-            single(o.masksDir, option, withoutTrailingSeparators(*value));
-        } else if (option == "--mask") {
-            single(o.maskName, option, *value);
-        } else if (option == "--load-color") {
-            single(o.loadColor, option, *value);
-        } else if (option == "--color") {
-            o.colors.push_back(parseSlotColor(*value));
-        } else if (option == "--fit") {
-            if (haveFit) {
-                throw UsageError("--fit is given more than once");
-            }
-            haveFit = true;
-            const std::optional<FitMode> mode = fitModeFromName(*value);
-            if (!mode) {
-                throw UsageError("--fit " + *value + ": expected fill, inside or keep");
-            }
-            o.fit = *mode;
-        } else if (option == "--crop") {
-            if (o.crop) {
-                throw UsageError("--crop is given more than once");
-            }
-            o.crop = parseCrop(*value);
-        } else {
-            single(o.wsz, option, *value);
+        if (spec.name != kRepeatable && timesGiven(parser, spec) > 1) {
+            throw UsageError(option + " is given more than once");
         }
     }
-    if (!haveOut) {
-        throw UsageError("--out DIR is required: the folder the skin's files go into");
+
+    // Each option's one value, as given.
+    const auto value = [&](std::string_view name) -> std::optional<std::string> {
+        const QStringList values = parser.values(qtText(name));
+        return values.isEmpty() ? std::nullopt : std::optional(toBytes(values.constFirst()));
+    };
+    const auto folder = [&](std::string_view name) -> std::optional<std::string> {
+        const std::optional<std::string> given = value(name);
+        return given ? std::optional(withoutTrailingSeparators(*given)) : std::nullopt;
+    };
+    BatchOptions& o = command.options;
+    o.check = value("check");
+    if (o.check) {
+        // The report alone: nothing is made or written.
+        for (const QString& name : parser.optionNames()) {
+            if (name != QLatin1String("check")) {
+                throw UsageError("--check takes no other option");
+            }
+        }
+        return command;
     }
+    o.open = value("open");
+    o.preview = value("preview");
+    if (const std::optional<std::string> scale = value("preview-scale")) {
+        if (scale->size() != 1 || (*scale)[0] < '1' || (*scale)[0] > '8') {
+            throw UsageError("--preview-scale " + quotedInput(*scale) +
+                             ": expected a whole number from 1 to 8");
+        }
+        if (!o.preview) {
+            throw UsageError("--preview-scale is given without --preview");
+        }
+        o.previewScale = (*scale)[0] - '0';
+    }
+    const std::optional<std::string> out = folder("out");
+    if (!out && !value("wsz") && !o.preview) {
+        throw UsageError(
+            "--out DIR is required (or --wsz FILE.wsz, or --preview FILE.png): where the skin "
+            "goes");
+    }
+    o.out = out.value_or("");
+    o.main = value("main");
+    o.templatesDir = folder("templates");
+    o.templateName = value("template");
+    o.masksDir = folder("masks");
+    o.maskName = value("mask");
+    o.loadColor = value("load-color");
+    o.suggestColors = parser.isSet(QStringLiteral("suggest-colors"));
+    for (const QString& color : parser.values(QStringLiteral("color"))) {
+        o.colors.push_back(parseSlotColor(toBytes(color)));
+    }
+    o.wsz = value("wsz");
+    const std::optional<std::string> fit = value("fit");
+    if (fit) {
+        const std::optional<FitMode> mode = fitModeFromName(*fit);
+        if (!mode) {
+            throw UsageError("--fit " + quotedInput(*fit) + ": expected fill, inside or keep");
+        }
+        o.fit = *mode;
+    }
+    if (const std::optional<std::string> crop = value("crop")) {
+        o.crop = parseCrop(*crop);
+    }
+
     if (o.templatesDir && !o.templateName) {
         throw UsageError("--templates is given without --template NAME");
     }
@@ -211,8 +418,8 @@ Command parseArguments(const std::vector<std::string>& arguments) {
     if (o.crop && o.fit != FitMode::Fill) {
         throw UsageError("--crop is given without --fit fill");
     }
-    if ((haveFit || o.crop) && !o.main) {
-        throw UsageError(std::string(haveFit ? "--fit" : "--crop") + " is given without --main");
+    if ((fit || o.crop) && !o.main) {
+        throw UsageError(std::string(fit ? "--fit" : "--crop") + " is given without --main");
     }
     return command;
 }
@@ -235,17 +442,13 @@ void resolveSets(BatchOptions& options) {
 }
 
 std::string helpText() {
-    std::string slotLines;
-    for (const ColorSlot& slot : kColorSlots) {
-        std::string name = "clr" + std::to_string(slot.tag);
-        name.resize(8, ' ');
-        slotLines += "                         " + name + std::string(slot.caption) + "\n";
-    }
-    return "Usage: plimor-batch --out DIR [--main PICTURE [--fit fill|inside|keep]\n"
-           "                    [--crop X,Y,W,H]] [--templates DIR] [--template NAME]\n"
+    return "Usage: plimor-batch --out DIR [--open SKIN] [--main PICTURE\n"
+           "                    [--fit fill|inside|keep] [--crop X,Y,W,H]]\n"
+           "                    [--templates DIR] [--template NAME]\n"
            "                    [--masks DIR] [--mask NAME] [--suggest-colors]\n"
            "                    [--load-color VISCOLOR.txt] [--color SLOT=R,G,B]...\n"
-           "                    [--wsz FILE.wsz]\n"
+           "                    [--wsz FILE.wsz] [--preview FILE.png [--preview-scale N]]\n"
+           "       plimor-batch --check SKIN\n"
            "\n"
            "Makes a classic Winamp skin without a window. It runs the same steps as\n"
            "Plimor's window and writes the same files, byte for byte.\n"
@@ -254,44 +457,8 @@ std::string helpText() {
            "regions cut out of the main picture, the sheets composed, the masks laid over\n"
            "them and the colour editor reset from the glyph sheets. Then, in this order,\n"
            "each step only when its option is given:\n"
-           "\n"
-           "  --template NAME      choose the template set NAME (a sub-folder of the\n"
-           "                       templates folder, letter case ignored) as picking it in\n"
-           "                       the list does: load its volume.bmp, TitleBar.bmp and\n"
-           "                       PosBar.bmp, compose the sheets, lay the masks\n"
-           "  --templates DIR      the folder of template sets (default: the shipped\n"
-           "                       ones, in ../share/plimor/Templates from the program's\n"
-           "                       folder, or in Templates beside an uninstalled program)\n"
-           "  --mask NAME          choose the mask set NAME likewise: load its cbuttons.bmp,\n"
-           "                       monoster.bmp, titlebar.bmp and shufrep.bmp, compose, lay\n"
-           "                       the masks\n"
-           "  --masks DIR          the folder of mask sets (default: the shipped ones, in\n"
-           "                       ../share/plimor/Masks from the program's folder, or in\n"
-           "                       Masks beside an uninstalled program)\n"
-           "  --main PICTURE       load the main picture (275 x 116) as \"Load main\" does:\n"
-           "                       cut the regions, compose, lay the masks, reset the\n"
-           "                       colour editor. A BMP, PNG, JPEG, GIF, WebP or TIFF\n"
-           "                       file; pictures other than BMP become 24-bit bitmaps\n"
-           "  --fit MODE           how a main picture of another size than 275 x 116 is\n"
-           "                       fitted: keep (the default) takes it as it is, fill\n"
-           "                       scales the frame's contents to 275 x 116, inside\n"
-           "                       scales the whole picture to fit and fills the rest\n"
-           "                       with its average colour\n"
-           "  --crop X,Y,W,H       the frame of --fit fill, in the picture's pixels from\n"
-           "                       its top-left corner (default: the largest frame of\n"
-           "                       the main window's proportions, centred)\n"
-           "  --suggest-colors     pick all ten colour slots from the main picture as\n"
-           "                       \"Suggest colours\" does: the backgrounds from its darkest\n"
-           "                       large area, the foregrounds and the visualisation\n"
-           "                       gradient from its dominant colours, every glyph pair\n"
-           "                       at a contrast ratio of 4.5:1 or more\n"
-           "  --load-color FILE    load a visualisation colour file as \"Load color\" does:\n"
-           "                       its lines 0, 1, 2 and 17 set clr1, clr2, clr9 and clr10\n"
-           "  --color SLOT=R,G,B   give a colour slot a colour, as picking it does; may be\n"
-           "                       repeated and is applied in the order given. SLOT is one\n"
-           "                       of (in any letter case)\n" +
-           slotLines +
-           "                       and R, G and B are whole numbers from 0 to 255.\n"
+           "\n" +
+           optionLines(Group::Steps) +
            "\n"
            "Then it writes into DIR what \"Save all\" and \"Save visual\" write, and then\n"
            "the rest of the complete skin (the equaliser, playlist and balance windows), as\n"
@@ -300,15 +467,8 @@ std::string helpText() {
            "  main.bmp Volume.bmp cButtons.bmp monoster.bmp shufrep.bmp titlebar.bmp\n"
            "  posbar.bmp VisColor.txt text.bmp numbers.bmp playpaus.bmp\n"
            "  eqmain.bmp eq_ex.bmp pledit.bmp balance.bmp pledit.txt\n"
-           "\n"
-           "  --out DIR            the folder to write into (required; made when missing)\n"
-           "  --wsz FILE.wsz       also write the skin archive FILE.wsz: a zip file holding\n"
-           "                       those sixteen files at its root, which the player\n"
-           "                       installs as a skin. It replaces an earlier FILE.wsz only\n"
-           "                       when complete. \"-\" writes it to standard output; a\n"
-           "                       named pipe or a device is written into, never replaced.\n"
-           "  -h, --help           show this text and exit\n"
-           "  --version            show the version and exit\n"
+           "\n" +
+           optionLines(Group::Output) +
            "\n"
            "An option's value is the next argument, or follows \"=\" (--out=DIR).\n"
            "The window's stored settings are neither read nor written.\n"

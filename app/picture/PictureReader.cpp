@@ -2,20 +2,24 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/picture/PictureReader.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "app/picture/PngDecoder.h"
 #include "image/Bmp.h"
 #include "image/Error.h"
 #include "image/FileIO.h"
@@ -28,7 +32,7 @@ static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN,
 
 namespace {
 
-// The extensions read through Qt's image readers.
+// The extensions of the pictures read by contents (a ".bmp" name is the BMP codec's).
 constexpr std::array<std::string_view, 7> kReaderExtensions{"png",  "jpg", "jpeg", "gif",
                                                             "webp", "tif", "tiff"};
 
@@ -36,42 +40,46 @@ std::string lowerExtension(const std::string& path) {
     return foldCase(extensionOf(path));
 }
 
-bool readByQt(const std::string& extension) {
+bool readByContents(const std::string& extension) {
     return std::find(kReaderExtensions.begin(), kReaderExtensions.end(), extension) !=
            kReaderExtensions.end();
 }
 
-// The JPEG reader reports data that ends early or breaks off only as a warning, and then
-// gives the picture with its missing part filled in grey. While one picture is read,
-// those warnings are caught and make the read fail; every other message goes on to the
-// handler that was installed before.
-class JpegWarnings {
+// ---- The libraries' messages ----
+
+// While one lives on a thread, the messages Qt and its image libraries give on that thread
+// (a damaged profile's name, a JPEG's missing data, a TIFF's unknown tag) are kept here
+// instead of reaching standard error: they are taken from the file, say nothing the user
+// can act on, and would come before the program's own message. A JPEG whose data ends
+// early is only reported that way, so that warning is what `truncated` tells.
+class LibraryMessages {
   public:
-    JpegWarnings() {
+    LibraryMessages() {
+        installOnce();
+        outer_ = current_;
         current_ = this;
-        previous_ = qInstallMessageHandler(&JpegWarnings::handle);
     }
-    JpegWarnings(const JpegWarnings&) = delete;
-    JpegWarnings& operator=(const JpegWarnings&) = delete;
-    ~JpegWarnings() {
-        qInstallMessageHandler(previous_);
-        current_ = nullptr;
-    }
-    const std::optional<QString>& damage() const noexcept { return damage_; }
+    LibraryMessages(const LibraryMessages&) = delete;
+    LibraryMessages& operator=(const LibraryMessages&) = delete;
+    ~LibraryMessages() { current_ = outer_; }
+
+    bool truncated() const noexcept { return truncated_; }
 
   private:
+    static void installOnce() {
+        static std::once_flag once;
+        std::call_once(once, [] { previous_ = qInstallMessageHandler(&LibraryMessages::handle); });
+    }
+
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        JpegWarnings* self = current_;
-        if (self != nullptr && context.category != nullptr &&
-            std::strcmp(context.category, "qt.gui.imageio.jpeg") == 0 &&
-            text.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
-            if (!self->damage_) {
-                self->damage_ = text.trimmed();
+        if (LibraryMessages* self = current_; self != nullptr && type != QtFatalMsg) {
+            if (text.contains(QLatin1String("premature end"), Qt::CaseInsensitive)) {
+                self->truncated_ = true;
             }
             return;
         }
-        if (self != nullptr && self->previous_ != nullptr) {
-            self->previous_(type, context, text);
+        if (previous_ != nullptr) {
+            previous_(type, context, text);
         } else {
             // No handler was installed before: write it as Qt's default handler would.
             const QByteArray line = qFormatLogMessage(type, context, text).toLocal8Bit();
@@ -79,13 +87,267 @@ class JpegWarnings {
         }
     }
 
-    static inline JpegWarnings* current_ = nullptr;
-    QtMessageHandler previous_ = nullptr;
-    std::optional<QString> damage_;
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline thread_local LibraryMessages* current_ = nullptr;
+    LibraryMessages* outer_ = nullptr;
+    bool truncated_ = false;
 };
 
-[[noreturn]] void refuse(const std::string& path, const QString& reason) {
-    throw Error("Cannot read picture " + path + ": " + reason.toStdString());
+// ---- Bytes as Qt's readers read them ----
+
+// A source as a device for Qt's readers: read where they ask, telling the monitor how far
+// they have come, and failing every read once the monitor asks to stop.
+class SourceDevice : public QIODevice {
+  public:
+    SourceDevice(const ByteSource& source, const WorkMonitor& monitor)
+        : source_(source), monitor_(monitor) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return qint64(source_.size()); }
+    bool seek(qint64 pos) override {
+        if (pos < 0) {
+            return false;
+        }
+        offset_ = std::uint64_t(pos);
+        return QIODevice::seek(pos);
+    }
+    bool atEnd() const override { return offset_ >= source_.size(); }
+    bool cancelled() const noexcept { return cancelled_; }
+    bool failed() const noexcept { return failed_; }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        try {
+            const double done =
+                double(offset_) / double(std::max<std::uint64_t>(1, source_.size()));
+            if (done - reported_ >= 0.01) {
+                reported_ = done;
+                monitor_.progress(done);
+            } else {
+                monitor_.check();
+            }
+            const std::size_t n = source_.readAt(
+                offset_, std::span(reinterpret_cast<std::uint8_t*>(data), std::size_t(maxSize)));
+            offset_ += n;
+            return qint64(n);
+        } catch (const WorkCancelled&) {
+            cancelled_ = true;
+        } catch (...) {
+            failed_ = true;
+        }
+        return -1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    const ByteSource& source_;
+    const WorkMonitor& monitor_;
+    std::uint64_t offset_ = 0;
+    double reported_ = 0;
+    bool cancelled_ = false;
+    bool failed_ = false;
+};
+
+// ---- Decoded images as rasters ----
+
+// The image's colours laid over black, in 32 or 64 bits a pixel without alpha, in place.
+void layOverBlack(QImage& image) {
+    if (!image.hasAlphaChannel()) {
+        return;
+    }
+    if (image.depth() > 32) {
+        image.convertTo(QImage::Format_RGBA64_Premultiplied);
+        image.reinterpretAsFormat(QImage::Format_RGBX64);
+    } else {
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    }
+}
+
+// An image without alpha as a 24-bit raster over the image's own buffer, converted where
+// it lies when its pixels are as large or larger.
+Raster rasterOfImage(QImage image) {
+    image.convertTo(QImage::Format_BGR888);
+    const int width = image.width();
+    const int height = image.height();
+    if (image.isNull() || width <= 0 || height <= 0) {
+        return {};
+    }
+    const std::size_t stride = rowStride(width, 24);
+    if (std::size_t(image.bytesPerLine()) != stride) {
+        Raster raster = Raster::unfilled(width, height, 24);
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(raster.row(y), image.constScanLine(y), std::size_t(width) * 3);
+            std::memset(raster.row(y) + std::size_t(width) * 3, 0, stride - std::size_t(width) * 3);
+        }
+        return raster;
+    }
+    auto owner = std::make_shared<QImage>(std::move(image));
+    std::uint8_t* bits = owner->bits();  // the only owner: no copy
+    const std::size_t used = std::size_t(width) * 3;
+    for (int y = 0; y < height; ++y) {
+        std::memset(bits + stride * std::size_t(y) + used, 0, stride - used);
+    }
+    return Raster::adopt(width, height, std::shared_ptr<std::uint8_t>(owner, bits));
+}
+
+// The raster turned as a picture's orientation says: mirrored (left to right), flipped (top
+// to bottom), then turned a quarter clockwise, in this order.
+Raster orient(Raster picture, bool mirror, bool flip, bool quarter) {
+    const int width = picture.width();
+    const int height = picture.height();
+    if (mirror) {
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* row = picture.row(y);
+            for (int a = 0, b = width - 1; a < b; ++a, --b) {
+                std::swap_ranges(row + 3 * a, row + 3 * a + 3, row + 3 * b);
+            }
+        }
+    }
+    if (flip) {
+        for (int a = 0, b = height - 1; a < b; ++a, --b) {
+            std::swap_ranges(picture.row(a), picture.row(a) + picture.stride(), picture.row(b));
+        }
+    }
+    if (!quarter) {
+        return picture;
+    }
+    // Column x of the turned picture is row height - 1 - x of the picture.
+    Raster turned(height, width, 24);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = picture.row(y);
+        const std::size_t column = std::size_t(height - 1 - y) * 3;
+        for (int x = 0; x < width; ++x, in += 3) {
+            std::memcpy(turned.row(x) + column, in, 3);
+        }
+    }
+    return turned;
+}
+
+// ---- Reading ----
+
+[[noreturn]] void refuse(const std::string& name, const std::string& reason) {
+    throw Error("Cannot read picture" + (name.empty() ? std::string() : " " + name) + ": " + reason,
+                name);
+}
+
+// The BMP codec's message for a picture read by its contents, in the reader's words.
+std::string bmpReason(const std::string& message) {
+    constexpr std::string_view kPrefix = "Cannot read bitmap: ";
+    std::string what = message.rfind(kPrefix, 0) == 0 ? message.substr(kPrefix.size()) : message;
+    if (what == "Stream read error" || what.find("cut short") != std::string::npos ||
+        what.find("ends inside") != std::string::npos ||
+        what.find("too short") != std::string::npos) {
+        return std::string(refusal::kTruncated) + ": the BMP picture " +
+               (what == "Stream read error" ? std::string("ends inside its header") : what);
+    }
+    if (what.find("too large") != std::string::npos) {
+        return std::string(refusal::kTooLarge) + ": " + what;
+    }
+    if (what.find("unsupported") != std::string::npos ||
+        what.find("not supported") != std::string::npos) {
+        return std::string(refusal::kUnsupportedKind) + ": " + what;
+    }
+    return std::string(refusal::kDamaged) + ": " + what;
+}
+
+const char* qtFormat(PictureFormat format) {
+    switch (format) {
+        case PictureFormat::Jpeg:
+            return "jpeg";
+        case PictureFormat::Gif:
+            return "gif";
+        case PictureFormat::WebP:
+            return "webp";
+        case PictureFormat::Tiff:
+            return "tiff";
+        default:
+            return "";
+    }
+}
+
+// A JPEG, GIF, WebP or TIFF picture by Qt's reader of that format alone.
+MainPicture readWithQt(const ByteSource& source, const std::string& name, const PictureFacts& facts,
+                       const WorkMonitor& monitor) {
+    const std::string formatName(pictureFormatName(facts.format));
+    SourceDevice device(source, monitor);
+    QImageReader reader(&device, qtFormat(facts.format));
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kPictureAllocationLimitMb);
+    reader.setAutoTransform(false);  // turned below, on the smaller 24-bit pixels
+    QImage image;
+    bool read = false;
+    QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone;
+    bool truncated = false;
+    {
+        const LibraryMessages messages;
+        orientation = reader.transformation();
+        read = reader.read(&image);
+        truncated = messages.truncated();
+    }
+    if (device.cancelled()) {
+        throw WorkCancelled();
+    }
+    if (device.failed()) {
+        throw Error("Stream read error", name);
+    }
+    if (truncated) {
+        refuse(name, std::string(refusal::kTruncated) + ": the " + formatName +
+                         " picture's data ends before its last row");
+    }
+    if (!read || image.isNull()) {
+        refuse(name, std::string(refusal::kDamaged) + ": the " + formatName +
+                         " picture's data cannot be decoded");
+    }
+    monitor.check();
+    layOverBlack(image);
+    const bool mirror = orientation & QImageIOHandler::TransformationMirror;
+    const bool flip = orientation & QImageIOHandler::TransformationFlip;
+    const bool quarter = orientation & QImageIOHandler::TransformationRotate90;
+    if (!mirror && !flip && !quarter && image.format() == QImage::Format_RGB32) {
+        return MainPicture(std::move(image));
+    }
+    return MainPicture(orient(rasterOfImage(std::move(image)), mirror, flip, quarter));
+}
+
+MainPicture readSource(const ByteSource& source, const std::string& name,
+                       const WorkMonitor& monitor) {
+    // Bytes with no name (a skin's sheet) are read by their contents.
+    const std::string extension = lowerExtension(name);
+    if (!name.empty() && !readByContents(extension)) {
+        // "bmp" reads as a bitmap whatever it holds; others are refused by their name.
+        checkPictureExtension(name);
+        return MainPicture(concerningFile(name, [&] { return decodeBmp(source, monitor); }));
+    }
+    PictureFacts facts;
+    try {
+        facts = checkPictureHeader(source, monitor.part(0, 0.05));
+    } catch (const WorkCancelled&) {
+        throw;
+    } catch (const Error& e) {
+        if (e.what() == std::string_view("Stream read error")) {
+            throw Error("Stream read error", name);
+        }
+        refuse(name, e.what());
+    }
+    const WorkMonitor decoding = monitor.part(0.05, 1);
+    switch (facts.format) {
+        case PictureFormat::Bmp:
+            try {
+                return MainPicture(decodeBmp(source, decoding));
+            } catch (const Error& e) {
+                refuse(name, bmpReason(e.what()));
+            }
+        case PictureFormat::Png:
+            try {
+                return MainPicture(decodePng(source, decoding));
+            } catch (const Error& e) {
+                refuse(name, e.what());
+            }
+        default:
+            return readWithQt(source, name, facts, decoding);
+    }
 }
 
 }  // namespace
@@ -102,19 +364,12 @@ QString mainPictureFilter() {
 
 bool isMainPictureName(const QString& fileName) {
     const std::string extension = lowerExtension(QFileInfo(fileName).fileName().toStdString());
-    return extension == "bmp" || readByQt(extension);
+    return extension == "bmp" || readByContents(extension);
 }
 
-MainPicture::MainPicture(Raster raster) : raster_(std::move(raster)) {
-    if (raster_.depth() != 24) {
-        fit24_ = with24Bits(raster_);
-    }
-}
+MainPicture::MainPicture(Raster raster) : raster_(std::move(raster)) {}
 
-MainPicture::MainPicture(const QImage& image)
-    : image_(image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                           : QImage::Format_RGB32)),
-      decoded_(true) {}
+MainPicture::MainPicture(QImage image) : image_(std::move(image)), decoded_(true) {}
 
 int MainPicture::width() const noexcept {
     return decoded_ ? image_.width() : raster_.width();
@@ -126,19 +381,51 @@ int MainPicture::height() const noexcept {
 
 PixelView MainPicture::pixels() const noexcept {
     if (decoded_) {
-        // A 32-bit pixel holds blue, green, red and alpha in this byte order on a
-        // little-endian machine; a premultiplied one is its colour laid over black.
+        // A 32-bit pixel holds blue, green, red and a byte not used, in this order on a
+        // little-endian machine.
         return {image_.constBits(), image_.width(), image_.height(),
                 std::size_t(image_.bytesPerLine()), 4};
     }
-    return viewOf(raster_.depth() == 24 ? raster_ : fit24_);
+    return viewOf(raster_);
 }
 
 Raster MainPicture::take() && {
-    return decoded_ ? rasterFromImage(image_) : std::move(raster_);
+    if (decoded_) {
+        decoded_ = false;
+        return rasterOfImage(std::move(image_));
+    }
+    return std::move(raster_);
 }
 
-std::optional<Raster> mainImageFrom(MainPicture picture, const AskFit& ask) {
+MainPicture readMainPicture(const ByteSource& source, const std::string& name,
+                            const WorkMonitor& monitor) {
+    return readSource(source, name, monitor);
+}
+
+MainPicture readMainPicture(const std::string& path, const WorkMonitor& monitor) {
+    // The name is checked before the file is opened.
+    if (!readByContents(lowerExtension(path))) {
+        checkPictureExtension(path);
+    }
+    const InputFile file(path);
+    return readSource(file, path, monitor);
+}
+
+Raster decodePicture(std::span<const std::uint8_t> bytes) {
+    const MemorySource source(bytes);
+    return readMainPicture(source, std::string()).take();
+}
+
+Raster fitMainPicture(MainPicture picture, const FitChoice& choice, const WorkMonitor& monitor) {
+    if (!needsFit(picture.width(), picture.height()) || choice.mode == FitMode::Keep) {
+        monitor.check();
+        return std::move(picture).take();
+    }
+    return fitPixels(picture.pixels(), choice, monitor);
+}
+
+std::optional<Raster> mainImageFrom(MainPicture picture, const AskFit& ask,
+                                    const WorkMonitor& monitor) {
     if (!needsFit(picture.width(), picture.height())) {
         return std::move(picture).take();
     }
@@ -146,86 +433,13 @@ std::optional<Raster> mainImageFrom(MainPicture picture, const AskFit& ask) {
     if (!choice) {
         return std::nullopt;
     }
-    if (choice->mode == FitMode::Keep) {
-        return std::move(picture).take();
-    }
-    return fitPixels(picture.pixels(), *choice);
-}
-
-MainPicture readMainPicture(const std::string& path) {
-    const std::string extension = lowerExtension(path);
-    if (!readByQt(extension)) {
-        return MainPicture(loadPictureFile(path));
-    }
-    const std::vector<std::uint8_t> bytes = readWholeFile(path);
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              qsizetype(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(kPictureAllocationLimitMb);
-    reader.setAutoTransform(true);
-    if (!reader.canRead()) {
-        refuse(path, bytes.empty() ? QStringLiteral("the file is empty")
-                                   : QStringLiteral("not a picture in a format the program reads"));
-    }
-    // The size the header claims, checked before the reader allocates anything.
-    if (const QSize size = reader.size(); size.isValid()) {
-        if (std::int64_t(size.width()) * size.height() > kMaxPicturePixels) {
-            refuse(path, QStringLiteral("its size of %1 x %2 pixels is beyond the %3 MB the "
-                                        "program reads")
-                             .arg(size.width())
-                             .arg(size.height())
-                             .arg(kPictureAllocationLimitMb));
-        }
-    }
-    const QByteArray format = reader.format();
-    QImage image;
-    {
-        const JpegWarnings warnings;
-        const bool read = reader.read(&image);
-        if (!read || image.isNull()) {
-            refuse(path, reader.errorString());
-        }
-        if (warnings.damage()) {
-            refuse(path, *warnings.damage());
-        }
-    }
-    // A GIF file ends with its trailer; the reader shows what there is of a cut-short one.
-    if (format == "gif" && (bytes.empty() || bytes.back() != 0x3B)) {
-        refuse(path, QStringLiteral("the file ends before the picture does"));
-    }
-    return MainPicture(image);
+    return fitMainPicture(std::move(picture), *choice, monitor);
 }
 
 Raster rasterFromImage(const QImage& source) {
-    const QImage image = source.convertToFormat(
-        source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    Raster raster = Raster::unfilled(image.width(), image.height(), 24);
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        // A 32-bit pixel holds blue, green, red and alpha in this byte order on a
-        // little-endian machine, and a premultiplied one is its colour laid over black:
-        // the first three bytes of each are the raster's pixel. Four pixels at a time.
-        const auto* in = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::uint8_t* out = raster.row(y);
-        int x = 0;
-        for (; x + 4 <= width; x += 4, in += 4, out += 12) {
-            const std::uint32_t words[3] = {
-                (in[0] & 0xFFFFFFu) | (in[1] << 24),
-                ((in[1] >> 8) & 0xFFFFu) | (in[2] << 16),
-                ((in[2] >> 16) & 0xFFu) | (in[3] << 8),
-            };
-            std::memcpy(out, words, sizeof words);
-        }
-        for (; x < width; ++x, ++in, out += 3) {
-            out[0] = std::uint8_t(*in);
-            out[1] = std::uint8_t(*in >> 8);
-            out[2] = std::uint8_t(*in >> 16);
-        }
-        std::memset(out, 0, raster.stride() - std::size_t(width) * 3);
-    }
-    return raster;
+    QImage image = source;
+    layOverBlack(image);
+    return rasterOfImage(std::move(image));
 }
 
 QImage imageOfRaster(const Raster& raster) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "document/SkinDocument.h"
 #include "skin/Pipeline.h"
 
 namespace plimor {

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
 // The main window as the program starts it (see app/main.cpp), ending as soon as its
-// activation sequence has run. Dialogs are scripted, so that an error box cannot wait for a person.
+// activation sequence has run. Dialogs are scripted (the tests' ScriptedDialogs), so that an
+// error box cannot wait for a person.
 #include <QApplication>
 #include <QEvent>
 
-#include "app/Dialogs.h"
 #include "app/FontWarmup.h"
 #include "app/MainWindow.h"
 #include "bench/startup/Report.h"
+#include "tests/common/ScriptedDialogs.h"
 
 namespace {
 

@@ -32,7 +32,7 @@ TEST(Arguments, ReadEveryOptionInBothForms) {
     full.colors = {{3, makeColor(1, 2, 3)}, {10, makeColor(255, 0, 0)}, {3, kBlack}};
     full.wsz = "s.wsz";
     full.fit = FitMode::Fill;
-    full.crop = CropRect{0, 12, 550, 232};
+    full.crop = Rect{0, 12, 550, 232};
 
     const Command command = parseArguments(
         {"--out=out/",       "--main",     "pic.bmp",     "--templates", "T//",
@@ -49,8 +49,15 @@ TEST(Arguments, ReadEveryOptionInBothForms) {
     EXPECT_EQ(bare.fit, FitMode::Keep);  // a picture of another size is taken as it is
     EXPECT_EQ(parseArguments({"--out", "/", "--main", "a.png", "--fit", "inside"}).options.fit,
               FitMode::Inside);
+    // A colour is read as a colour box takes it from the clipboard, blanks and all.
+    EXPECT_EQ(parseArguments({"--out", "/", "--color", "clr1= 1, 2 ,3 "}).options.colors,
+              (std::vector<SlotColor>{{1, makeColor(1, 2, 3)}}));
     // A value may look like an option.
     EXPECT_EQ(parseArguments({"--out", "--main"}).options.out, "--main");
+    // File names are bytes: ones that are not UTF-8 come through unchanged.
+    const Command latin1 = parseArguments({"--out=caf\xe9", "--main", "\xff\xfe.bmp"});
+    EXPECT_EQ(latin1.options.out, "caf\xe9");
+    EXPECT_EQ(latin1.options.main, "\xff\xfe.bmp");
 }
 
 TEST(Arguments, HelpAndVersionWinOverEverythingBeforeThem) {
@@ -87,7 +94,7 @@ TEST(Arguments, RefuseWrongOptionsAndValuesWithAClearMessage) {
         {{"--out", "d", "--color", "clr1=1,2,3,4"}, "\"3,4\" is not a whole number from 0 to 255"},
         {{"--out", "d", "--color", "clr1=256,0,0"}, "\"256\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=-1,0,0"}, "\"-1\" is not a whole number"},
-        {{"--out", "d", "--color", "clr1= 1,0,0"}, "\" 1\" is not a whole number"},
+        {{"--out", "d", "--color", "clr1=1 0,0,0"}, "\"1 0\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=1,,0"}, "\"\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=0x10,0,0"}, "\"0x10\" is not a whole number"},
         {{"--out", "d", "--color", "clr1=0001,0,0"}, "\"0001\" is not a whole number"},
@@ -125,6 +132,48 @@ TEST(Arguments, RefuseWrongOptionsAndValuesWithAClearMessage) {
             ADD_FAILURE() << "accepted";
         } catch (const UsageError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A usage error quotes what it refuses on one short line: cut after 40 characters, with
+// control characters and bytes that are not UTF-8 escaped, whatever the argument holds.
+TEST(Arguments, UsageErrorsQuoteTheArgumentCutAndEscaped) {
+    const std::string huge = "\x1b[2J" + std::string(100 * 1024, 'a');
+    const std::string junk = "\xff\xfe\x1b]0;owned\x07\n" + std::string(500, 'x');
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;  // the first line, exactly, when not empty
+    } cases[] = {
+        {{"--out", "d", huge},
+         "plimor-batch: unexpected argument \"\\x1b[2J" + std::string(36, 'a') + "...\""},
+        {{"--out", "d", "--" + huge}, ""},
+        {{"--out", "d", "-\x1b"}, "plimor-batch: unknown option \"-\\x1b\""},
+        {{"--out", "d", "--color", junk + "=1,2,3"}, ""},
+        {{"--out", "d", "--color", "clr1=" + junk + ",2,3"}, ""},
+        {{"--out", "d", "--color", huge}, ""},
+        {{"--out", "d", "--main", "a", "--fit", junk}, ""},
+        {{"--out", "d", "--main", "a", "--fit", "fill", "--crop", junk}, ""},
+        {{"--out", "d", "--templates", PLIMOR_SOURCE_DIR "/assets/Templates", "--template", junk},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(batch::batchMain(c.arguments, out, err), 2);
+        const std::string text = err.str();
+        const std::size_t lineEnd = text.find('\n');
+        ASSERT_NE(lineEnd, std::string::npos);
+        const std::string first = text.substr(0, lineEnd);
+        EXPECT_EQ(text.substr(lineEnd), "\nTry \"plimor-batch --help\" for more information.\n");
+        if (!c.message.empty()) {
+            EXPECT_EQ(first, c.message);
+        }
+        EXPECT_LT(first.size(), 200u) << first;
+        for (const char ch : first) {
+            const auto byte = static_cast<unsigned char>(ch);
+            EXPECT_TRUE(byte >= 0x20 && byte < 0x7F) << first;
         }
     }
 }
@@ -196,7 +245,8 @@ TEST(Arguments, ExitCodesAndMessagesOfTheProgram) {
              (folder / "missing.bmp") + ".\n"},
         {{"--out", folder / "o", "--main", folder / "picture.xcf"},
          1,
-         "plimor-batch: " + (folder / "picture.xcf") + ": Unknown picture file extension (.xcf)\n"},
+         "plimor-batch: " + (folder / "picture.xcf") +
+             ": Unknown picture file extension (.xcf): " + (folder / "picture.xcf") + ".\n"},
         {{"--out", folder / "o", "--load-color", folder / "missing.txt"},
          1,
          "plimor-batch: " + (folder / "missing.txt") + ": Cannot open file " +

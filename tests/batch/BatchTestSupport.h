@@ -22,6 +22,7 @@
 
 #include "image/Bmp.h"
 #include "image/Raster.h"
+#include "tests/common/TempFolder.h"
 
 namespace plimor::batch_test {
 
@@ -41,35 +42,8 @@ inline const std::vector<std::string> kSkinFileNames = [] {
     return names;
 }();
 
-// A fresh folder, removed with everything in it at the end of the scope.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "plimor-batch-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const fs::path& path() const noexcept { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    fs::path path_;
-};
-
-inline std::vector<std::uint8_t> readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using plimor::test::readBytes;
+using plimor::test::TempFolder;
 
 inline void writeBytes(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);

@@ -12,8 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QProcess>
+#include <QtEndian>
 
 #include <cstdio>
 #include <thread>
@@ -321,6 +326,125 @@ TEST(CommandLine, WritesTheArchiveToStandardOutputOrIntoAPipe) {
         runProgram("unzip", {"-q", qs(folder / "fifo.wsz"), "-d", qs(folder / "from-fifo")});
     ASSERT_EQ(unzippedFifo.exitCode, 0) << unzippedFifo.err;
     EXPECT_EQ(folderFiles(folder.path() / "from-fifo"), folderFiles(folder.path() / "b"));
+}
+
+// A link that leads nowhere is no place to write the archive: replacing the link with a
+// file would lose it.
+TEST(CommandLine, TheArchiveIsNotWrittenOverALinkThatLeadsNowhere) {
+    TempFolder folder;
+    const std::string dangling = folder / "dangling.wsz";
+    fs::create_symlink(folder.path() / "missing" / "skin.wsz", dangling);
+    const std::string loop = folder / "loop.wsz";
+    fs::create_symlink(folder / "other.wsz", loop);
+    fs::create_symlink(loop, folder / "other.wsz");
+    const struct {
+        std::string link;
+        std::string why;
+    } cases[] = {
+        {dangling, "it is a symbolic link to a file that does not exist"},
+        {loop, "it is a loop of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const ProcessResult run = batch({"--out", qs(folder / "out"), "--wsz", qs(c.link)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "plimor-batch: " + c.link + ": Cannot create file " + c.link + ": " +
+                               c.why + ".\n");
+        EXPECT_TRUE(fs::is_symlink(c.link));
+    }
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
+// A named pipe that no program reads yet: the run says on standard error that it waits,
+// and writes the archive once a reader comes.
+TEST(CommandLine, APipeWithNoReaderIsWaitedForOutLoud) {
+    TempFolder folder;
+    const std::string fifo = folder / "skin.wsz";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    QProcess process;
+    process.setReadChannel(QProcess::StandardError);
+    process.start(qs(PLIMOR_BATCH_PROGRAM), {"--out", qs(folder / "out"), "--wsz", qs(fifo)});
+    ASSERT_TRUE(process.waitForStarted(30000));
+    const std::string notice =
+        "plimor-batch: " + fifo + ": waiting for a program to read the named pipe\n";
+    std::string err;
+    while (err.size() < notice.size() && process.waitForReadyRead(30000)) {
+        err += process.readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(err, notice);
+    const std::vector<std::uint8_t> archive = readBytes(fifo);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "");
+    ASSERT_GT(archive.size(), 4u);
+    EXPECT_EQ(std::string(archive.begin(), archive.begin() + 4), std::string("PK\x03\x04"));
+}
+
+// A picture refused for its header costs next to nothing, whatever it claims and however
+// large the file: it is neither read whole nor decoded.
+TEST(CommandLine, PicturesRefusedForTheirHeaderStayWithinFiftyMegabytes) {
+    TempFolder folder;
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer's own memory comes on top of the program's.
+    constexpr long kBound = 150L << 20;
+#else
+    constexpr long kBound = 50L << 20;
+#endif
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(qRgb(90, 120, 150));
+    const auto encoded = [&image](const char* format, bool progressive = false) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        writer.setProgressiveScanWrite(progressive);
+        EXPECT_TRUE(writer.write(image));
+        return bytes;
+    };
+    // A JPEG of 4 KB claiming 8192 x 8192 pixels, progressive and not.
+    const auto claiming = [](QByteArray jpeg) {
+        auto* p = reinterpret_cast<uchar*>(jpeg.data());
+        for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
+            if (p[i] == 0xFF && (p[i + 1] == 0xC0 || p[i + 1] == 0xC2)) {
+                qToBigEndian<quint16>(8192, p + i + 5);
+                qToBigEndian<quint16>(8192, p + i + 7);
+                break;
+            }
+        }
+        return jpeg;
+    };
+    const QByteArray jpeg = claiming(encoded("jpeg"));
+    const QByteArray progressive = claiming(encoded("jpeg", true));
+    // A BMP under a PNG's name: 70 bytes that claim 8192 x 8192 pixels of run-length data.
+    const std::vector<std::uint8_t> rle = test::rleFile(8192, 8192, 8);
+    const QByteArray bmp(reinterpret_cast<const char*>(rle.data()), qsizetype(rle.size()));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::uint64_t padding;  // a hole of zeros after the bytes (a sparse file)
+    } cases[] = {
+        {"claims.jpg", jpeg, 0},
+        {"claims-progressive.jpg", progressive, 0},
+        {"bitmap.png", bmp, 0},
+        // 200 MB that are no picture.
+        {"zeros.png", QByteArray("\x89PNG\r\n\x1a\n", 8), 200u << 20},
+        {"zeros.tiff", QByteArray("II*\0\x08\0\0\0", 8), 200u << 20},
+        {"zeros.jpg", QByteArray("\xFF\xD8\xFF", 3), 200u << 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = folder / c.name;
+        writeBytes(file, c.bytes.toStdString());
+        if (c.padding != 0) {
+            fs::resize_file(file, std::uint64_t(c.bytes.size()) + c.padding);
+        }
+        const Measured run = measureBatch({"--out", folder / "out", "--main", file});
+        std::printf("plimor-batch --main %s: exit %d, peak %.1f MB\n", c.name, run.exitCode,
+                    run.peakBytes / 1048576.0);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_GT(run.peakBytes, 0);
+        EXPECT_LT(run.peakBytes, kBound);
+    }
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ namespace plimor::batch_test {
 namespace {
 
 using plimor_test::imagesOf;
+using plimor_test::sheetsPage;
 using plimor_test::ui;
+using plimor_test::visColorPage;
 
 struct Format {
     std::string extension;
@@ -145,12 +147,12 @@ class PictureFormats : public ::testing::Test {
         if (fit) {
             dialogs.fitAnswers.push_back(fit);
         }
-        ui(*window).btnLoad->click();
+        visColorPage(*window).btnLoad->click();
         EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors()[0].toStdString();
         EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Fit).size(), fit ? 1u : 0u);
         fs::create_directories(out);
         dialogs.folderAnswers.push_back(qs(out.string()));
-        ui(*window).btnSave->click();
+        sheetsPage(*window).btnSave->click();
         return loadBmpFile((out / "main.bmp").string());
     }
 
@@ -188,7 +190,7 @@ TEST_F(PictureFormats, EveryFormatGivesTheMainBitmapAsDrawn) {
 }
 
 TEST_F(PictureFormats, ALargerPictureIsCroppedAndScaledInLinearLight) {
-    const CropRect frame{0, kCropTop, 550, 232};
+    const Rect frame{0, kCropTop, 550, 232};
     for (const Format& format : kFormats) {
         SCOPED_TRACE(format.extension);
         const fs::path file = folder.path() / ("ramp." + format.extension);
@@ -222,9 +224,9 @@ TEST_F(PictureFormats, AFrameBeyondThePictureIsAnError) {
                                 "--crop", "0,200,550,232"},
                                stdOut, stdErr),
               1);
-    EXPECT_EQ(stdErr.str(),
-              "plimor-batch: The frame 0,200,550,232 does not lie inside the picture " +
-                  file.string() + " of 550 x 348 pixels.\n");
+    EXPECT_EQ(stdErr.str(), "plimor-batch: " + file.string() +
+                                ": The frame 0,200,550,232 does not lie inside the picture of "
+                                "550 x 348 pixels.\n");
     EXPECT_FALSE(fs::exists(folder.path() / "out" / "main.bmp"));
 }
 
@@ -249,7 +251,7 @@ TEST_F(PictureFormats, DamagedPicturesAreRefusedAndChangeNothing) {
 
             dialogs.calls.clear();
             dialogs.openAnswers.push_back(qs(file.string()));
-            ui(*window).btnLoad->click();
+            visColorPage(*window).btnLoad->click();
             const std::vector<QString> errors = dialogs.errors();
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_TRUE(errors[0].startsWith(qs(message))) << errors[0].toStdString();
@@ -261,7 +263,8 @@ TEST_F(PictureFormats, DamagedPicturesAreRefusedAndChangeNothing) {
             EXPECT_EQ(batch::batchMain({"--out", folder / "out", "--main", file.string()}, stdOut,
                                        stdErr),
                       1);
-            EXPECT_EQ(stdErr.str().rfind("plimor-batch: " + message, 0), 0u) << stdErr.str();
+            EXPECT_EQ(stdErr.str().rfind("plimor-batch: " + file.string() + ": " + message, 0), 0u)
+                << stdErr.str();
         }
     }
 }

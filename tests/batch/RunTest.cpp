@@ -58,6 +58,23 @@ TEST(BatchRun, SuggestedColoursComeFromTheLoadedPictureBeforeTheColourFile) {
     EXPECT_EQ(backgroundLine(options), "10, 20, 30");
 }
 
+// The picture is read before anything else: one that cannot be read, whatever its format,
+// runs no step and leaves every image as it was.
+TEST(BatchRun, AMainPictureThatCannotBeReadChangesNothing) {
+    TempFolder folder;
+    saveBmpFile(testMainPicture(), folder / "pic.bmp");
+    writeBytes(folder.path() / "cut.png", "\x89PNG\r\n\x1a\n");
+    batch::BatchSkin skin;
+    skin.activate();
+    skin.loadMain(folder / "pic.bmp");
+    const SkinImageSet before = skin.images();
+    for (const char* name : {"missing.bmp", "cut.png", "missing.jpg"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(skin.loadMain(folder / name), Error);
+        EXPECT_TRUE(skin.images() == before);
+    }
+}
+
 TEST(BatchRun, MakesTheOutputFolder) {
     TempFolder folder;
     batch::BatchOptions options;

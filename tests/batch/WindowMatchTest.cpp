@@ -27,7 +27,10 @@
 namespace plimor::batch_test {
 namespace {
 
+using plimor_test::settingsPage;
+using plimor_test::sheetsPage;
 using plimor_test::ui;
+using plimor_test::visColorPage;
 
 const std::string kTemplates = PLIMOR_SOURCE_DIR "/assets/Templates";
 const std::string kMasks = PLIMOR_SOURCE_DIR "/assets/Masks";
@@ -92,8 +95,10 @@ std::map<std::string, std::vector<std::uint8_t>> unpack(const fs::path& archive,
 
 TColorBox* slotBox(TfrmMain& window, int slot) {
     const std::array<TColorBox*, 10> boxes = {
-        ui(window).clr1, ui(window).clr2, ui(window).Clr3, ui(window).Clr4, ui(window).clr5,
-        ui(window).clr6, ui(window).Clr7, ui(window).Clr8, ui(window).clr9, ui(window).clr10};
+        visColorPage(window).clr1, visColorPage(window).clr2, visColorPage(window).Clr3,
+        visColorPage(window).Clr4, visColorPage(window).clr5, visColorPage(window).clr6,
+        visColorPage(window).Clr7, visColorPage(window).Clr8, visColorPage(window).clr9,
+        visColorPage(window).clr10};
     return boxes.at(std::size_t(slot - 1));
 }
 
@@ -134,21 +139,22 @@ class WindowMatch : public ::testing::Test {
                    const fs::path& complete, const fs::path& archive) {
         TfrmMain& w = start();
         if (steps.templateSet) {
-            pickSet(ui(w).EditTemplateDir, ui(w).cmbTemplates, kTemplates, *steps.templateSet);
+            pickSet(settingsPage(w).EditTemplateDir, sheetsPage(w).cmbTemplates, kTemplates,
+                    *steps.templateSet);
         }
         if (steps.maskSet) {
-            pickSet(ui(w).EditMaskDir, ui(w).cmbMasks, kMasks, *steps.maskSet);
+            pickSet(settingsPage(w).EditMaskDir, sheetsPage(w).cmbMasks, kMasks, *steps.maskSet);
         }
         if (steps.mainPicture) {
             dialogs.openAnswers.push_back(qs(inputs / "picture.bmp"));
-            ui(w).btnLoad->click();
+            visColorPage(w).btnLoad->click();
         }
         if (steps.suggestColors) {
-            ui(w).btnSuggestColors->click();
+            visColorPage(w).btnSuggestColors->click();
         }
         if (steps.colorFile) {
             dialogs.openAnswers.push_back(qs(inputs / "VisColor.txt"));
-            ui(w).btnLoadViscolor->click();
+            visColorPage(w).btnLoadViscolor->click();
         }
         ui(w).PageControl1->setCurrentWidget(ui(w).tabVisColor);
         for (const auto& [slot, color] : steps.colors) {
@@ -158,14 +164,14 @@ class WindowMatch : public ::testing::Test {
         }
         fs::create_directories(out);
         dialogs.folderAnswers.push_back(qs(out.string()));
-        ui(w).btnSave->click();
+        sheetsPage(w).btnSave->click();
         dialogs.folderAnswers.push_back(qs(out.string()));
-        ui(w).btnSaveVisual->click();
+        visColorPage(w).btnSaveVisual->click();
         fs::create_directories(complete);
         dialogs.folderAnswers.push_back(qs(complete.string()));
-        ui(w).btnSaveComplete->click();
+        sheetsPage(w).btnSaveComplete->click();
         dialogs.saveAnswers.push_back(qs(archive.string()));
-        ui(w).btnSaveArchive->click();
+        sheetsPage(w).btnSaveArchive->click();
         EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors().front().toStdString();
         EXPECT_TRUE(dialogs.openAnswers.empty() && dialogs.colorAnswers.empty() &&
                     dialogs.folderAnswers.empty() && dialogs.saveAnswers.empty());

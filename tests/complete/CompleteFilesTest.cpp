@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "document/SkinBundle.h"
+#include "document/SkinDocument.h"
 #include "image/Bmp.h"
 #include "image/ColorMath.h"
 #include "image/Error.h"

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/SkinDocument.h"
 #include "skin/CompleteSkin.h"
 #include "tests/common/SkipOutsideCi.h"
 #include "tests/complete/CompleteTestImages.h"
@@ -123,13 +124,13 @@ TEST(CompletePieces, LieInsideTheirSheetsAndSources) {
         SCOPED_TRACE("piece " + std::to_string(i));
         const auto [width, height] = sheetSize(p.sheet);
         const auto [sourceWidth, sourceHeight] = sourceSize(p.source);
-        EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x + p.w <= width && p.y + p.h <= height);
+        EXPECT_TRUE(p.to.x >= 0 && p.to.y >= 0 && p.to.right() <= width && p.to.bottom() <= height);
         // The piece and, for a tile, the neighbour it is joined to.
         for (auto [dx, dy] : {std::pair{0, 0}, std::pair{p.seamDx, p.seamDy}}) {
-            const int sx = p.sx + dx;
-            const int sy = p.sy + dy;
-            EXPECT_TRUE(sx >= 0 && sy >= 0 && sx + p.sw <= sourceWidth &&
-                        sy + p.sh <= sourceHeight);
+            const int sx = p.from.x + dx;
+            const int sy = p.from.y + dy;
+            EXPECT_TRUE(sx >= 0 && sy >= 0 && sx + p.from.width <= sourceWidth &&
+                        sy + p.from.height <= sourceHeight);
         }
     }
 }

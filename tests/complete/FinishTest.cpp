@@ -84,7 +84,7 @@ std::string symbolEdges(const Case& c) {
         int edges = 0;
         int kept = 0;
         double worst = 21.0;
-        const g::Rect& r = area.area;
+        const Rect& r = area.area;
         for (int y = r.y; y < r.bottom(); ++y) {
             for (int x = r.x; x < r.right(); ++x) {
                 if (mask.pixel(x, y) != key) {
@@ -125,7 +125,7 @@ std::string displayBlends(const Case& c) {
     const ColorEditorCore& e = c.document->editor();
     struct Readout {
         const char* what;
-        g::Rect place;
+        Rect place;
         Color back;
     };
     const Readout readouts[] = {
@@ -159,22 +159,22 @@ std::string displayBlends(const Case& c) {
 bool plainPanel(int x, int y) {
     const auto inPanel = [](int px, int py) {
         return std::any_of(kDisplayPanel.begin(), kDisplayPanel.end(),
-                           [&](const g::Rect& r) { return r.contains(px, py); });
+                           [&](const Rect& r) { return r.contains(px, py); });
     };
     if (!inPanel(x, y) || !inPanel(x - 1, y) || !inPanel(x + 1, y) || !inPanel(x, y - 1) ||
         !inPanel(x, y + 1)) {
         return false;
     }
-    const g::Rect busy[] = {kTimeAndVisBox,
-                            kMarqueeBox,
-                            kKbpsBox,
-                            kKhzBox,
-                            kLampsBox,
-                            g::mainwin::kClutterBar,
-                            {kKbpsLabel.x, kKbpsLabel.y, 20, 6},
-                            {kKhzLabel.x, kKhzLabel.y, 15, 6}};
-    return std::none_of(std::begin(busy), std::end(busy), [&](const g::Rect& r) {
-        return g::Rect{r.x - 1, r.y - 1, r.width + 2, r.height + 2}.contains(x, y);
+    const Rect busy[] = {kTimeAndVisBox,
+                         kMarqueeBox,
+                         kKbpsBox,
+                         kKhzBox,
+                         kLampsBox,
+                         g::mainwin::kClutterBar,
+                         {kKbpsLabel.x, kKbpsLabel.y, 20, 6},
+                         {kKhzLabel.x, kKhzLabel.y, 15, 6}};
+    return std::none_of(std::begin(busy), std::end(busy), [&](const Rect& r) {
+        return Rect{r.x - 1, r.y - 1, r.width + 2, r.height + 2}.contains(x, y);
     });
 }
 
@@ -308,7 +308,7 @@ std::string noFixedBlue(const Case& c) {
 struct BarPair {
     const char* what;
     ImageMember sheet;
-    g::Rect active;
+    Rect active;
     Point inactive;
     bool keepsDisplay = false;
 };
@@ -479,7 +479,7 @@ TEST(Finish, FacesKeepEverySymbolReadableOnTheGrey) {
         if (*maskSet) {
             d.chooseMaskSet(kMaskSets, maskSet, d.steps());
         }
-        for (const g::Rect& face : kButtonFaces) {
+        for (const Rect& face : kButtonFaces) {
             const LuminanceBand band = faceBand(d.images(), face);
             EXPECT_LE(band.low, relativeLuminance(kDesignGrey) + 1e-3) << maskSet;
             EXPECT_GE(band.high, relativeLuminance(kDesignGrey) - 1e-3) << maskSet;

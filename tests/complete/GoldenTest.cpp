@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "document/SkinDocument.h"
 #include "image/Bmp.h"
 #include "skin/CompleteSkin.h"
 #include "tests/common/SkipOutsideCi.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "document/SkinDocument.h"
 #include "image/Bmp.h"
 #include "skin/CompleteSkin.h"
 #include "tests/complete/CompleteTestImages.h"

@@ -21,8 +21,12 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/SettingsPage.h"
+#include "app/SheetsPage.h"
+#include "app/VisColorPage.h"
 #include "image/Bmp.h"
 #include "image/Raster.h"
+#include "tests/common/ScriptedDialogs.h"
 
 namespace plimor_test {
 
@@ -67,12 +71,9 @@ inline QStringList entries(const QComboBox* list) {
 
 class WindowTest : public ::testing::Test {
   public:
-    // The window's private parts, for the tests: its controls, and the document with its
-    // images and colour editor.
-    static TfrmMainControls& ui(TfrmMain& w) { return w; }
+    // The window's private part, for the tests: the document with its images and colour
+    // editor.
     static plimor::SkinDocument& documentOf(TfrmMain& w) { return w.document_; }
-    static TColorBox* selectedColorBox(const TfrmMain& w) { return w.SelectedColorBox; }
-    static QObject* popupComponent(const TfrmMain& w) { return w.PopupComponent; }
 
   protected:
     void SetUp() override {
@@ -127,8 +128,25 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<TfrmMain> window;
 };
 
-inline TfrmMainControls& ui(TfrmMain& w) {
-    return WindowTest::ui(w);
+// The window's own controls, and the controls of each page.
+inline const TfrmMain::Controls& ui(const TfrmMain& w) {
+    return w.controls();
+}
+inline const VisColorPage::Controls& visColorPage(const TfrmMain& w) {
+    return ui(w).tabVisColor->controls();
+}
+inline const SheetsPage::Controls& sheetsPage(const TfrmMain& w) {
+    return ui(w).TabWinamp->controls();
+}
+inline const SettingsPage::Controls& settingsPage(const TfrmMain& w) {
+    return ui(w).TabSettings->controls();
+}
+// The box a palette pick goes into, and the image the "Save as" menu was opened on.
+inline TColorBox* selectedColorBox(const TfrmMain& w) {
+    return ui(w).tabVisColor->selectedColorBox();
+}
+inline QObject* popupComponent(const TfrmMain& w) {
+    return ui(w).TabWinamp->popupComponent();
 }
 inline plimor::SkinImageSet& imagesOf(TfrmMain& w) {
     return WindowTest::documentOf(w).images();

@@ -11,7 +11,7 @@
 
 namespace plimor_test {
 
-using plimor::PlayerRect;
+using plimor::Rect;
 using Member = plimor::SkinImage plimor::SkinImageSet::*;
 
 // The images the player is drawn from, at the sizes the player reads.
@@ -44,7 +44,7 @@ struct Sprite {
     Member sheet;
     int sx;
     int sy;
-    PlayerRect place;
+    Rect place;
 };
 
 // Every pixel of the place (each one a zoom x zoom block) shows the sprite's pixel.
@@ -100,7 +100,7 @@ class PlayerPageTest : public WindowTest {
         const int z = ui(*window).tabPlayer->zoom();
         return {x * z + z / 2, y * z + z / 2};
     }
-    QPoint centre(PlayerRect r) const { return at(r.x + r.width / 2, r.y + r.height / 2); }
+    QPoint centre(Rect r) const { return at(r.x + r.width / 2, r.y + r.height / 2); }
 
     void press(QPoint p) {
         QTest::mousePress(ui(*window).tabPlayer->view(), Qt::LeftButton, {}, p);

@@ -160,7 +160,8 @@ TEST_F(PlayerPageTest, EverySpriteLiesAtItsPlaceAtEveryZoom) {
 TEST_F(PlayerPageTest, ZoomMakesEveryPixelABlockOfItsColour) {
     PlayerPage& page = open();
     for (int zoom : {2, 3}) {
-        ui(*window).tabPlayer->cmbZoom->setCurrentIndex(zoom - 1);  // as the user picks it
+        ui(*window).tabPlayer->controls().cmbZoom->setCurrentIndex(zoom -
+                                                                   1);  // as the user picks it
         ASSERT_EQ(page.zoom(), zoom);
         const plimor::Raster& one = page.rendered();
         const QImage& shown = page.shownImage();
@@ -178,10 +179,10 @@ TEST_F(PlayerPageTest, ZoomMakesEveryPixelABlockOfItsColour) {
 TEST_F(PlayerPageTest, TheTogglesSwitchTheTitleBarAndTheShadeMode) {
     PlayerPage& page = open();
     uniqueSheets();
-    page.chkActiveTitle->click();
+    page.controls().chkActiveTitle->click();
     EXPECT_FALSE(page.state().titleActive);
     EXPECT_TRUE(shows(page, imagesOf(*window), {"inactive", &S::titlebar, 27, 15, {0, 0, 275, 3}}));
-    page.chkShade->click();
+    page.controls().chkShade->click();
     EXPECT_EQ(page.shownImage().size(), QSize(275, 14 + 14 + 14));
     EXPECT_TRUE(
         shows(page, imagesOf(*window), {"inactive shaded", &S::titlebar, 27, 42, {0, 0, 275, 3}}));
@@ -189,7 +190,7 @@ TEST_F(PlayerPageTest, TheTogglesSwitchTheTitleBarAndTheShadeMode) {
     press(centre(plimor::elementRect(plimor::PlayerElement::Shade, true)));
     release(centre(plimor::elementRect(plimor::PlayerElement::Shade, true)));
     EXPECT_FALSE(page.state().shade);
-    EXPECT_FALSE(page.chkShade->isChecked());
+    EXPECT_FALSE(page.controls().chkShade->isChecked());
     EXPECT_EQ(page.shownImage().size(), QSize(275, 116 + 116 + 232));
 }
 
@@ -314,7 +315,7 @@ TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
     }
     writeBmp(path(QStringLiteral("pic.bmp")), picture);
     dialogs.openAnswers.push_back(path(QStringLiteral("pic.bmp")));
-    ui(w).btnLoad->click();
+    visColorPage(w).btnLoad->click();
     ASSERT_TRUE(dialogs.errors().empty());
     EXPECT_TRUE(shows(page, imagesOf(w), {"main bitmap", &S::imgMain, 0, 14, {0, 14, 10, 102}}));
     EXPECT_EQ(page.shownImage().pixel(3, 50) & 0xFFFFFF, rgbOf(picture.pixel(3, 50)));
@@ -327,12 +328,12 @@ TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
     const plimor::Color background = plimor::makeColor(10, 20, 30);
     const plimor::Color grid = plimor::makeColor(200, 0, 100);
     const plimor::Color bottom = plimor::makeColor(0, 250, 0);
-    ui(w).TrbVisualisation->setValue(16);  // bars one pixel high
-    ui(w).clr1->setColor(background);
-    ui(w).clr2->setColor(grid);
-    ui(w).clr10->setColor(bottom);
+    visColorPage(w).TrbVisualisation->setValue(16);  // bars one pixel high
+    visColorPage(w).clr1->setColor(background);
+    visColorPage(w).clr2->setColor(grid);
+    visColorPage(w).clr10->setColor(bottom);
     // The glyph sheets take new colours too.
-    ui(w).Clr3->setColor(plimor::makeColor(1, 2, 3));
+    visColorPage(w).Clr3->setColor(plimor::makeColor(1, 2, 3));
     ui(w).PageControl1->setCurrentWidget(ui(w).tabPlayer);
     const QImage& shown = page.shownImage();
     for (int x = 24; x < 100; ++x) {
@@ -376,7 +377,7 @@ TEST_F(PlayerPageTest, TheTimersRunOnlyWhileThePageIsShownAndMoveTheTime) {
     EXPECT_EQ(page.state().scrollOffset, offset + 1);
 
     // Stop: no time, no knob to seek with.
-    const PlayerRect stop = plimor::elementRect(plimor::PlayerElement::Stop, false);
+    const Rect stop = plimor::elementRect(plimor::PlayerElement::Stop, false);
     QTest::mouseClick(page.view(), Qt::LeftButton, {}, centre(stop));
     EXPECT_EQ(page.state().playState, plimor::PlayState::Stopped);
     EXPECT_TRUE(shows(page, imagesOf(w), {"stopped", &S::imgPlay, 18, 0, {26, 28, 9, 9}}));
@@ -391,20 +392,20 @@ TEST_F(PlayerPageTest, TryingThePlayerChangesNoImageOfTheSkin) {
     const std::uint32_t random = randomOf(w).state();
 
     page.setZoom(3);
-    for (PlayerRect r : {PlayerRect{39, 88, 23, 18}, PlayerRect{164, 89, 46, 15},
-                         PlayerRect{219, 58, 23, 12}, PlayerRect{62, 88, 23, 18}}) {
+    for (Rect r : {Rect{39, 88, 23, 18}, Rect{164, 89, 46, 15}, Rect{219, 58, 23, 12},
+                   Rect{62, 88, 23, 18}}) {
         QTest::mouseClick(page.view(), Qt::LeftButton, {}, centre(r));
     }
     press(at(150, 62));
     dragTo(at(110, 62));
     release(at(110, 62));
-    page.chkActiveTitle->click();
-    page.chkShade->click();
+    page.controls().chkActiveTitle->click();
+    page.controls().chkShade->click();
     for (int i = 0; i < 5; ++i) {
         page.clockTick();
         page.frameTick();
     }
-    page.chkShade->click();
+    page.controls().chkShade->click();
     (void)page.shownImage();
 
     const Member all[] = {&S::imgMain,

@@ -27,7 +27,7 @@ Sprite inStack(int top, const Sprite& s) {
 }
 
 // How many pixels of a rectangle of the unzoomed stack have exactly this colour.
-int countColour(const plimor::Raster& stack, PlayerRect r, plimor::Color c) {
+int countColour(const plimor::Raster& stack, Rect r, plimor::Color c) {
     int n = 0;
     for (int y = r.y; y < r.y + r.height; ++y) {
         for (int x = r.x; x < r.x + r.width; ++x) {
@@ -50,7 +50,7 @@ class PlayerWindowsTest : public PlayerPageTest {
         }
         writeBmp(path(QStringLiteral("noisy.bmp")), picture);
         dialogs.openAnswers.push_back(path(QStringLiteral("noisy.bmp")));
-        ui(*window).btnLoad->click();
+        visColorPage(*window).btnLoad->click();
         ASSERT_TRUE(dialogs.errors().empty());
     }
 };
@@ -128,11 +128,11 @@ TEST_F(PlayerWindowsTest, ThePlaylistTakesTheColoursAndTheFontOfPleditTxt) {
     PlayerPage& page = open();
     TfrmMain& w = *window;
     // The colour editor's text colours make pledit.txt; the page reads it back.
-    ui(w).Clr4->setColor(plimor::makeColor(250, 240, 60));  // text
-    ui(w).Clr3->setColor(plimor::makeColor(20, 30, 70));    // text background
+    visColorPage(w).Clr4->setColor(plimor::makeColor(250, 240, 60));  // text
+    visColorPage(w).Clr3->setColor(plimor::makeColor(20, 30, 70));    // text background
     const plimor::PlaylistLook look = page.playlistLook();
-    EXPECT_EQ(look,
-              plimor::readPleditText(plimor::pleditText(ui(w).Clr4->Color(), ui(w).Clr3->Color())));
+    EXPECT_EQ(look, plimor::readPleditText(plimor::pleditText(visColorPage(w).Clr4->Color(),
+                                                              visColorPage(w).Clr3->Color())));
     EXPECT_EQ(look.normal, plimor::makeColor(250, 240, 60));
     EXPECT_EQ(look.normalBackground, plimor::makeColor(20, 30, 70));
     EXPECT_EQ(page.playlistFontFamily(),
@@ -141,7 +141,7 @@ TEST_F(PlayerWindowsTest, ThePlaylistTakesTheColoursAndTheFontOfPleditTxt) {
     const plimor::Raster& stack = page.rendered();
     const plimor::PlaylistState& list = page.playlist();
     ASSERT_GE(list.entries.size(), 3u);
-    auto row = [](int i) { return PlayerRect{12, kPlaylistTop + 20 + 13 * i, 243, 13}; };
+    auto row = [](int i) { return Rect{12, kPlaylistTop + 20 + 13 * i, 243, 13}; };
     // Each row's left pad shows its background: the selected one on the selection colour.
     for (int i = 0; i < int(list.entries.size()); ++i) {
         SCOPED_TRACE(i);
@@ -163,7 +163,7 @@ TEST_F(PlayerWindowsTest, ThePlaylistTakesTheColoursAndTheFontOfPleditTxt) {
 
     // Live: new text colours show at once when the page is shown again.
     ui(w).PageControl1->setCurrentWidget(ui(w).tabVisColor);
-    ui(w).Clr3->setColor(plimor::makeColor(90, 0, 0));
+    visColorPage(w).Clr3->setColor(plimor::makeColor(90, 0, 0));
     ui(w).PageControl1->setCurrentWidget(ui(w).tabPlayer);
     EXPECT_EQ(page.rendered().pixel(12, row(0).y), plimor::makeColor(90, 0, 0));
 }
@@ -191,7 +191,7 @@ TEST_F(PlayerWindowsTest, TheFamilyFallsBackToTheSystemSans) {
 TEST_F(PlayerWindowsTest, TheTogglesApplyToAllThreeWindows) {
     PlayerPage& page = open();
     const plimor::SkinImageSet& sheets = page.completeSheets();
-    page.chkActiveTitle->click();
+    page.controls().chkActiveTitle->click();
     ASSERT_FALSE(page.state().titleActive);
     EXPECT_TRUE(
         shows(page, sheets, {"inactive equaliser", &S::eqmain, 0, 149, {0, kEqTop, 264, 3}}));
@@ -201,7 +201,7 @@ TEST_F(PlayerWindowsTest, TheTogglesApplyToAllThreeWindows) {
         shows(page, sheets,
               {"inactive playlist title", &S::pledit, 26, 21, {87, kPlaylistTop, 100, 20}}));
 
-    page.chkShade->click();
+    page.controls().chkShade->click();
     ASSERT_TRUE(page.state().shade);
     EXPECT_EQ(page.shownImage().size(), QSize(275, 42));
     EXPECT_TRUE(shows(page, imagesOf(*window),
@@ -221,7 +221,7 @@ TEST_F(PlayerWindowsTest, TheTogglesApplyToAllThreeWindows) {
     EXPECT_TRUE(shows(page, sheets, {"playing line", &S::imgText, 5, 6, {4, 32, 5, 6}}));
     EXPECT_TRUE(shows(page, sheets, {"its full stop", &S::imgText, 55, 6, {9, 32, 5, 6}}));
 
-    page.chkActiveTitle->click();
+    page.controls().chkActiveTitle->click();
     EXPECT_TRUE(shows(page, sheets, {"active shaded", &S::eq_ex, 0, 0, {0, 14, 264, 4}}));
     EXPECT_TRUE(shows(page, sheets, {"active shaded end", &S::pledit, 99, 42, {225, 28, 50, 4}}));
 }
@@ -311,14 +311,14 @@ TEST_F(PlayerWindowsTest, APlaylistEntryIsSelectedByAClickAndTheTitleButtonsHold
         shows(page, sheets, {"shade held", &S::pledit, 62, 42, {254, kPlaylistTop + 3, 9, 9}}));
     release(at(258, kPlaylistTop + 7));
     EXPECT_TRUE(page.state().shade);
-    EXPECT_TRUE(page.chkShade->isChecked());
+    EXPECT_TRUE(page.controls().chkShade->isChecked());
     EXPECT_EQ(page.shownImage().size(), QSize(275 * 2, 42 * 2));
     // Rolled up, its un-shade button rolls them down again.
     press(at(258, 28 + 7));
     EXPECT_TRUE(shows(page, sheets, {"un-shade held", &S::pledit, 150, 42, {254, 31, 9, 9}}));
     release(at(258, 28 + 7));
     EXPECT_FALSE(page.state().shade);
-    EXPECT_FALSE(page.chkShade->isChecked());
+    EXPECT_FALSE(page.controls().chkShade->isChecked());
 }
 
 }  // namespace

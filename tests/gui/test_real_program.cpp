@@ -312,4 +312,16 @@ TEST(ProgramCommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_NE(help->find("[PICTURE]"), std::string::npos) << *help;
 }
 
+// Two pictures: a line says what is wrong before the usage, on standard error, exit 2.
+TEST(ProgramCommandLine, TwoPicturesAreRefusedWithTheReason) {
+    const std::string program = PLIMOR_PROGRAM;
+    const auto answer = capture("env -u DISPLAY -u WAYLAND_DISPLAY '" + program +
+                                "' a.png b.png 2>&1 >/dev/null; echo \"exit $?\"");
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->rfind("plimor: one picture at most can be opened; 2 were named.\n", 0), 0u)
+        << *answer;
+    EXPECT_NE(answer->find("[PICTURE]"), std::string::npos) << *answer;
+    EXPECT_NE(answer->find("exit 2"), std::string::npos) << *answer;
+}
+
 }  // namespace

@@ -212,27 +212,49 @@ TEST(ColorBox, ThePictureIsDrawnUnscaledAndClippedToTheControl) {
     EXPECT_EQ(shot.pixelColor(0, 0), QColor(0, 0, 0));
 }
 
-TEST(ColorBox, TheLayoutBoxShowsFiveBitsPerChannelAndKeepsTheExactColour) {
+TEST(ColorBox, TheLayoutBoxShowsTheExactColour) {
     QWidget parent;
-    const Color exact = makeColor(13, 200, 7);
-    TColorBox* box = makeLayoutColorBox(&parent, "clrTest", 200, 44, exact);
-    EXPECT_EQ(box->objectName(), "clrTest");
-    EXPECT_EQ(box->geometry(), QRect(200, 44, 25, 25));
-    EXPECT_EQ(box->picture().width(), 105);
-    EXPECT_EQ(box->picture().height(), 105);
-    EXPECT_EQ(box->picture().depth(), 16);
-    EXPECT_EQ(box->Color(), exact);
-    EXPECT_EQ(box->Red(), 13);
-    const Color shown = box->picture().pixel(3, 3);
-    EXPECT_NE(shown, exact);
-    for (int channel = 0; channel < 3; ++channel) {
-        const int want = int(exact >> (8 * channel) & 0xFF);
-        const int got = int(shown >> (8 * channel) & 0xFF);
-        EXPECT_EQ(got >> 3, want >> 3) << "channel " << channel;
+    for (const Color exact :
+         {makeColor(13, 200, 7), makeColor(200, 100, 0), makeColor(10, 20, 30)}) {
+        TColorBox* box = makeLayoutColorBox(&parent, "clrTest", 200, 44, exact);
+        EXPECT_EQ(box->objectName(), "clrTest");
+        EXPECT_EQ(box->geometry(), QRect(200, 44, 25, 25));
+        EXPECT_EQ(box->picture().width(), 105);
+        EXPECT_EQ(box->picture().height(), 105);
+        EXPECT_EQ(box->Color(), exact);
+        EXPECT_EQ(box->picture().pixel(3, 3), exact);
+        const QImage shot = box->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(12, 12),
+                  QColor(plimor::redOf(exact), plimor::greenOf(exact), plimor::blueOf(exact)));
+        // Only the part under the control is painted; the rest of the picture stays black.
+        EXPECT_EQ(box->picture().pixel(25, 0), plimor::kBlack);
+        EXPECT_EQ(box->picture().pixel(0, 25), plimor::kBlack);
+        delete box;
     }
-    // Only the part under the control is painted; the rest of the picture stays black.
-    EXPECT_EQ(box->picture().pixel(25, 0), plimor::kBlack);
-    EXPECT_EQ(box->picture().pixel(0, 25), plimor::kBlack);
+}
+
+// A white swatch on a white page still shows its edge, and the line follows the box.
+TEST(ColorBox, TheLayoutBoxHasALineAroundItThatFollowsIt) {
+    QWidget parent;
+    parent.resize(300, 120);
+    QPalette page = parent.palette();
+    page.setColor(QPalette::Window, Qt::white);
+    parent.setPalette(page);
+    parent.setAutoFillBackground(true);
+    TColorBox* box = makeLayoutColorBox(&parent, "clrWhite", 100, 40, plimor::kWhite);
+    parent.show();
+    const auto edgeShows = [&](QPoint at) {
+        const QImage shot = parent.grab().toImage();
+        return shot.pixelColor(at) != QColor(Qt::white);
+    };
+    EXPECT_TRUE(edgeShows(QPoint(99, 52)));    // left of the box
+    EXPECT_TRUE(edgeShows(QPoint(125, 39)));   // top right corner
+    EXPECT_FALSE(edgeShows(QPoint(112, 52)));  // the swatch itself is white
+    box->move(10, 10);
+    EXPECT_TRUE(edgeShows(QPoint(9, 20)));
+    EXPECT_FALSE(edgeShows(QPoint(99, 52)));
+    box->hide();
+    EXPECT_FALSE(edgeShows(QPoint(9, 20)));
 }
 
 TEST(ColorBox, MouseMovesAndDoubleClicksReachTheHandlers) {
@@ -466,6 +488,23 @@ TEST(ColorBoxCaption, EveryAssignmentIsAnnouncedBeforeTheHandlerRuns) {
     box.setBlue(1);
     EXPECT_EQ(order, (std::vector<std::string>{"assigned 5", "handler", "assigned 5", "handler",
                                                "assigned 65541", "handler"}));
+}
+
+// A colour shown for a value held elsewhere is stored, filled and described as an
+// assignment is, but announced to nobody: the owner of the value has run its handler.
+TEST(ColorBoxCaption, AShownColourIsStoredWithoutAnnouncingIt) {
+    TColorBox box;
+    box.setCaption(QStringLiteral("Text background"));
+    int announced = 0;
+    QObject::connect(&box, &TColorBox::colorAssigned, [&] { ++announced; });
+    box.setOnColorChange([&](TColorBox*) { ++announced; });
+    box.showColor(makeColor(200, 100, 50));
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(box.Color(), makeColor(200, 100, 50));
+    EXPECT_EQ(box.Red(), 200);
+    EXPECT_EQ(box.Blue(), 50);
+    EXPECT_EQ(box.picture().pixel(0, 0), makeColor(200, 100, 50));  // the default picture
+    EXPECT_EQ(box.toolTip(), QStringLiteral("Text background\n200, 100, 50\n#C86432"));
 }
 
 // The keys a focused box hands on: copy, paste, and Space or Enter as a double-click.

@@ -21,29 +21,29 @@ class VisualFilesTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         start();
-        ui(*window).EditWorkingdir->setText(files.path());
+        settingsPage(*window).EditWorkingdir->setText(files.path());
     }
 
     void setFour(Color background, Color grid, Color top, Color bottom) {
-        ui(*window).clr1->setColor(background);
-        ui(*window).clr2->setColor(grid);
-        ui(*window).clr9->setColor(top);
-        ui(*window).clr10->setColor(bottom);
+        visColorPage(*window).clr1->setColor(background);
+        visColorPage(*window).clr2->setColor(grid);
+        visColorPage(*window).clr9->setColor(top);
+        visColorPage(*window).clr10->setColor(bottom);
     }
 
     std::array<Color, 4> four() const {
-        return {ui(*window).clr1->Color(), ui(*window).clr2->Color(), ui(*window).clr9->Color(),
-                ui(*window).clr10->Color()};
+        return {visColorPage(*window).clr1->Color(), visColorPage(*window).clr2->Color(),
+                visColorPage(*window).clr9->Color(), visColorPage(*window).clr10->Color()};
     }
 
     void saveInto(const QString& folder) {
         dialogs.folderAnswers = {folder};
-        QTest::mouseClick(ui(*window).btnSaveVisual, Qt::LeftButton);
+        QTest::mouseClick(visColorPage(*window).btnSaveVisual, Qt::LeftButton);
     }
 
     void load(const QString& file) {
         dialogs.openAnswers = {file};
-        QTest::mouseClick(ui(*window).btnLoadViscolor, Qt::LeftButton);
+        QTest::mouseClick(visColorPage(*window).btnLoadViscolor, Qt::LeftButton);
     }
 
     // The error boxes' messages as the user reads them.
@@ -58,7 +58,7 @@ class VisualFilesTest : public WindowTest {
 
 TEST_F(VisualFilesTest, SaveVisualWritesTheColourFileAndTheThreeGlyphSheets) {
     setFour(makeColor(10, 20, 30), makeColor(40, 50, 60), makeColor(0, 0, 0), makeColor(1, 1, 1));
-    ui(*window).Clr3->setColor(makeColor(255, 0, 0));
+    visColorPage(*window).Clr3->setColor(makeColor(255, 0, 0));
     saveInto(files.path());
     EXPECT_TRUE(dialogs.errors().empty());
 
@@ -98,7 +98,7 @@ TEST_F(VisualFilesTest, SaveVisualWritesTheColourFileAndTheThreeGlyphSheets) {
 
 TEST_F(VisualFilesTest, ACancelledFolderDialogWritesNothing) {
     dialogs.folderAnswers = {std::nullopt};
-    QTest::mouseClick(ui(*window).btnSaveVisual, Qt::LeftButton);
+    QTest::mouseClick(visColorPage(*window).btnSaveVisual, Qt::LeftButton);
     EXPECT_TRUE(QDir(files.path()).isEmpty());
     EXPECT_TRUE(dialogs.errors().empty());
 }

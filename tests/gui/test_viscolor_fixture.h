@@ -29,7 +29,11 @@ using plimor::makeColor;
 using plimor_test::imagesOf;
 using plimor_test::originalsOf;
 using plimor_test::randomOf;
+using plimor_test::selectedColorBox;
+using plimor_test::settingsPage;
+using plimor_test::sheetsPage;
 using plimor_test::ui;
+using plimor_test::visColorPage;
 
 inline constexpr Color kBuiltinBackground = makeColor(8, 8, 168);
 
@@ -131,8 +135,9 @@ inline std::string compareBars(const plimor::Raster& preview, Color background, 
 
 // The window's ten slots in slot order.
 inline std::array<TColorBox*, 10> slotBoxes(TfrmMain& w) {
-    return {ui(w).clr1, ui(w).clr2, ui(w).Clr3, ui(w).Clr4, ui(w).clr5,
-            ui(w).clr6, ui(w).Clr7, ui(w).Clr8, ui(w).clr9, ui(w).clr10};
+    return {visColorPage(w).clr1, visColorPage(w).clr2, visColorPage(w).Clr3, visColorPage(w).Clr4,
+            visColorPage(w).clr5, visColorPage(w).clr6, visColorPage(w).Clr7, visColorPage(w).Clr8,
+            visColorPage(w).clr9, visColorPage(w).clr10};
 }
 
 }  // namespace viscolor_test

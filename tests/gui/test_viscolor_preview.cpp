@@ -61,7 +61,7 @@ TEST_F(WindowTest, AfterStartUpThePreviewShowsThreePassesOfTheSequence) {
 
 TEST_F(WindowTest, TheTrackBarRedrawsForEveryUserActionAndNeverFromCode) {
     TfrmMain& w = start();
-    QSlider* trb = ui(w).TrbVisualisation;
+    QSlider* trb = visColorPage(w).TrbVisualisation;
     ASSERT_EQ(trb->minimum(), 0);
     ASSERT_EQ(trb->maximum(), 16);
     ASSERT_EQ(trb->value(), 0);
@@ -104,7 +104,7 @@ TEST_F(WindowTest, TheTrackBarRedrawsForEveryUserActionAndNeverFromCode) {
     // A grid change at a position set from code keeps the old bars and adds one pass
     // bounded by that position.
     trb->setValue(8);
-    ui(w).clr2->setColor(kWhite);
+    visColorPage(w).clr2->setColor(kWhite);
     const Heights c = drawPass(random, 8);
     for (int h : c) {
         EXPECT_LE(h, 8);
@@ -117,10 +117,10 @@ TEST_F(WindowTest, TheTrackBarRedrawsForEveryUserActionAndNeverFromCode) {
 
 TEST_F(WindowTest, TheBarsRunFromTheBottomColourWrappingBelowZero) {
     TfrmMain& w = start();
-    ui(w).clr9->setColor(makeColor(0, 0, 0));
+    visColorPage(w).clr9->setColor(makeColor(0, 0, 0));
     plimor::VisRandom random;
     random.setState(randomOf(w).state());
-    ui(w).clr10->setColor(makeColor(1, 1, 1));  // a full redraw with steps of -1
+    visColorPage(w).clr10->setColor(makeColor(1, 1, 1));  // a full redraw with steps of -1
     const Heights a = drawPass(random, 0);
     const Heights b = drawPass(random, 0);
     EXPECT_EQ(compareBars(imagesOf(w).imgVisColorExample.raster, kBuiltinBackground, kWhite,
@@ -136,13 +136,13 @@ TEST_F(WindowTest, AMainBitmapSmallerThanTheAreaIsDrawnAsFarAsItReaches) {
     const std::uint32_t state = randomOf(w).state();
     dialogs.openAnswers = {file};
     dialogs.fitAnswers = {plimor::FitChoice{plimor::FitMode::Keep, {}}};  // taken as it is
-    QTest::mouseClick(ui(w).btnLoad, Qt::LeftButton);
+    QTest::mouseClick(visColorPage(w).btnLoad, Qt::LeftButton);
     EXPECT_TRUE(dialogs.errors().empty());
 
     const plimor::Raster& preview = imagesOf(w).imgVisColorExample.raster;
     ASSERT_EQ(preview.width(), 50);
     ASSERT_EQ(preview.height(), 50);
-    EXPECT_EQ(preview.pixel(24, 43), ui(w).clr1->Color());
+    EXPECT_EQ(preview.pixel(24, 43), visColorPage(w).clr1->Color());
     EXPECT_EQ(preview.pixel(23, 43), makeColor(0, 200, 0));
     // The reset drew its three passes all the same.
     plimor::VisRandom random;
@@ -186,17 +186,17 @@ TEST_F(WindowTest, TheTextSheetIsRebuiltFromItsUntouchedCopyOnEveryChange) {
     const plimor::Raster numbers = imagesOf(w).imgNumbers.raster;
     const plimor::Raster play = imagesOf(w).imgPlay.raster;
 
-    ui(w).Clr3->setColor(kRed);
-    ui(w).Clr4->setColor(yellow);
+    visColorPage(w).Clr3->setColor(kRed);
+    visColorPage(w).Clr4->setColor(yellow);
     EXPECT_EQ(recoloured(imagesOf(w).imgText.raster, builtin.imgText.raster,
                          {{kBuiltinBackground, kRed}, {kWhite, yellow}}),
               "");
-    ui(w).Clr3->setColor(kBuiltinBackground);
+    visColorPage(w).Clr3->setColor(kBuiltinBackground);
     EXPECT_EQ(recoloured(imagesOf(w).imgText.raster, builtin.imgText.raster, {{kWhite, yellow}}),
               "");
 
     // A white background merges the sheet into the glyph colour.
-    ui(w).Clr3->setColor(kWhite);
+    visColorPage(w).Clr3->setColor(kWhite);
     EXPECT_EQ(recoloured(imagesOf(w).imgText.raster, builtin.imgText.raster,
                          {{kBuiltinBackground, yellow}, {kWhite, yellow}}),
               "");
@@ -209,8 +209,8 @@ TEST_F(WindowTest, ThePlaySheetsLampsNeverChange) {
     TfrmMain& w = start();
     const plimor::Raster builtin = plimor::SkinImageSet::builtin().imgPlay.raster;
     const Color lamp = makeColor(255, 41, 41);
-    ui(w).Clr7->setColor(lamp);
-    ui(w).Clr8->setColor(makeColor(24, 66, 41));
+    visColorPage(w).Clr7->setColor(lamp);
+    visColorPage(w).Clr8->setColor(makeColor(24, 66, 41));
     for (int y = 0; y < builtin.height(); ++y) {
         for (int x = 0; x < builtin.width(); ++x) {
             const Color c = builtin.pixel(x, y);
@@ -227,7 +227,7 @@ TEST_F(WindowTest, TheNumbersSlotsRebuildOnlyTheNumbersSheet) {
     TfrmMain& w = start();
     const plimor::Raster text = imagesOf(w).imgText.raster;
     const plimor::Raster play = imagesOf(w).imgPlay.raster;
-    ui(w).clr6->setColor(makeColor(0, 0, 0));
+    visColorPage(w).clr6->setColor(makeColor(0, 0, 0));
     EXPECT_EQ(imagesOf(w).imgNumbers.raster.pixel(0, 1), makeColor(0, 0, 0));
     EXPECT_TRUE(imagesOf(w).imgText.raster == text);
     EXPECT_TRUE(imagesOf(w).imgPlay.raster == play);

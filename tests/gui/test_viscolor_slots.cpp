@@ -29,8 +29,8 @@ TEST_F(WindowTest, StartUpResetsTheSlotsFromTheBuiltInSheets) {
         EXPECT_EQ(boxes[std::size_t(i)]->Color(), expected[i])
             << boxes[std::size_t(i)]->objectName().toStdString();
     }
-    EXPECT_EQ(WindowTest::selectedColorBox(w), ui(w).clr1);
-    EXPECT_TRUE(ui(w).rabVisBack->isChecked());
+    EXPECT_EQ(selectedColorBox(w), visColorPage(w).clr1);
+    EXPECT_TRUE(visColorPage(w).rabVisBack->isChecked());
 
     // The sheets end as they were built in, and the palette holds a copy of the main image.
     const plimor::SkinImageSet builtin = plimor::SkinImageSet::builtin();
@@ -44,16 +44,21 @@ TEST_F(WindowTest, StartUpResetsTheSlotsFromTheBuiltInSheets) {
 TEST_F(WindowTest, EachRadioButtonSelectsTheSlotNamedByItsTag) {
     TfrmMain& w = start();
     const std::pair<QRadioButton*, TColorBox*> cases[] = {
-        {ui(w).RabVisFore, ui(w).clr2},    {ui(w).radTextBack, ui(w).Clr3},
-        {ui(w).RadioButton1, ui(w).Clr4},  {ui(w).RadioButton2, ui(w).clr5},
-        {ui(w).RadioButton3, ui(w).clr6},  {ui(w).RadioButton4, ui(w).Clr7},
-        {ui(w).RadioButton5, ui(w).Clr8},  {ui(w).rabVisTop, ui(w).clr9},
-        {ui(w).RabVisBottom, ui(w).clr10}, {ui(w).rabVisBack, ui(w).clr1},
+        {visColorPage(w).RabVisFore, visColorPage(w).clr2},
+        {visColorPage(w).radTextBack, visColorPage(w).Clr3},
+        {visColorPage(w).RadioButton1, visColorPage(w).Clr4},
+        {visColorPage(w).RadioButton2, visColorPage(w).clr5},
+        {visColorPage(w).RadioButton3, visColorPage(w).clr6},
+        {visColorPage(w).RadioButton4, visColorPage(w).Clr7},
+        {visColorPage(w).RadioButton5, visColorPage(w).Clr8},
+        {visColorPage(w).rabVisTop, visColorPage(w).clr9},
+        {visColorPage(w).RabVisBottom, visColorPage(w).clr10},
+        {visColorPage(w).rabVisBack, visColorPage(w).clr1},
     };
     for (const auto& [radio, box] : cases) {
         QTest::mouseClick(radio, Qt::LeftButton);
         EXPECT_TRUE(radio->isChecked()) << radio->objectName().toStdString();
-        EXPECT_EQ(WindowTest::selectedColorBox(w), box) << radio->objectName().toStdString();
+        EXPECT_EQ(selectedColorBox(w), box) << radio->objectName().toStdString();
     }
 }
 
@@ -62,15 +67,15 @@ TEST_F(WindowTest, ATagThatNamesNoComponentSelectsNone) {
     QObject stranger;
     stranger.setProperty("Tag", 11);
     w.RadioButtonClick(&stranger);
-    EXPECT_EQ(WindowTest::selectedColorBox(w), nullptr);
+    EXPECT_EQ(selectedColorBox(w), nullptr);
     // A click on the palette then changes no slot.
     const auto before = slotBoxes(w);
     std::array<Color, 10> colours{};
     for (std::size_t i = 0; i < 10; ++i) {
         colours[i] = before[i]->Color();
     }
-    ui(w).clrCurrent->setColor(makeColor(1, 2, 3));
-    QTest::mouseClick(ui(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
+    visColorPage(w).clrCurrent->setColor(makeColor(1, 2, 3));
+    QTest::mouseClick(visColorPage(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
     for (std::size_t i = 0; i < 10; ++i) {
         EXPECT_EQ(before[i]->Color(), colours[i]);
     }
@@ -88,77 +93,82 @@ class PickingTest : public WindowTest {
 
 TEST_F(PickingTest, MovingOverAPixelShowsItsComponentsAndPicksIt) {
     TfrmMain& w = *window;
-    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
-    EXPECT_EQ(ui(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
-    EXPECT_EQ(ui(w).clrCurrent->Color(), makeColor(255, 0, 128));
+    moveMouse(visColorPage(w).imgVisColorMain, QPoint(30, 40));
+    EXPECT_EQ(visColorPage(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+    EXPECT_EQ(visColorPage(w).clrCurrent->Color(), makeColor(255, 0, 128));
     // The label grows with its text, so nothing of it is cut off.
-    EXPECT_GE(ui(w).LabelRGB->width(), ui(w).LabelRGB->sizeHint().width());
+    EXPECT_GE(visColorPage(w).LabelRGB->width(), visColorPage(w).LabelRGB->sizeHint().width());
 }
 
 TEST_F(PickingTest, TheWidestLabelTextStaysClearOfThePickedColourBox) {
     TfrmMain& w = *window;
     imagesOf(w).imgVisColorMain.raster.setPixel(31, 40, makeColor(255, 255, 255));
-    moveMouse(ui(w).imgVisColorMain, QPoint(31, 40));
-    EXPECT_EQ(ui(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 255, 255) "));
-    EXPECT_GE(ui(w).LabelRGB->width(),
-              QFontMetrics(ui(w).LabelRGB->font()).horizontalAdvance(ui(w).LabelRGB->text()));
-    EXPECT_LT(ui(w).LabelRGB->geometry().right(), ui(w).clrCurrent->x());
+    moveMouse(visColorPage(w).imgVisColorMain, QPoint(31, 40));
+    EXPECT_EQ(visColorPage(w).LabelRGB->text(),
+              QStringLiteral("Color (R, G, B) = (255, 255, 255) "));
+    EXPECT_GE(visColorPage(w).LabelRGB->width(),
+              QFontMetrics(visColorPage(w).LabelRGB->font())
+                  .horizontalAdvance(visColorPage(w).LabelRGB->text()));
+    EXPECT_LT(visColorPage(w).LabelRGB->geometry().right(), visColorPage(w).clrCurrent->x());
 }
 
 TEST_F(PickingTest, MovementOutsideThePictureChangesNothing) {
     TfrmMain& w = *window;
-    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
+    moveMouse(visColorPage(w).imgVisColorMain, QPoint(30, 40));
     // The control is 118 rows high, the built-in picture 116.
     ASSERT_EQ(imagesOf(w).imgVisColorMain.raster.height(), 116);
     for (const QPoint at : {QPoint(10, 116), QPoint(10, 117), QPoint(275, 3), QPoint(-1, 3)}) {
-        moveMouse(ui(w).imgVisColorMain, at, Qt::LeftButton);
-        EXPECT_EQ(ui(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
-        EXPECT_EQ(ui(w).clrCurrent->Color(), makeColor(255, 0, 128));
+        moveMouse(visColorPage(w).imgVisColorMain, at, Qt::LeftButton);
+        EXPECT_EQ(visColorPage(w).LabelRGB->text(),
+                  QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+        EXPECT_EQ(visColorPage(w).clrCurrent->Color(), makeColor(255, 0, 128));
     }
 }
 
 TEST_F(PickingTest, APictureOfAnotherDepthIsInertButAClickStillCopies) {
     TfrmMain& w = *window;
-    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
+    moveMouse(visColorPage(w).imgVisColorMain, QPoint(30, 40));
     plimor::Raster paletted(275, 116, 8);
     paletted.setPalette({makeColor(10, 20, 30)});
     imagesOf(w).imgVisColorMain.raster = paletted;
-    moveMouse(ui(w).imgVisColorMain, QPoint(5, 5));
-    EXPECT_EQ(ui(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
-    EXPECT_EQ(ui(w).clrCurrent->Color(), makeColor(255, 0, 128));
+    moveMouse(visColorPage(w).imgVisColorMain, QPoint(5, 5));
+    EXPECT_EQ(visColorPage(w).LabelRGB->text(), QStringLiteral("Color (R, G, B) = (255, 0, 128) "));
+    EXPECT_EQ(visColorPage(w).clrCurrent->Color(), makeColor(255, 0, 128));
 
-    QTest::mouseClick(ui(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(ui(w).clr1->Color(), makeColor(255, 0, 128));
+    QTest::mouseClick(visColorPage(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(visColorPage(w).clr1->Color(), makeColor(255, 0, 128));
 }
 
 TEST_F(PickingTest, AClickPutsTheLastPickedColourIntoTheSelectedSlot) {
     TfrmMain& w = *window;
     // Right after start-up the background slot is selected.
-    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
-    QTest::mouseClick(ui(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
-    EXPECT_EQ(ui(w).clr1->Color(), makeColor(255, 0, 128));
+    moveMouse(visColorPage(w).imgVisColorMain, QPoint(30, 40));
+    QTest::mouseClick(visColorPage(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(visColorPage(w).clr1->Color(), makeColor(255, 0, 128));
     // The preview was redrawn with the new background.
     EXPECT_EQ(imagesOf(w).imgVisColorExample.raster.pixel(24, 43), makeColor(255, 0, 128));
 
     // Choosing "Text background" sends the next pick to Clr3, which recolours the text.
-    QTest::mouseClick(ui(w).radTextBack, Qt::LeftButton);
-    moveMouse(ui(w).imgVisColorMain, QPoint(30, 40));
-    QTest::mouseClick(ui(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
-    EXPECT_EQ(ui(w).Clr3->Color(), makeColor(255, 0, 128));
+    QTest::mouseClick(visColorPage(w).radTextBack, Qt::LeftButton);
+    moveMouse(visColorPage(w).imgVisColorMain, QPoint(30, 40));
+    QTest::mouseClick(visColorPage(w).imgVisColorMain, Qt::LeftButton, {}, QPoint(30, 40));
+    EXPECT_EQ(visColorPage(w).Clr3->Color(), makeColor(255, 0, 128));
     EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 0), makeColor(255, 0, 128));
-    EXPECT_EQ(ui(w).clr1->Color(), makeColor(255, 0, 128));
+    EXPECT_EQ(visColorPage(w).clr1->Color(), makeColor(255, 0, 128));
 }
 
 TEST_F(WindowTest, TheColourDialogOpensOnTheColourLastConfirmedInIt) {
     TfrmMain& w = start();
     dialogs.colorAnswers = {makeColor(200, 0, 0), std::nullopt, makeColor(0, 99, 0)};
 
-    QTest::mouseDClick(ui(w).clr2, Qt::LeftButton, {}, QPoint(5, 5));  // confirms (200, 0, 0)
-    EXPECT_EQ(ui(w).clr2->Color(), makeColor(200, 0, 0));
-    QTest::mouseDClick(ui(w).clr10, Qt::LeftButton, {}, QPoint(5, 5));  // cancelled
-    EXPECT_EQ(ui(w).clr10->Color(), plimor::kWhite);
-    QTest::mouseDClick(ui(w).Clr4, Qt::LeftButton, {}, QPoint(5, 5));  // confirms (0, 99, 0)
-    EXPECT_EQ(ui(w).Clr4->Color(), makeColor(0, 99, 0));
+    QTest::mouseDClick(visColorPage(w).clr2, Qt::LeftButton, {},
+                       QPoint(5, 5));  // confirms (200, 0, 0)
+    EXPECT_EQ(visColorPage(w).clr2->Color(), makeColor(200, 0, 0));
+    QTest::mouseDClick(visColorPage(w).clr10, Qt::LeftButton, {}, QPoint(5, 5));  // cancelled
+    EXPECT_EQ(visColorPage(w).clr10->Color(), plimor::kWhite);
+    QTest::mouseDClick(visColorPage(w).Clr4, Qt::LeftButton, {},
+                       QPoint(5, 5));  // confirms (0, 99, 0)
+    EXPECT_EQ(visColorPage(w).Clr4->Color(), makeColor(0, 99, 0));
     EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 1), makeColor(0, 99, 0));
 
     const auto calls = dialogs.callsOf(ScriptedDialogs::Kind::Color);
@@ -171,9 +181,9 @@ TEST_F(WindowTest, TheColourDialogOpensOnTheColourLastConfirmedInIt) {
 TEST_F(WindowTest, TheCurrentColourBoxHasNoColourDialog) {
     TfrmMain& w = start();
     dialogs.colorAnswers = {makeColor(1, 1, 1)};
-    QTest::mouseDClick(ui(w).clrCurrent, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(visColorPage(w).clrCurrent, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(dialogs.callsOf(ScriptedDialogs::Kind::Color).empty());
-    EXPECT_EQ(ui(w).clrCurrent->Color(), plimor::kBlack);
+    EXPECT_EQ(visColorPage(w).clrCurrent->Color(), plimor::kBlack);
 }
 
 TEST_F(WindowTest, OnlyTheLeftButtonAloneStartsADrag) {
@@ -193,7 +203,8 @@ TEST_F(WindowTest, OnlyTheLeftButtonAloneStartsADrag) {
         {"right alone", Qt::RightButton, Qt::NoModifier, false},
         {"no button", Qt::NoButton, Qt::NoModifier, false},
     };
-    for (TColorBox* box : {ui(w).clr1, ui(w).Clr8, ui(w).clrCurrent}) {
+    for (TColorBox* box :
+         {visColorPage(w).clr1, visColorPage(w).Clr8, visColorPage(w).clrCurrent}) {
         for (const Case& c : cases) {
             QSignalSpy started(box, &TColorBox::dragStarted);
             moveMouse(box, QPoint(3, 3), c.buttons, c.modifiers);
@@ -206,9 +217,10 @@ TEST_F(WindowTest, OnlyTheLeftButtonAloneStartsADrag) {
 TEST_F(WindowTest, DroppingASlotOnAnotherCopiesItsColourAndRunsTheTargetsHandler) {
     TfrmMain& w = start();
     const std::uint32_t before = randomOf(w).state();
-    EXPECT_TRUE(dropOnto(ui(w).clr9, ui(w).clr10));  // red onto the bottom colour
-    EXPECT_EQ(ui(w).clr10->Color(), makeColor(255, 0, 0));
-    EXPECT_EQ(ui(w).clr9->Color(), makeColor(255, 0, 0));
+    EXPECT_TRUE(
+        dropOnto(visColorPage(w).clr9, visColorPage(w).clr10));  // red onto the bottom colour
+    EXPECT_EQ(visColorPage(w).clr10->Color(), makeColor(255, 0, 0));
+    EXPECT_EQ(visColorPage(w).clr9->Color(), makeColor(255, 0, 0));
     // clr10's handler made a full redraw: two passes of 77 draws, bars now all red.
     plimor::VisRandom expected;
     expected.setState(before);
@@ -219,43 +231,43 @@ TEST_F(WindowTest, DroppingASlotOnAnotherCopiesItsColourAndRunsTheTargetsHandler
     EXPECT_EQ(imagesOf(w).imgVisColorExample.raster.pixel(24, 59), makeColor(255, 0, 0));
 
     // A glyph slot onto another glyph slot recolours the target's sheet.
-    ui(w).clr5->setColor(makeColor(0, 0, 77));
-    EXPECT_TRUE(dropOnto(ui(w).clr5, ui(w).Clr3));
-    EXPECT_EQ(ui(w).Clr3->Color(), makeColor(0, 0, 77));
+    visColorPage(w).clr5->setColor(makeColor(0, 0, 77));
+    EXPECT_TRUE(dropOnto(visColorPage(w).clr5, visColorPage(w).Clr3));
+    EXPECT_EQ(visColorPage(w).Clr3->Color(), makeColor(0, 0, 77));
     EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 0), makeColor(0, 0, 77));
 }
 
 TEST_F(WindowTest, DroppingASlotOnItselfAssignsItAgain) {
     TfrmMain& w = start();
     imagesOf(w).imgVisColorExample.raster.setPixel(30, 43, makeColor(1, 1, 1));
-    EXPECT_TRUE(dropOnto(ui(w).clr1, ui(w).clr1));
-    EXPECT_EQ(ui(w).clr1->Color(), kBuiltinBackground);
+    EXPECT_TRUE(dropOnto(visColorPage(w).clr1, visColorPage(w).clr1));
+    EXPECT_EQ(visColorPage(w).clr1->Color(), kBuiltinBackground);
     // Its handler ran: the full redraw painted the background again.
     EXPECT_EQ(imagesOf(w).imgVisColorExample.raster.pixel(30, 43), kBuiltinBackground);
 }
 
 TEST_F(WindowTest, ThePickedColourCanBeDraggedOntoASlotWithoutChangingTheSelection) {
     TfrmMain& w = start();
-    ui(w).clrCurrent->setColor(makeColor(12, 34, 56));
-    EXPECT_TRUE(dropOnto(ui(w).clrCurrent, ui(w).clr6));
-    EXPECT_EQ(ui(w).clr6->Color(), makeColor(12, 34, 56));
-    EXPECT_EQ(WindowTest::selectedColorBox(w), ui(w).clr1);
+    visColorPage(w).clrCurrent->setColor(makeColor(12, 34, 56));
+    EXPECT_TRUE(dropOnto(visColorPage(w).clrCurrent, visColorPage(w).clr6));
+    EXPECT_EQ(visColorPage(w).clr6->Color(), makeColor(12, 34, 56));
+    EXPECT_EQ(selectedColorBox(w), visColorPage(w).clr1);
 }
 
 TEST_F(WindowTest, ADropOnTheCurrentColourBoxIsRefused) {
     TfrmMain& w = start();
-    EXPECT_FALSE(dropOnto(ui(w).clr9, ui(w).clrCurrent));
-    EXPECT_EQ(ui(w).clrCurrent->Color(), plimor::kBlack);
+    EXPECT_FALSE(dropOnto(visColorPage(w).clr9, visColorPage(w).clrCurrent));
+    EXPECT_EQ(visColorPage(w).clrCurrent->Color(), plimor::kBlack);
 }
 
 TEST_F(WindowTest, ASlotRefusesDropsOfAnythingButAColourBox) {
     TfrmMain& w = start();
     bool accept = true;
-    w.clrDragOver(ui(w).clr1, ui(w).LabelRGB, 0, 0, accept);
+    w.clrDragOver(visColorPage(w).clr1, visColorPage(w).LabelRGB, 0, 0, accept);
     EXPECT_FALSE(accept);
-    w.clrDragOver(ui(w).clr1, nullptr, 0, 0, accept);
+    w.clrDragOver(visColorPage(w).clr1, nullptr, 0, 0, accept);
     EXPECT_FALSE(accept);
-    w.clrDragOver(ui(w).clr1, ui(w).clrCurrent, 0, 0, accept);
+    w.clrDragOver(visColorPage(w).clr1, visColorPage(w).clrCurrent, 0, 0, accept);
     EXPECT_TRUE(accept);
 }
 
@@ -284,10 +296,10 @@ TEST_F(WindowTest, RealDragFromSlotToSlotAndOntoTheCurrentColourBox) {
         });
         QTest::mouseMove(handle, start + QPoint(1, 0));  // starts the drag and returns after it
     };
-    drag(ui(w).clr9, ui(w).clr2);
-    EXPECT_EQ(ui(w).clr2->Color(), makeColor(255, 0, 0));
-    drag(ui(w).clr9, ui(w).clrCurrent);
-    EXPECT_EQ(ui(w).clrCurrent->Color(), plimor::kBlack);
+    drag(visColorPage(w).clr9, visColorPage(w).clr2);
+    EXPECT_EQ(visColorPage(w).clr2->Color(), makeColor(255, 0, 0));
+    drag(visColorPage(w).clr9, visColorPage(w).clrCurrent);
+    EXPECT_EQ(visColorPage(w).clrCurrent->Color(), plimor::kBlack);
     EXPECT_TRUE(dialogs.errors().empty());
 }
 

@@ -47,7 +47,7 @@ void focus(TColorBox* box) {
 
 // The glyph pair's warning mark, visible on its page.
 bool markShown(TfrmMain& w, std::size_t pair) {
-    return ui(w).contrastMarks[pair]->isVisibleTo(ui(w).tabVisColor);
+    return visColorPage(w).contrastMarks[pair]->isVisibleTo(ui(w).tabVisColor);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -67,13 +67,13 @@ TEST_F(WindowTest, EverySlotShowsItsCaptionAndExactColourInItsTooltip) {
         EXPECT_EQ(box->accessibleDescription(), QStringLiteral("3, 130, 255"));
     }
     // The tooltip is what the pointer brings up.
-    ui(w).Clr3->setColor(makeColor(8, 8, 168));
-    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), ui(w).Clr3->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(ui(w).Clr3, &help);
+    visColorPage(w).Clr3->setColor(makeColor(8, 8, 168));
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), visColorPage(w).Clr3->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(visColorPage(w).Clr3, &help);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Text background\n8, 8, 168\n#0808A8"));
     QToolTip::hideText();
     // The picked-colour box and the hidden boxes are no slots and have no caption.
-    for (TColorBox* other : {ui(w).clrCurrent, ui(w).ColorBox1, ui(w).ColorBox2}) {
+    for (TColorBox* other : {visColorPage(w).clrCurrent, ui(w).ColorBox1, ui(w).ColorBox2}) {
         EXPECT_TRUE(other->toolTip().isEmpty()) << other->objectName().toStdString();
     }
 }
@@ -82,7 +82,7 @@ TEST_F(WindowTest, AFocusedSlotCopiesItsColourAndTakesAPastedOne) {
     TfrmMain& w = start();
     QClipboard* clipboard = QGuiApplication::clipboard();
 
-    focus(ui(w).Clr3);
+    focus(visColorPage(w).Clr3);
     pressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboard->text(), QStringLiteral("#0808A8"));
 
@@ -95,30 +95,30 @@ TEST_F(WindowTest, AFocusedSlotCopiesItsColourAndTakesAPastedOne) {
     for (const auto& [text, color] : pastes) {
         SCOPED_TRACE(text);
         clipboard->setText(QString::fromLatin1(text));
-        focus(ui(w).Clr4);
+        focus(visColorPage(w).Clr4);
         pressKey(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(ui(w).Clr4->Color(), color);
+        EXPECT_EQ(visColorPage(w).Clr4->Color(), color);
         EXPECT_EQ(imagesOf(w).imgText.raster.pixel(0, 1), color);
     }
 
     // Copied from one slot, pasted into another: the exact colour.
-    ui(w).clr9->setColor(makeColor(201, 3, 77));
-    focus(ui(w).clr9);
+    visColorPage(w).clr9->setColor(makeColor(201, 3, 77));
+    focus(visColorPage(w).clr9);
     pressKey(Qt::Key_C, Qt::ControlModifier);
-    focus(ui(w).clr10);
+    focus(visColorPage(w).clr10);
     pressKey(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ui(w).clr10->Color(), makeColor(201, 3, 77));
+    EXPECT_EQ(visColorPage(w).clr10->Color(), makeColor(201, 3, 77));
     EXPECT_TRUE(dialogs.errors().empty());
 }
 
 TEST_F(WindowTest, PastedTextThatIsNoColourIsRefusedWithAMessage) {
     TfrmMain& w = start();
-    const Color before = ui(w).clr5->Color();
+    const Color before = visColorPage(w).clr5->Color();
     const plimor::Raster sheet = imagesOf(w).imgNumbers.raster;
     QGuiApplication::clipboard()->setText(QStringLiteral("  greenish\n"));
-    focus(ui(w).clr5);
+    focus(visColorPage(w).clr5);
     pressKey(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ui(w).clr5->Color(), before);
+    EXPECT_EQ(visColorPage(w).clr5->Color(), before);
     EXPECT_TRUE(imagesOf(w).imgNumbers.raster == sheet);
     ASSERT_EQ(dialogs.errors().size(), 1u);
     EXPECT_EQ(dialogs.errors()[0],
@@ -141,7 +141,7 @@ TEST_F(WindowTest, TheSlotsTakeTheFocusInSlotOrder) {
         EXPECT_EQ(QApplication::focusWidget(), boxes[i - 1]) << i;
     }
     // The boxes that are no slots take no focus.
-    for (TColorBox* other : {ui(w).clrCurrent, ui(w).ColorBox1, ui(w).ColorBox2}) {
+    for (TColorBox* other : {visColorPage(w).clrCurrent, ui(w).ColorBox1, ui(w).ColorBox2}) {
         EXPECT_EQ(other->focusPolicy(), Qt::NoFocus) << other->objectName().toStdString();
     }
 }
@@ -163,12 +163,12 @@ TEST_F(WindowTest, SpaceOrEnterOpensTheColourDialogOfTheFocusedSlot) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         const Color chosen = makeColor(++red, 200, 30);
         dialogs.colorAnswers = {chosen};
-        const Color before = ui(w).Clr8->Color();
+        const Color before = visColorPage(w).Clr8->Color();
         const std::size_t calls = dialogs.callsOf(ScriptedDialogs::Kind::Color).size();
-        focus(ui(w).Clr8);
+        focus(visColorPage(w).Clr8);
         pressKey(c.key, c.modifiers);
         EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Color).size(), calls + (c.opens ? 1 : 0));
-        EXPECT_EQ(ui(w).Clr8->Color(), c.opens ? chosen : before);
+        EXPECT_EQ(visColorPage(w).Clr8->Color(), c.opens ? chosen : before);
         if (c.opens) {
             // The play sheet follows, as after a double-click.
             EXPECT_EQ(imagesOf(w).imgPlay.raster.pixel(4, 0), chosen);
@@ -176,13 +176,13 @@ TEST_F(WindowTest, SpaceOrEnterOpensTheColourDialogOfTheFocusedSlot) {
     }
     // A cancelled dialog changes nothing; a held-down key opens the dialog once.
     dialogs.colorAnswers = {std::nullopt};
-    const Color before = ui(w).Clr8->Color();
-    focus(ui(w).Clr8);
+    const Color before = visColorPage(w).Clr8->Color();
+    focus(visColorPage(w).Clr8);
     pressKey(Qt::Key_Space);
-    EXPECT_EQ(ui(w).Clr8->Color(), before);
+    EXPECT_EQ(visColorPage(w).Clr8->Color(), before);
     const std::size_t calls = dialogs.callsOf(ScriptedDialogs::Kind::Color).size();
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-    QApplication::sendEvent(ui(w).Clr8, &repeat);
+    QApplication::sendEvent(visColorPage(w).Clr8, &repeat);
     EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Color).size(), calls);
 }
 
@@ -197,17 +197,19 @@ TEST_F(WindowTest, TheFocusedSlotShowsAnOutlineOverItsSwatch) {
         }
         return seen;
     };
-    ui(w).clr6->setColor(makeColor(96, 160, 64));  // neither black nor white
-    focus(ui(w).clr1);
-    const std::set<QRgb> plain = colours(ui(w).clr6->grab().toImage());
+    visColorPage(w).clr6->setColor(makeColor(96, 160, 64));  // neither black nor white
+    focus(visColorPage(w).clr1);
+    const std::set<QRgb> plain = colours(visColorPage(w).clr6->grab().toImage());
     EXPECT_EQ(plain.size(), 1u);
-    focus(ui(w).clr6);
-    const std::set<QRgb> focused = colours(ui(w).clr6->grab().toImage());
+    focus(visColorPage(w).clr6);
+    const std::set<QRgb> focused = colours(visColorPage(w).clr6->grab().toImage());
     EXPECT_TRUE(focused.count(0xFFFFFFu) && focused.count(0x000000u));
     EXPECT_TRUE(focused.count(*plain.begin()));  // the swatch still shows inside
     // The outline is drawn over the box, never into its picture.
-    EXPECT_EQ(ui(w).clr6->picture().pixel(0, 0), ui(w).clr6->picture().pixel(1, 1));
-    EXPECT_EQ(ui(w).clr6->picture().pixel(1, 1), ui(w).clr6->picture().pixel(12, 12));
+    EXPECT_EQ(visColorPage(w).clr6->picture().pixel(0, 0),
+              visColorPage(w).clr6->picture().pixel(1, 1));
+    EXPECT_EQ(visColorPage(w).clr6->picture().pixel(1, 1),
+              visColorPage(w).clr6->picture().pixel(12, 12));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -220,7 +222,7 @@ TEST_F(WindowTest, AGlyphPairTooCloseToReadShowsItsWarningMarkLive) {
     // After start-up every pair is the built-in (8, 8, 168) on white.
     for (std::size_t pair = 0; pair < 3; ++pair) {
         EXPECT_FALSE(markShown(w, pair)) << pair;
-        EXPECT_EQ(ui(w).contrastMarks[pair]->objectName(),
+        EXPECT_EQ(visColorPage(w).contrastMarks[pair]->objectName(),
                   QStringLiteral("txt%1Contrast").arg(pairNames[pair]));
     }
     struct Case {
@@ -246,7 +248,7 @@ TEST_F(WindowTest, AGlyphPairTooCloseToReadShowsItsWarningMarkLive) {
             back->setColor(c.back);
             fore->setColor(c.fore);
             EXPECT_EQ(markShown(w, pair), c.marked);
-            const QString tip = ui(w).contrastMarks[pair]->toolTip();
+            const QString tip = visColorPage(w).contrastMarks[pair]->toolTip();
             EXPECT_EQ(tip.startsWith(pairNames[pair] + QStringLiteral(": ")), c.marked)
                 << tip.toStdString();
             // The other pairs keep their state: only this pair was changed.
@@ -260,19 +262,19 @@ TEST_F(WindowTest, AGlyphPairTooCloseToReadShowsItsWarningMarkLive) {
         fore->setColor(plimor::kWhite);
     }
     // A drop and a paste are followed too.
-    ui(w).Clr7->setColor(makeColor(40, 40, 40));
-    ASSERT_TRUE(dropOnto(ui(w).Clr7, ui(w).Clr8));
+    visColorPage(w).Clr7->setColor(makeColor(40, 40, 40));
+    ASSERT_TRUE(dropOnto(visColorPage(w).Clr7, visColorPage(w).Clr8));
     EXPECT_TRUE(markShown(w, 2));
     QGuiApplication::clipboard()->setText(QStringLiteral("#FFFFFF"));
-    focus(ui(w).Clr8);
+    focus(visColorPage(w).Clr8);
     pressKey(Qt::Key_V, Qt::ControlModifier);
     EXPECT_FALSE(markShown(w, 2));
 }
 
 TEST_F(WindowTest, TheNewControlsStandInFreeSpaceOfTheColourPage) {
     TfrmMain& w = create();
-    QList<QWidget*> added = {ui(w).btnSuggestColors};
-    for (QLabel* mark : ui(w).contrastMarks) {
+    QList<QWidget*> added = {visColorPage(w).btnSuggestColors};
+    for (QLabel* mark : visColorPage(w).contrastMarks) {
         added.append(mark);
     }
     for (QWidget* control : added) {
@@ -287,20 +289,24 @@ TEST_F(WindowTest, TheNewControlsStandInFreeSpaceOfTheColourPage) {
         }
     }
     // The button in the row of the page's buttons, between "Load color" and "Save visual".
-    EXPECT_EQ(ui(w).btnSuggestColors->text(), QStringLiteral("Suggest colours"));
-    EXPECT_EQ(ui(w).btnSuggestColors->y(), ui(w).btnLoadViscolor->y());
-    EXPECT_EQ(ui(w).btnSuggestColors->height(), ui(w).btnLoadViscolor->height());
-    EXPECT_GT(ui(w).btnSuggestColors->x(), ui(w).btnLoadViscolor->geometry().right());
-    EXPECT_LT(ui(w).btnSuggestColors->geometry().right(), ui(w).btnSaveVisual->x());
-    EXPECT_GE(ui(w).btnSuggestColors->width(), ui(w).btnSuggestColors->sizeHint().width());
+    EXPECT_EQ(visColorPage(w).btnSuggestColors->text(), QStringLiteral("Suggest colours"));
+    EXPECT_EQ(visColorPage(w).btnSuggestColors->y(), visColorPage(w).btnLoadViscolor->y());
+    EXPECT_EQ(visColorPage(w).btnSuggestColors->height(),
+              visColorPage(w).btnLoadViscolor->height());
+    EXPECT_GT(visColorPage(w).btnSuggestColors->x(),
+              visColorPage(w).btnLoadViscolor->geometry().right());
+    EXPECT_LT(visColorPage(w).btnSuggestColors->geometry().right(),
+              visColorPage(w).btnSaveVisual->x());
+    EXPECT_GE(visColorPage(w).btnSuggestColors->width(),
+              visColorPage(w).btnSuggestColors->sizeHint().width());
     // Each mark beside its pair: right of the boxes, between the two rows.
     for (std::size_t pair = 0; pair < 3; ++pair) {
         const plimor::GlyphSheet& glyphs = plimor::kGlyphSheets[pair];
-        const QRect mark = ui(w).contrastMarks[pair]->geometry();
+        const QRect mark = visColorPage(w).contrastMarks[pair]->geometry();
         EXPECT_GT(mark.left(), slotBoxes(w)[std::size_t(glyphs.slot1 - 1)]->geometry().right());
         EXPECT_GE(mark.top(), slotBoxes(w)[std::size_t(glyphs.slot1 - 1)]->y());
         EXPECT_LE(mark.bottom(), slotBoxes(w)[std::size_t(glyphs.slot2 - 1)]->geometry().bottom());
-        EXPECT_FALSE(ui(w).contrastMarks[pair]->pixmap().isNull());
+        EXPECT_FALSE(visColorPage(w).contrastMarks[pair]->pixmap().isNull());
     }
 }
 
@@ -323,23 +329,23 @@ TEST_F(WindowTest, SuggestColoursPicksEverySlotFromTheMainPicture) {
     }
     plimor_test::writeBmp(path(QStringLiteral("picture.bmp")), picture);
     dialogs.openAnswers.push_back(path(QStringLiteral("picture.bmp")));
-    ui(w).btnLoad->click();
+    visColorPage(w).btnLoad->click();
     // Glyph pairs that cannot be read, to see the suggestion mend them.
-    for (TColorBox* box :
-         {ui(w).Clr3, ui(w).Clr4, ui(w).clr5, ui(w).clr6, ui(w).Clr7, ui(w).Clr8}) {
+    for (TColorBox* box : {visColorPage(w).Clr3, visColorPage(w).Clr4, visColorPage(w).clr5,
+                           visColorPage(w).clr6, visColorPage(w).Clr7, visColorPage(w).Clr8}) {
         box->setColor(makeColor(5, 40, 10));
     }
     for (std::size_t pair = 0; pair < 3; ++pair) {
         EXPECT_TRUE(markShown(w, pair));
     }
 
-    ui(w).btnSuggestColors->click();
+    visColorPage(w).btnSuggestColors->click();
     const plimor::AllSlotColors want = plimor::suggestSlotColors(imagesOf(w).imgMain.raster);
     const auto boxes = slotBoxes(w);
     for (int slot = 1; slot <= 10; ++slot) {
         EXPECT_EQ(boxes[std::size_t(slot - 1)]->Color(), want[std::size_t(slot - 1)]) << slot;
     }
-    EXPECT_EQ(ui(w).clr1->Color(), makeColor(5, 40, 10));  // the panel
+    EXPECT_EQ(visColorPage(w).clr1->Color(), makeColor(5, 40, 10));  // the panel
     for (std::size_t pair = 0; pair < 3; ++pair) {
         const plimor::GlyphSheet& glyphs = plimor::kGlyphSheets[pair];
         EXPECT_GE(plimor::contrastRatio(slotBoxes(w)[std::size_t(glyphs.slot1 - 1)]->Color(),
@@ -354,7 +360,7 @@ TEST_F(WindowTest, SuggestColoursPicksEverySlotFromTheMainPicture) {
         EXPECT_TRUE((expected.*glyphs.sheet).raster == (imagesOf(w).*glyphs.sheet).raster) << pair;
     }
     // The same again for the same picture.
-    ui(w).btnSuggestColors->click();
+    visColorPage(w).btnSuggestColors->click();
     for (int slot = 1; slot <= 10; ++slot) {
         EXPECT_EQ(boxes[std::size_t(slot - 1)]->Color(), want[std::size_t(slot - 1)]) << slot;
     }
@@ -370,7 +376,12 @@ TEST_F(WindowTest, TheWindowCarriesTheIconAndNeverGetsSmallerThanItsLayout) {
     ASSERT_FALSE(icon.isNull());
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        // Each size is drawn from its file, not left blank.
+        const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
+        EXPECT_EQ(drawn.size(), QSize(size, size)) << size;
+        EXPECT_GT(qAlpha(drawn.pixel(size / 2, size / 2)), 0) << size;
     }
+    EXPECT_EQ(icon.pixmap(QSize(40, 40)).size(), QSize(40, 40));  // from the next larger file
     EXPECT_EQ(w.minimumSize(), QSize(536, 423));
     w.resize(300, 200);
     QTest::qWait(10);

@@ -77,9 +77,9 @@ class CompleteSkinTest : public WindowTest {
         }
         writeBmp(path(QStringLiteral("in/picture.bmp")), picture);
         dialogs.openAnswers.push_back(path(QStringLiteral("in/picture.bmp")));
-        ui(w).btnLoad->click();
-        ui(w).Clr3->setColor(plimor::makeColor(0x10, 0x20, 0x30));  // text background
-        ui(w).Clr4->setColor(plimor::makeColor(0xE0, 0xD0, 0x05));  // text foreground
+        visColorPage(w).btnLoad->click();
+        visColorPage(w).Clr3->setColor(plimor::makeColor(0x10, 0x20, 0x30));  // text background
+        visColorPage(w).Clr4->setColor(plimor::makeColor(0xE0, 0xD0, 0x05));  // text foreground
         EXPECT_TRUE(dialogs.errors().empty());
         dialogs.calls.clear();
         return w;
@@ -88,18 +88,18 @@ class CompleteSkinTest : public WindowTest {
     void saveComplete(TfrmMain& w, const QString& folder) {
         QDir().mkpath(folder);
         dialogs.folderAnswers.push_back(folder);
-        ui(w).btnSaveComplete->click();
+        sheetsPage(w).btnSaveComplete->click();
     }
 
     void saveArchive(TfrmMain& w, const QString& name) {
         dialogs.saveAnswers.push_back(name);
-        ui(w).btnSaveArchive->click();
+        sheetsPage(w).btnSaveArchive->click();
     }
 };
 
 TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven) {
     TfrmMain& w = startWithSkin();
-    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString complete = path(QStringLiteral("complete"));
     // A file already there is replaced.
     writeBytes(complete + QStringLiteral("/pledit.bmp"), "old");
@@ -107,9 +107,9 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven)
     const QString saved = path(QStringLiteral("saved"));
     QDir().mkpath(saved);
     dialogs.folderAnswers.push_back(saved);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     dialogs.folderAnswers.push_back(saved);
-    ui(w).btnSaveVisual->click();
+    visColorPage(w).btnSaveVisual->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Folder);
@@ -147,13 +147,13 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinWritesTheSixteenFilesSaveAllStillSeven)
     const QString sevenOnly = path(QStringLiteral("seven"));
     QDir().mkpath(sevenOnly);
     dialogs.folderAnswers.push_back(sevenOnly);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     EXPECT_EQ(folderEntries(sevenOnly), sorted(kSaveAllFiles));
 }
 
 TEST_F(CompleteSkinTest, SaveSkinWritesAnArchiveOfTheCompleteSkin) {
     TfrmMain& w = startWithSkin();
-    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString archive = path(QStringLiteral("out/My Skin.wsz"));
     QDir().mkpath(path(QStringLiteral("out")));
     writeBytes(archive, "an earlier archive");
@@ -228,9 +228,9 @@ TEST_F(CompleteSkinTest, SavingLeavesEveryImageOfTheWindowAsItWas) {
 
 TEST_F(CompleteSkinTest, CancelWritesNothing) {
     TfrmMain& w = start();
-    ui(w).EditWorkingdir->setText(files.path());
-    ui(w).btnSaveArchive->click();
-    ui(w).btnSaveComplete->click();
+    settingsPage(w).EditWorkingdir->setText(files.path());
+    sheetsPage(w).btnSaveArchive->click();
+    sheetsPage(w).btnSaveComplete->click();
     EXPECT_EQ(dialogs.callsOf(Kind::Save).size(), 1u);
     EXPECT_EQ(dialogs.callsOf(Kind::Folder).size(), 1u);
     EXPECT_TRUE(dialogs.errors().empty());
@@ -272,7 +272,7 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinStopsAtTheFirstFileItCannotWrite) {
     dialogs.calls.clear();
     const QString missing = path(QStringLiteral("missing"));
     dialogs.folderAnswers.push_back(missing);
-    ui(w).btnSaveComplete->click();
+    sheetsPage(w).btnSaveComplete->click();
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      missing + QStringLiteral("/main.bmp.")});
     EXPECT_FALSE(QFileInfo::exists(missing));
@@ -283,11 +283,11 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinStopsAtTheFirstFileItCannotWrite) {
 TEST_F(CompleteSkinTest, TheCommandsSitBesideSaveAllWithTheirWholeText) {
     TfrmMain& w = start();
     ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
-    const std::array<QPushButton*, 3> row = {ui(w).btnSaveArchive, ui(w).btnSaveComplete,
-                                             ui(w).btnSave};
-    EXPECT_EQ(ui(w).btnSaveArchive->text(), QStringLiteral("Save skin..."));
-    EXPECT_EQ(ui(w).btnSaveComplete->text(), QStringLiteral("Save complete skin"));
-    EXPECT_EQ(ui(w).btnSave->geometry(), QRect(353, 361, 75, 25));
+    const std::array<QPushButton*, 3> row = {sheetsPage(w).btnSaveArchive,
+                                             sheetsPage(w).btnSaveComplete, sheetsPage(w).btnSave};
+    EXPECT_EQ(sheetsPage(w).btnSaveArchive->text(), QStringLiteral("Save skin..."));
+    EXPECT_EQ(sheetsPage(w).btnSaveComplete->text(), QStringLiteral("Save complete skin"));
+    EXPECT_EQ(sheetsPage(w).btnSave->geometry(), QRect(353, 361, 75, 25));
     for (std::size_t i = 0; i < row.size(); ++i) {
         QPushButton* button = row[i];
         SCOPED_TRACE(button->objectName().toStdString());
@@ -295,7 +295,7 @@ TEST_F(CompleteSkinTest, TheCommandsSitBesideSaveAllWithTheirWholeText) {
         EXPECT_TRUE(button->isVisible());
         EXPECT_EQ(button->y(), 361);
         EXPECT_EQ(button->height(), 25);
-        if (button != ui(w).btnSave) {
+        if (button != sheetsPage(w).btnSave) {
             EXPECT_GE(button->width(), button->sizeHint().width());
         }
         EXPECT_GE(button->x(), 0);

@@ -78,13 +78,13 @@ TEST_F(WindowTest, EachKeystrokeInAListIsAnEventOfItsOwn) {
     const QString templates = path(QStringLiteral("T"));
     writeBytes(templates + QStringLiteral("/bad/volume.bmp"), "not a bitmap, just some words");
     TfrmMain& w = create();
-    ui(w).EditTemplateDir->setText(templates);
-    ui(w).cmbTemplates->setEditText(QString());
-    QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("bad"));
+    settingsPage(w).EditTemplateDir->setText(templates);
+    sheetsPage(w).cmbTemplates->setEditText(QString());
+    QTest::keyClicks(sheetsPage(w).cmbTemplates->lineEdit(), QStringLiteral("bad"));
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Bitmap image is not valid.")});
     EXPECT_EQ(imagesOf(w).CButtons.raster.width(), 136);  // composed for "b" and "ba"
-    QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("x"));
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("badx"));
+    QTest::keyClicks(sheetsPage(w).cmbTemplates->lineEdit(), QStringLiteral("x"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("badx"));
     EXPECT_EQ(dialogs.errors().size(), 1u);
 }
 

@@ -30,13 +30,13 @@ plimor::Raster pattern(int width, int height) {
 
 TEST_F(WindowTest, SaveAllWritesTheSevenFilesAtTheirImagesDepths) {
     TfrmMain& w = start();
-    ui(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
     const QString target = path(QStringLiteral("skin"));
     QDir().mkpath(target);
     // Files already there are replaced.
     writeBytes(target + QStringLiteral("/main.bmp"), "old");
     dialogs.folderAnswers.push_back(target);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Folder);
@@ -76,7 +76,7 @@ TEST_F(WindowTest, SaveAllStopsAtTheFirstFailingFile) {
     // A folder in the place of the third file makes it impossible to create.
     QDir().mkpath(target + QStringLiteral("/cButtons.bmp"));
     dialogs.folderAnswers.push_back(target);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
 
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      target + QStringLiteral("/cButtons.bmp.")});
@@ -89,21 +89,21 @@ TEST_F(WindowTest, SaveAllStopsAtTheFirstFailingFile) {
     // A cancelled dialog writes nothing and says nothing.
     const QString other = path(QStringLiteral("other"));
     QDir().mkpath(other);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     EXPECT_TRUE(QDir(other).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(dialogs.errors().size(), 1u);
 }
 
 TEST_F(WindowTest, LoadMainReplacesTheMainImageAndRegeneratesEverything) {
     TfrmMain& w = start();
-    ui(w).EditWorkingdir->setText(files.path());
+    settingsPage(w).EditWorkingdir->setText(files.path());
     const plimor::Raster picture = pattern(300, 120);
     const QString file = path(QStringLiteral("picture.BMP"));
     writeBmp(file, picture);
     dialogs.openAnswers.push_back(file);
     // Of another size, it is taken as it is when the fit dialog says so.
     dialogs.fitAnswers.push_back(plimor::FitChoice{plimor::FitMode::Keep, {}});
-    ui(w).btnLoad->click();
+    visColorPage(w).btnLoad->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     const auto calls = dialogs.callsOf(Kind::Open);
@@ -139,7 +139,7 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         {"short.bmp", QByteArray("BM\x10\0", 4), QStringLiteral("Stream read error.")},
         {"picture.png", QByteArray("\x89PNG\r\n\x1a\n0000000000000000"), QString()},
         {"picture.xcf", QByteArray("gimp xcf file"),
-         QStringLiteral("Unknown picture file extension (.xcf)")},
+         QStringLiteral("Unknown picture file extension (.xcf): %1.")},
         {"icon.ico", QByteArray("\0\0\1\0\1\0\x10\x10", 8), QString()},
         {"drawing.WMF", QByteArray("\xd7\xcd\xc6\x9a", 4), QString()},
     };
@@ -153,11 +153,12 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
         }
         dialogs.calls.clear();
         dialogs.openAnswers.push_back(file);
-        ui(w).btnLoad->click();
+        visColorPage(w).btnLoad->click();
         const std::vector<QString> errors = dialogs.errors();
         ASSERT_EQ(errors.size(), 1u);
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(errors[0], c.message);
+            EXPECT_EQ(errors[0],
+                      c.message.contains(QLatin1String("%1")) ? c.message.arg(file) : c.message);
         } else if (c.content.isNull()) {
             EXPECT_EQ(errors[0], QStringLiteral("Cannot open file ") + file + QLatin1Char('.'));
         } else {
@@ -172,7 +173,7 @@ TEST_F(WindowTest, LoadMainFailuresLeaveEverythingAsItWas) {
     }
     // A cancelled dialog changes nothing and says nothing.
     dialogs.calls.clear();
-    ui(w).btnLoad->click();
+    visColorPage(w).btnLoad->click();
     EXPECT_TRUE(dialogs.errors().empty());
     EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);
 }
@@ -182,17 +183,17 @@ void saveAs(TfrmMain& w, TImage* image) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
                             image->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(image, &event);
-    ui(w).pmnSave->hide();
-    ui(w).mnuSave->trigger();
+    sheetsPage(w).pmnSave->hide();
+    sheetsPage(w).mnuSave->trigger();
 }
 
 TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
     TfrmMain& w = start();
     ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
-    ui(w).EditWorkingdir->setText(files.path());
+    settingsPage(w).EditWorkingdir->setText(files.path());
     const QString typed = path(QStringLiteral("no extension"));
     dialogs.saveAnswers.push_back(typed);
-    saveAs(w, ui(w).CButtons);
+    saveAs(w, sheetsPage(w).CButtons);
 
     const auto calls = dialogs.callsOf(Kind::Save);
     ASSERT_EQ(calls.size(), 1u);
@@ -205,9 +206,9 @@ TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
 
     // Each image proposes its own control's name; a mask is written as it is.
     const std::pair<TImage*, QString> rows[] = {
-        {ui(w).volume, QStringLiteral("volume.bmp")},
-        {ui(w).titlebar, QStringLiteral("titlebar.bmp")},
-        {ui(w).imgMaskTitleBar, QStringLiteral("imgMaskTitleBar.bmp")},
+        {sheetsPage(w).volume, QStringLiteral("volume.bmp")},
+        {sheetsPage(w).titlebar, QStringLiteral("titlebar.bmp")},
+        {sheetsPage(w).imgMaskTitleBar, QStringLiteral("imgMaskTitleBar.bmp")},
     };
     for (const auto& [image, preset] : rows) {
         dialogs.calls.clear();
@@ -223,7 +224,7 @@ TEST_F(WindowTest, SaveAsWritesTheImageUnderTheNameAsTyped) {
     dialogs.calls.clear();
     const QString impossible = path(QStringLiteral("missing folder/x.bmp"));
     dialogs.saveAnswers.push_back(impossible);
-    saveAs(w, ui(w).Posbar);
+    saveAs(w, sheetsPage(w).Posbar);
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      impossible + QLatin1Char('.')});
 }
@@ -239,7 +240,7 @@ TEST_F(WindowTest, SaveAllReplacesFilesWhateverTheLetterCaseOfTheirNames) {
     writeBytes(folder + QStringLiteral("/CBUTTONS.BMP"), "stale");
     writeBytes(folder + QStringLiteral("/Main.bmp.bak"), "other");
     dialogs.folderAnswers.push_back(folder);
-    ui(w).btnSave->click();
+    sheetsPage(w).btnSave->click();
     EXPECT_TRUE(dialogs.errors().empty());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               (QStringList{"CBUTTONS.BMP", "Main.bmp.bak", "main.bmp", "monoster.bmp", "posbar.bmp",

@@ -147,21 +147,22 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
         EXPECT_GE(label->width(), label->sizeHint().width());
     }
     // Label1: the product name and its release, then about lines every 16 pixels.
-    EXPECT_TRUE(ui(w).Label1->text().startsWith(QStringLiteral("Plimor ")));
-    EXPECT_EQ(ui(w).Label1->pos(), QPoint(24, 176));
-    ASSERT_FALSE(ui(w).aboutLines.isEmpty());
+    EXPECT_TRUE(settingsPage(w).Label1->text().startsWith(QStringLiteral("Plimor ")));
+    EXPECT_EQ(settingsPage(w).Label1->pos(), QPoint(24, 176));
+    ASSERT_FALSE(settingsPage(w).aboutLines.isEmpty());
     int top = 192;
-    for (QLabel* line : ui(w).aboutLines) {
+    for (QLabel* line : settingsPage(w).aboutLines) {
         EXPECT_EQ(line->pos(), QPoint(24, top));
         EXPECT_GE(line->width(), line->sizeHint().width());
         top += 16;
     }
     EXPECT_EQ(top - 16, 272);
 
-    const QRadioButton* radios[] = {ui(w).rabVisBack,   ui(w).RabVisFore,   ui(w).radTextBack,
-                                    ui(w).RadioButton1, ui(w).RadioButton2, ui(w).RadioButton3,
-                                    ui(w).RadioButton4, ui(w).RadioButton5, ui(w).rabVisTop,
-                                    ui(w).RabVisBottom};
+    const QRadioButton* radios[] = {visColorPage(w).rabVisBack,   visColorPage(w).RabVisFore,
+                                    visColorPage(w).radTextBack,  visColorPage(w).RadioButton1,
+                                    visColorPage(w).RadioButton2, visColorPage(w).RadioButton3,
+                                    visColorPage(w).RadioButton4, visColorPage(w).RadioButton5,
+                                    visColorPage(w).rabVisTop,    visColorPage(w).RabVisBottom};
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(radios[i]->pos(), QPoint(8, 44 + 27 * i));
@@ -171,8 +172,8 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
         EXPECT_LE(radios[i]->geometry().right(), 199);
         EXPECT_EQ(radios[i]->font().pixelSize(), 13);
     }
-    EXPECT_EQ(ui(w).LabelRGB->font().pixelSize(), 13);
-    EXPECT_EQ(ui(w).btnLoad->font().pixelSize(), 11);
+    EXPECT_EQ(visColorPage(w).LabelRGB->font().pixelSize(), 13);
+    EXPECT_EQ(visColorPage(w).btnLoad->font().pixelSize(), 11);
 }
 
 TEST_F(WindowTest, SixPagesFourTabs) {
@@ -200,7 +201,7 @@ TEST_F(WindowTest, SixPagesFourTabs) {
     EXPECT_TRUE(ui(w).PageControl1->isTabVisible(5));
     EXPECT_EQ(ui(w).PageControl1->currentWidget(), ui(w).tabVisColor);
     // The working pages keep their images.
-    EXPECT_EQ(ui(w).imgMain->parentWidget(), ui(w).boxMain);
+    EXPECT_EQ(sheetsPage(w).imgMain->parentWidget(), sheetsPage(w).boxMain);
     EXPECT_FALSE(imagesOf(w).imgMain.empty());
 }
 
@@ -225,7 +226,8 @@ TEST_F(WindowTest, TheKeysNeverReachThePagesWithoutATab) {
 
 TEST_F(WindowTest, ExitShowsOnEveryPageAndThePageControlFollowsTheWindow) {
     TfrmMain& w = start();
-    for (QWidget* page : {ui(w).tabVisColor, ui(w).TabWinamp, ui(w).TabSettings}) {
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{ui(w).tabVisColor, ui(w).TabWinamp, ui(w).TabSettings}) {
         ui(w).PageControl1->setCurrentWidget(page);
         EXPECT_EQ(w.childAt(ui(w).btnExit->geometry().center()), ui(w).btnExit);
     }
@@ -233,17 +235,17 @@ TEST_F(WindowTest, ExitShowsOnEveryPageAndThePageControlFollowsTheWindow) {
     QTest::qWait(10);
     EXPECT_EQ(ui(w).PageControl1->geometry(), QRect(0, 0, 800, 600));
     EXPECT_EQ(ui(w).btnExit->geometry(), QRect(442, 385, 75, 25));
-    EXPECT_EQ(ui(w).btnSave->geometry(), QRect(353, 361, 75, 25));
+    EXPECT_EQ(sheetsPage(w).btnSave->geometry(), QRect(353, 361, 75, 25));
 }
 
 TEST_F(WindowTest, TheVolumeSheetScrollsVerticallyOnly) {
     TfrmMain& w = start();
     ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
     QTest::qWait(10);
-    EXPECT_EQ(ui(w).ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(ui(w).ScrollBox1->frameShape(), QFrame::NoFrame);
-    EXPECT_GE(ui(w).ScrollBox1->verticalScrollBar()->maximum(), 433 - 308);
-    EXPECT_EQ(ui(w).volume->parentWidget(), ui(w).ScrollBox1->widget());
+    EXPECT_EQ(sheetsPage(w).ScrollBox1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(sheetsPage(w).ScrollBox1->frameShape(), QFrame::NoFrame);
+    EXPECT_GE(sheetsPage(w).ScrollBox1->verticalScrollBar()->maximum(), 433 - 308);
+    EXPECT_EQ(sheetsPage(w).volume->parentWidget(), sheetsPage(w).ScrollBox1->widget());
 }
 
 TEST_F(WindowTest, MaskControlsShowTheirKeyColourTransparent) {
@@ -256,35 +258,37 @@ TEST_F(WindowTest, MaskControlsShowTheirKeyColourTransparent) {
     EXPECT_EQ(plain.pixel(0, 0), qRgb(255, 0, 0));
 
     TfrmMain& w = create();
-    for (TImage* control : {ui(w).imgMaskcbuttons, ui(w).imgMaskShufRep, ui(w).imgMaskMonoSter,
-                            ui(w).imgMaskTitleBar}) {
+    for (TImage* control : {sheetsPage(w).imgMaskcbuttons, sheetsPage(w).imgMaskShufRep,
+                            sheetsPage(w).imgMaskMonoSter, sheetsPage(w).imgMaskTitleBar}) {
         EXPECT_TRUE(control->keyTransparent()) << control->objectName().toStdString();
     }
-    EXPECT_FALSE(ui(w).CButtons->keyTransparent());
+    EXPECT_FALSE(sheetsPage(w).CButtons->keyTransparent());
 }
 
 TEST_F(WindowTest, OnlySheetsAndMasksOfferSaveAs) {
     TfrmMain& w = start();
-    ASSERT_EQ(ui(w).pmnSave->actions().size(), 1);
-    EXPECT_EQ(ui(w).mnuSave->text(), QStringLiteral("Save as"));
+    ASSERT_EQ(sheetsPage(w).pmnSave->actions().size(), 1);
+    EXPECT_EQ(sheetsPage(w).mnuSave->text(), QStringLiteral("Save as"));
 
     ui(w).PageControl1->setCurrentWidget(ui(w).tabVisColor);
-    for (TImage* image : {ui(w).imgVisColorMain, ui(w).imgVisColorExample, ui(w).imgText}) {
+    for (TImage* image : {visColorPage(w).imgVisColorMain, visColorPage(w).imgVisColorExample,
+                          visColorPage(w).imgText}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 image->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(image, &event);
-        EXPECT_FALSE(ui(w).pmnSave->isVisible()) << image->objectName().toStdString();
+        EXPECT_FALSE(sheetsPage(w).pmnSave->isVisible()) << image->objectName().toStdString();
     }
     ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
-    for (TImage* image : {ui(w).titlebar, ui(w).Posbar, ui(w).shufrep, ui(w).CButtons,
-                          ui(w).monoster, ui(w).volume, ui(w).imgMaskShufRep, ui(w).imgMaskTitleBar,
-                          ui(w).imgMaskMonoSter, ui(w).imgMaskcbuttons}) {
+    for (TImage* image : {sheetsPage(w).titlebar, sheetsPage(w).Posbar, sheetsPage(w).shufrep,
+                          sheetsPage(w).CButtons, sheetsPage(w).monoster, sheetsPage(w).volume,
+                          sheetsPage(w).imgMaskShufRep, sheetsPage(w).imgMaskTitleBar,
+                          sheetsPage(w).imgMaskMonoSter, sheetsPage(w).imgMaskcbuttons}) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                                 image->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(image, &event);
-        EXPECT_TRUE(ui(w).pmnSave->isVisible()) << image->objectName().toStdString();
+        EXPECT_TRUE(sheetsPage(w).pmnSave->isVisible()) << image->objectName().toStdString();
         EXPECT_EQ(popupComponent(w), image);
-        ui(w).pmnSave->hide();
+        sheetsPage(w).pmnSave->hide();
     }
 }
 
@@ -317,9 +321,9 @@ TEST_F(WindowTest, ImageControlsShowTheirImageUnscaledAtTheTopLeft) {
         }
     }
     imagesOf(w).imgVisColorMain.raster = picture;
-    ui(w).imgVisColorMain->refresh();
-    auto [with, without] = withAndWithout(w, ui(w).imgVisColorMain);
-    const QPoint origin = ui(w).imgVisColorMain->mapTo(&w, QPoint(0, 0));
+    visColorPage(w).imgVisColorMain->refresh();
+    auto [with, without] = withAndWithout(w, visColorPage(w).imgVisColorMain);
+    const QPoint origin = visColorPage(w).imgVisColorMain->mapTo(&w, QPoint(0, 0));
     for (const QPoint p : {QPoint(0, 0), QPoint(199, 0), QPoint(17, 53), QPoint(199, 99)}) {
         EXPECT_EQ(with.pixel(origin + p), rgbOf(picture.pixel(p.x(), p.y())))
             << p.x() << "," << p.y();
@@ -333,10 +337,10 @@ TEST_F(WindowTest, ImageControlsShowTheirImageUnscaledAtTheTopLeft) {
     plimor::Raster mask = solid(136, 36, 0x0000FF);
     mask.setPixel(10, 10, 0x00FF00);
     imagesOf(w).imgMaskcbuttons.raster = mask;
-    ui(w).imgMaskcbuttons->refresh();
+    sheetsPage(w).imgMaskcbuttons->refresh();
     ui(w).PageControl1->setCurrentWidget(ui(w).TabMask);
-    std::tie(with, without) = withAndWithout(w, ui(w).imgMaskcbuttons);
-    const QPoint maskOrigin = ui(w).imgMaskcbuttons->mapTo(&w, QPoint(0, 0));
+    std::tie(with, without) = withAndWithout(w, sheetsPage(w).imgMaskcbuttons);
+    const QPoint maskOrigin = sheetsPage(w).imgMaskcbuttons->mapTo(&w, QPoint(0, 0));
     EXPECT_EQ(with.pixel(maskOrigin + QPoint(10, 10)), qRgb(0, 255, 0));
     EXPECT_EQ(with.pixel(maskOrigin + QPoint(20, 20)), without.pixel(maskOrigin + QPoint(20, 20)));
 }

@@ -4,14 +4,17 @@
 // besides "Load main": dropping it on the window.
 #include <QDialogButtonBox>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include "app/FitDialog.h"
+#include "app/picture/PictureReader.h"
 #include "image/Fit.h"
 #include "tests/gui/WindowTest.h"
 
@@ -31,6 +34,9 @@ plimor::Raster pattern(int width, int height) {
     return image;
 }
 
+// A screen with room for the dialog at its largest.
+constexpr QSize kRoomy(1920, 1080);
+
 void wheel(QWidget* widget, int notches) {
     const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
     QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notches * 120), Qt::NoButton,
@@ -45,7 +51,7 @@ void choose(QRadioButton* button) {
 
 TEST(FitDialog, OpensOnCropToFillWithTheLargestCentredFrame) {
     const plimor::Raster picture = pattern(1000, 600);
-    FitDialog dialog(plimor::viewOf(picture));
+    FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Fit picture"));
     EXPECT_TRUE(dialog.rabFill()->isChecked());
     EXPECT_EQ(dialog.rabFill()->text(), QStringLiteral("Crop to fill"));
@@ -60,12 +66,12 @@ TEST(FitDialog, OpensOnCropToFillWithTheLargestCentredFrame) {
 
 TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
     const plimor::Raster picture = pattern(2000, 1000);  // shown at about a quarter of its size
-    FitDialog dialog(plimor::viewOf(picture));
+    FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
     dialog.show();
     FitFrameView* view = dialog.view();
     const double scale = view->width() / 2000.0;
     ASSERT_EQ(view->step(), 4);
-    const plimor::CropRect start = view->frame();  // 2000 x 844 at (0, 78)
+    const plimor::Rect start = view->frame();  // 2000 x 844 at (0, 78)
 
     // Arrow keys: one view pixel, ten with Shift; the frame stays inside the picture.
     QTest::keyClick(view, Qt::Key_Up);
@@ -77,7 +83,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
 
     // Smaller with the wheel and with "-", larger with "+"; the result follows each change.
     wheel(view, -1);
-    const plimor::CropRect wheeled = view->frame();
+    const plimor::Rect wheeled = view->frame();
     EXPECT_EQ(wheeled.width, 1818);
     EXPECT_EQ(wheeled.height, plimor::frameHeightFor(1818));
     QTest::keyClick(view, Qt::Key_Minus);
@@ -87,7 +93,7 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
     EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
 
     // Dragging moves it by the mouse's way, in picture pixels.
-    const plimor::CropRect before = view->frame();
+    const plimor::Rect before = view->frame();
     const QPoint inside = view->frameInView().center();
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, inside);
     QTest::mouseMove(view, inside + QPoint(-10, 5));
@@ -101,9 +107,9 @@ TEST(FitDialog, TheFrameMovesByKeysAndDragAndResizesByWheelAndKeys) {
 
 TEST(FitDialog, TheThreeChoicesAndTheirResults) {
     const plimor::Raster picture = pattern(600, 300);
-    FitDialog dialog(plimor::viewOf(picture));
+    FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
     dialog.show();
-    const plimor::CropRect frame = dialog.view()->frame();
+    const plimor::Rect frame = dialog.view()->frame();
     const struct {
         QRadioButton* button;
         plimor::FitMode mode;
@@ -125,6 +131,103 @@ TEST(FitDialog, TheThreeChoicesAndTheirResults) {
             EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
         }
     }
+}
+
+// A 2x scale on a 1280 x 1024 screen leaves 640 x 512 of room: all of the dialog stays on
+// it, the picture shown smaller, OK and Cancel within reach.
+TEST(FitDialog, FitsTheRoomOfASmallOrScaledScreen) {
+    const plimor::Raster picture = pattern(1600, 1200);
+    for (const QSize room : {QSize(640, 512), QSize(800, 600), QSize(1024, 700)}) {
+        SCOPED_TRACE(room.width());
+        FitDialog dialog(plimor::viewOf(picture), nullptr, room);
+        dialog.show();
+        const QSize size = dialog.sizeHint();
+        EXPECT_LE(size.width() + 16, room.width());
+        EXPECT_LE(size.height() + 40, room.height());
+        const QRect ok = dialog.buttons()->button(QDialogButtonBox::Ok)->geometry();
+        EXPECT_TRUE(dialog.rect().contains(dialog.buttons()->mapTo(&dialog, ok.bottomRight())));
+        EXPECT_GE(dialog.view()->width(), FitDialog::kMinViewSide);
+    }
+}
+
+// Choosing a mode with the mouse leaves the arrow keys on the frame.
+TEST(FitDialog, TheArrowsMoveTheFrameAfterAModeIsClicked) {
+    const plimor::Raster picture = pattern(2000, 1000);
+    FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
+    dialog.show();
+    choose(dialog.rabInside());
+    choose(dialog.rabFill());
+    ASSERT_EQ(dialog.focusWidget(), dialog.view());
+    const int y = dialog.view()->frame().y;
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(dialog.view()->frame().y, y - dialog.view()->step());
+    EXPECT_TRUE(dialog.rabFill()->isChecked());
+}
+
+// The frame's fields: each typed value moves or sizes the frame in the main window's
+// proportions, and the fields show what the frame took.
+TEST(FitDialog, TypedFieldsMoveAndSizeTheFrame) {
+    const plimor::Raster picture = pattern(1000, 1000);
+    FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
+    dialog.show();
+    const auto fields = [&] {
+        return plimor::Rect{dialog.frameField(0)->value(), dialog.frameField(1)->value(),
+                            dialog.frameField(2)->value(), dialog.frameField(3)->value()};
+    };
+    EXPECT_EQ(fields(), dialog.view()->frame());
+    const struct {
+        int field;
+        int value;
+        plimor::Rect frame;
+    } steps[] = {
+        {2, 550, {0, 289, 550, 232}},    // width: the corner stays, the height follows
+        {0, 100, {100, 289, 550, 232}},  // x
+        {1, 900, {100, 768, 550, 232}},  // y, kept inside the picture
+        {3, 116, {100, 768, 275, 116}},  // height: the width follows
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.field);
+        dialog.frameField(step.field)->setValue(step.value);
+        EXPECT_EQ(dialog.view()->frame(), step.frame);
+        EXPECT_EQ(fields(), step.frame);
+        EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
+    }
+    choose(dialog.rabKeep());
+    EXPECT_FALSE(dialog.frameField(0)->isEnabled());
+}
+
+// "Use as it is" says what it does, and its result shows the player's black around a
+// picture smaller than the main window.
+TEST(FitDialog, UseAsItIsIsExplainedAndShownOnBlack) {
+    const plimor::Raster picture = pattern(200, 100);
+    FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
+    const auto* note = dialog.findChild<QLabel*>(QStringLiteral("FitKeepNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains(QStringLiteral("275 x 116")));
+    dialog.show();
+    choose(dialog.rabKeep());
+    const QImage shown =
+        dialog.resultLabel()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixelColor(250, 110), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(10, 10, 40));
+}
+
+// A large picture is previewed from a smaller copy while the frame moves; the result at
+// full quality is made when the frame rests, or at once when it is asked for.
+TEST(FitDialog, ALargePictureIsPreviewedWhileTheFrameMovesAndMadeWholeAtRest) {
+    const plimor::Raster picture = pattern(3000, 1500);
+    FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
+    dialog.show();
+    QTest::keyClick(dialog.view(), Qt::Key_Up);
+    EXPECT_TRUE(dialog.resultPending());
+    EXPECT_EQ(dialog.result(), plimor::fitPicture(picture, dialog.choice()));
+    EXPECT_FALSE(dialog.resultPending());
+    QTest::keyClick(dialog.view(), Qt::Key_Down);
+    ASSERT_TRUE(dialog.resultPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.resultPending(), 5000);
+    EXPECT_EQ(dialog.resultLabel()->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              plimor::imageOfRaster(plimor::fitPicture(picture, dialog.choice()))
+                  .convertToFormat(QImage::Format_RGB32));
 }
 
 // The desktop's dialogs: OK gives the choice, Cancel gives nothing.
@@ -158,7 +261,7 @@ TEST_F(WindowTest, CancellingTheFitLeavesEverythingAsItWas) {
     const QString file = path(QStringLiteral("wide.bmp"));
     writeBmp(file, pattern(600, 200));
     dialogs.openAnswers.push_back(file);
-    ui(w).btnLoad->click();  // the fit dialog has no answer: cancelled
+    visColorPage(w).btnLoad->click();  // the fit dialog has no answer: cancelled
     EXPECT_TRUE(dialogs.errors().empty());
     ASSERT_EQ(dialogs.callsOf(Kind::Fit).size(), 1u);
     EXPECT_EQ(dialogs.callsOf(Kind::Fit)[0].pictureWidth, 600);
@@ -209,10 +312,11 @@ TEST_F(WindowTest, DroppedFilesLoadAsLoadMainAndLoadColorDo) {
     EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, imagesOf(w).imgMain.raster);
 
     // A colour file named viscolor.txt in any letter case, dropped on a child control.
-    drop(ui(w).btnSaveVisual, {QUrl::fromLocalFile(path(QStringLiteral("VISCOLOR.TXT")))}, true);
+    drop(visColorPage(w).btnSaveVisual, {QUrl::fromLocalFile(path(QStringLiteral("VISCOLOR.TXT")))},
+         true);
     EXPECT_TRUE(dialogs.errors().empty());
-    EXPECT_EQ(ui(w).clr1->Color(), plimor::makeColor(1, 2, 3));
-    EXPECT_EQ(ui(w).clr10->Color(), plimor::makeColor(10, 11, 12));
+    EXPECT_EQ(visColorPage(w).clr1->Color(), plimor::makeColor(1, 2, 3));
+    EXPECT_EQ(visColorPage(w).clr10->Color(), plimor::makeColor(10, 11, 12));
     EXPECT_TRUE(dialogs.callsOf(Kind::Open).empty());
 
     // A damaged picture: its message in the error box; the main picture stays.

@@ -27,15 +27,15 @@ TEST_F(WindowTest, StartUpReselectsTheStoredSetsIgnoringCase) {
     TfrmMain& w = start();
     EXPECT_TRUE(dialogs.errors().empty());
 
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QStringLiteral("/work"));
-    EXPECT_EQ(ui(w).EditWinampDir->text(), QStringLiteral("/winamp"));
-    EXPECT_EQ(ui(w).EditTemplateDir->text(), templates);
-    EXPECT_EQ(ui(w).EditMaskDir->text(), masks);
-    QStringList listed = entries(ui(w).cmbTemplates);
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QStringLiteral("/work"));
+    EXPECT_EQ(settingsPage(w).EditWinampDir->text(), QStringLiteral("/winamp"));
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), templates);
+    EXPECT_EQ(settingsPage(w).EditMaskDir->text(), masks);
+    QStringList listed = entries(sheetsPage(w).cmbTemplates);
     listed.sort();
     EXPECT_EQ(listed, (QStringList{QStringLiteral("myset"), QStringLiteral("other")}));
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("myset"));
-    EXPECT_EQ(ui(w).cmbMasks->currentText(), QStringLiteral("bold"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("myset"));
+    EXPECT_EQ(sheetsPage(w).cmbMasks->currentText(), QStringLiteral("bold"));
     // The set's files were loaded; composition draws over rows 0 to 419 only.
     EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 430), plimor::Color(0x0000FF));
     EXPECT_EQ(imagesOf(w).imgMaskcbuttons.raster, buttonsMask);
@@ -48,27 +48,30 @@ TEST_F(WindowTest, AnUnknownStoredNameSelectsNothing) {
     store({{"TemplateDir", templates}, {"Template", QStringLiteral("gone")}});
     TfrmMain& w = start();
     const plimor::SkinImageSet builtin = plimor::SkinImageSet::builtin();
-    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("default")});
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
-    EXPECT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("default")});
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentIndex(), -1);
     // The listed "default" set is not loaded until the user picks it.
     EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 430), builtin.volume.raster.pixel(0, 430));
 }
 
 TEST_F(WindowTest, SaveSettingsStoresTheSevenValues) {
     TfrmMain& w = start();
-    ui(w).EditWorkingdir->setText(QStringLiteral("/w"));
-    ui(w).EditMaskDir->setText(QStringLiteral("/m"));
-    ui(w).cmbTemplates->setEditText(QStringLiteral("typed name"));
-    ui(w).btnSaveSettings->click();
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/w"));
+    settingsPage(w).EditMaskDir->setText(QStringLiteral("/m"));
+    sheetsPage(w).cmbTemplates->setEditText(QStringLiteral("typed name"));
+    settingsPage(w).btnSaveSettings->click();
     EXPECT_TRUE(dialogs.errors().empty());
 
     QSettings stored(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("quenlad"),
                      QStringLiteral("plimor"));
     const std::pair<const char*, QString> expected[] = {
-        {"WorkingDir", QStringLiteral("/w")}, {"TemplateDir", ui(w).EditTemplateDir->text()},
-        {"MaskDir", QStringLiteral("/m")},    {"WinampDir", QString()},
-        {"Version", QStringLiteral("0.03")},  {"Template", QStringLiteral("typed name")},
+        {"WorkingDir", QStringLiteral("/w")},
+        {"TemplateDir", settingsPage(w).EditTemplateDir->text()},
+        {"MaskDir", QStringLiteral("/m")},
+        {"WinampDir", QString()},
+        {"Version", QStringLiteral("0.03")},
+        {"Template", QStringLiteral("typed name")},
         {"Mask", QStringLiteral("default")},
     };
     for (const auto& [name, text] : expected) {
@@ -77,18 +80,18 @@ TEST_F(WindowTest, SaveSettingsStoresTheSevenValues) {
         EXPECT_EQ(stored.value(QString::fromLatin1(name)).toString(), text);
     }
     // Saving changes nothing in the window, and a second run reads the values back.
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("typed name"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("typed name"));
     window.reset();
     TfrmMain& again = start();
-    EXPECT_EQ(ui(again).EditWorkingdir->text(), QStringLiteral("/w"));
-    EXPECT_EQ(ui(again).EditMaskDir->text(), QStringLiteral("/m"));
+    EXPECT_EQ(settingsPage(again).EditWorkingdir->text(), QStringLiteral("/w"));
+    EXPECT_EQ(settingsPage(again).EditMaskDir->text(), QStringLiteral("/m"));
 }
 
 TEST_F(WindowTest, SettingsThatCannotBeWrittenAreReported) {
     TfrmMain& w = start();
     // A file where the store's folder belongs: nothing can be created there.
     writeBytes(config.path() + QStringLiteral("/quenlad"), "not a folder");
-    ui(w).btnSaveSettings->click();
+    settingsPage(w).btnSaveSettings->click();
     EXPECT_EQ(dialogs.errors(),
               std::vector<QString>{QStringLiteral("Failed to set data for 'WorkingDir'")});
 }
@@ -106,9 +109,9 @@ TEST_F(WindowTest, ATemplateSetWithACorruptTitleBarStopsAfterTheVolume) {
     // Mark a sheet where composition would draw: it must not be regenerated.
     imagesOf(w).CButtons.raster.setPixel(0, 0, 0x123456);
     const plimor::SkinImageSet before = imagesOf(w);
-    QTest::keyClick(ui(w).cmbTemplates, Qt::Key_Down);  // the user picks "bad"
+    QTest::keyClick(sheetsPage(w).cmbTemplates, Qt::Key_Down);  // the user picks "bad"
 
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("bad"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("bad"));
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Bitmap image is not valid.")});
     EXPECT_EQ(imagesOf(w).volume.raster, solid(50, 433, 0x0000FF));
     EXPECT_EQ(imagesOf(w).titlebar.raster, before.titlebar.raster);
@@ -124,11 +127,11 @@ TEST_F(WindowTest, AMaskSetReplacesOnlyTheMasksAndRegenerates) {
     writeBmp(folder + QStringLiteral("/both/ShufRep.BMP"), solid(92, 85, 0xFF0000));
     store({{"TemplateDir", folder}, {"MaskDir", folder}});
     TfrmMain& w = start();
-    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("both")});
-    EXPECT_EQ(entries(ui(w).cmbMasks), QStringList{QStringLiteral("both")});
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("both")});
+    EXPECT_EQ(entries(sheetsPage(w).cmbMasks), QStringList{QStringLiteral("both")});
 
     const plimor::SkinImageSet before = imagesOf(w);
-    QTest::keyClick(ui(w).cmbMasks, Qt::Key_Down);
+    QTest::keyClick(sheetsPage(w).cmbMasks, Qt::Key_Down);
     EXPECT_TRUE(dialogs.errors().empty());
     EXPECT_EQ(imagesOf(w).imgMaskcbuttons.raster, solid(136, 36, 0x00FF00));
     EXPECT_EQ(imagesOf(w).imgMaskShufRep.raster, solid(92, 85, 0xFF0000));

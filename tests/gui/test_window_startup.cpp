@@ -41,20 +41,20 @@ TEST_F(WindowTest, BuildingTheLayoutRunsNoHandlerButCreationSelectsTheFirstSlot)
 
     EXPECT_TRUE(dialogs.calls.empty());
     // Settings are not read before activation, nothing is cut or composed.
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QString());
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QString());
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("default"));
     EXPECT_TRUE(imagesOf(w).imgButtons.empty());
     EXPECT_TRUE(imagesOf(w).CButtons.empty());
     EXPECT_TRUE(imagesOf(w).imgVisColorMain.empty());
     EXPECT_EQ(imagesOf(w).titlebar.raster, builtin.titlebar.raster);
     EXPECT_EQ(imagesOf(w).imgText.raster, builtin.imgText.raster);
     // The slots keep their layout colours: no change handler ran.
-    EXPECT_EQ(ui(w).clr1->Color(), plimor::kWhite);
-    EXPECT_EQ(ui(w).clr2->Color(), plimor::makeColor(0, 0, 128));
-    EXPECT_EQ(ui(w).clr9->Color(), plimor::makeColor(255, 0, 0));
+    EXPECT_EQ(visColorPage(w).clr1->Color(), plimor::kWhite);
+    EXPECT_EQ(visColorPage(w).clr2->Color(), plimor::makeColor(0, 0, 128));
+    EXPECT_EQ(visColorPage(w).clr9->Color(), plimor::makeColor(255, 0, 0));
     // FormCreate checked the first radio button, and its click chose the first slot.
-    EXPECT_TRUE(ui(w).rabVisBack->isChecked());
-    EXPECT_EQ(WindowTest::selectedColorBox(w), ui(w).clr1);
+    EXPECT_TRUE(visColorPage(w).rabVisBack->isChecked());
+    EXPECT_EQ(selectedColorBox(w), visColorPage(w).clr1);
     EXPECT_FALSE(w.activated());
 }
 
@@ -63,15 +63,15 @@ TEST_F(WindowTest, FirstRunWithoutSettingsComposesFromTheBuiltInImages) {
     const SkinImageSet builtin = SkinImageSet::builtin();
     EXPECT_TRUE(dialogs.errors().empty());
 
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QString());
-    EXPECT_EQ(ui(w).EditWinampDir->text(), QString());
-    EXPECT_EQ(ui(w).EditTemplateDir->text(),
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditWinampDir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(),
               qtPath(plimor::defaultTemplatesFolder(plimor::programFolder())));
-    EXPECT_EQ(ui(w).EditMaskDir->text(),
+    EXPECT_EQ(settingsPage(w).EditMaskDir->text(),
               qtPath(plimor::defaultMasksFolder(plimor::programFolder())));
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("default"));
-    EXPECT_EQ(ui(w).cmbMasks->currentText(), QStringLiteral("default"));
-    EXPECT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(sheetsPage(w).cmbMasks->currentText(), QStringLiteral("default"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentIndex(), -1);
 
     // The regions are cut at their controls' sizes and the sheets composed and masked.
     for (const plimor::SkinImage* image :
@@ -86,8 +86,8 @@ TEST_F(WindowTest, FirstRunWithoutSettingsComposesFromTheBuiltInImages) {
     // again, the palette and preview hold the main image.
     EXPECT_EQ(imagesOf(w).imgText.raster, builtin.imgText.raster);
     EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, imagesOf(w).imgMain.raster);
-    EXPECT_EQ(ui(w).clr1->Color(), plimor::makeColor(8, 8, 168));
-    EXPECT_EQ(ui(w).clr2->Color(), plimor::kWhite);
+    EXPECT_EQ(visColorPage(w).clr1->Color(), plimor::makeColor(8, 8, 168));
+    EXPECT_EQ(visColorPage(w).clr2->Color(), plimor::kWhite);
     // The show event took the untouched glyph copies.
     EXPECT_EQ(originalsOf(w).TextOriginal, builtin.imgText.raster);
     EXPECT_EQ(originalsOf(w).PlayOriginal, builtin.imgPlay.raster);
@@ -103,24 +103,24 @@ TEST_F(WindowTest, ActivationRunsOnceAndNeverAgain) {
     store({{"TemplateDir", templates}, {"Template", QStringLiteral("MINE")}});
     TfrmMain& w = start();
     EXPECT_TRUE(dialogs.errors().empty());
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("mine"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("mine"));
     EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 425), plimor::Color(0x0000FF));
 
     // Change what a second run would see: the stored folder, the sheets, the editor.
     store({{"TemplateDir", path(QStringLiteral("elsewhere"))}, {"WorkingDir", "/x"}});
     imagesOf(w).CButtons.raster.setPixel(0, 0, 0x123456);
     imagesOf(w).imgVisColorMain.raster.setPixel(0, 0, 0x654321);
-    ui(w).clr9->setColor(0x00FF00);
+    visColorPage(w).clr9->setColor(0x00FF00);
     const std::uint32_t randomState = randomOf(w).state();
     const auto callsBefore = dialogs.calls.size();
 
     deactivateAndReactivate(w);
 
-    EXPECT_EQ(ui(w).EditTemplateDir->text(), templates);
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), templates);
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QString());
     EXPECT_EQ(imagesOf(w).CButtons.raster.pixel(0, 0), plimor::Color(0x123456));
     EXPECT_EQ(imagesOf(w).imgVisColorMain.raster.pixel(0, 0), plimor::Color(0x654321));
-    EXPECT_EQ(ui(w).clr9->Color(), plimor::Color(0x00FF00));
+    EXPECT_EQ(visColorPage(w).clr9->Color(), plimor::Color(0x00FF00));
     EXPECT_EQ(randomOf(w).state(), randomState);
     EXPECT_EQ(dialogs.calls.size(), callsBefore);
 }
@@ -140,16 +140,16 @@ TEST_F(WindowTest, WrongTypeStopsStartUpForGood) {
     EXPECT_EQ(errors[0].message, QStringLiteral("Invalid data type for 'TemplateDir'"));
     EXPECT_EQ(errors[0].title, applicationTitle());
     // Reading stopped at the value: the edit before it is set, the later ones are not.
-    EXPECT_EQ(ui(w).EditWorkingdir->text(), QStringLiteral("/stored/work"));
-    EXPECT_EQ(ui(w).EditTemplateDir->text(), QString());
-    EXPECT_EQ(ui(w).EditMaskDir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditWorkingdir->text(), QStringLiteral("/stored/work"));
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), QString());
+    EXPECT_EQ(settingsPage(w).EditMaskDir->text(), QString());
     // Nothing after ReadSettings ran: no regions, the sheets keep their built-in pictures.
     EXPECT_TRUE(imagesOf(w).imgButtons.empty());
     EXPECT_TRUE(imagesOf(w).CButtons.empty());
     EXPECT_EQ(imagesOf(w).titlebar.raster, builtin.titlebar.raster);
     EXPECT_EQ(imagesOf(w).volume.raster, builtin.volume.raster);
     EXPECT_TRUE(imagesOf(w).imgVisColorMain.empty());
-    EXPECT_EQ(ui(w).clr1->Color(), plimor::kWhite);
+    EXPECT_EQ(visColorPage(w).clr1->Color(), plimor::kWhite);
 
     // The sequence is not tried again.
     deactivateAndReactivate(w);

@@ -36,8 +36,11 @@ struct Skin {
 };
 
 Skin skinOf(TfrmMain& w) {
-    Skin skin{
-        {}, {}, imagesOf(w), ui(w).cmbTemplates->currentText(), ui(w).cmbMasks->currentText()};
+    Skin skin{{},
+              {},
+              imagesOf(w),
+              sheetsPage(w).cmbTemplates->currentText(),
+              sheetsPage(w).cmbMasks->currentText()};
     skin.images.imgVisColorExample = plimor::SkinImage("imgVisColorExample", 0, 0);
     const auto boxes = slotBoxes(w);
     for (int slot = 1; slot <= 10; ++slot) {
@@ -100,7 +103,7 @@ class UndoTest : public WindowTest {
     void dropFile(const QString& file) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(file)});
-        QWidget* target = ui(w()).btnSaveVisual;
+        QWidget* target = visColorPage(w()).btnSaveVisual;
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(target, &enter);
         ASSERT_TRUE(enter.isAccepted());
@@ -112,8 +115,8 @@ class UndoTest : public WindowTest {
     // Picks the colour at (x, y) of the palette into the slot of the radio button.
     void pick(QRadioButton* radio, QPoint at) {
         QTest::mouseClick(radio, Qt::LeftButton);
-        moveMouse(ui(w()).imgVisColorMain, at);
-        QTest::mouseClick(ui(w()).imgVisColorMain, Qt::LeftButton, {}, at);
+        moveMouse(visColorPage(w()).imgVisColorMain, at);
+        QTest::mouseClick(visColorPage(w()).imgVisColorMain, Qt::LeftButton, {}, at);
     }
 };
 
@@ -141,33 +144,39 @@ TEST_F(UndoTest, EveryChangeOfTheSkinIsOneStepThatUndoAndRedoRestoreExactly) {
         const char* name;
         std::function<void()> act;
     } steps[] = {
-        {"palette pick", [&] { pick(ui(win).RadioButton1, QPoint(40, 30)); }},
+        {"palette pick", [&] { pick(visColorPage(win).RadioButton1, QPoint(40, 30)); }},
         {"colour dialog",
          [&] {
              dialogs.colorAnswers.push_back(makeColor(1, 200, 3));
-             QTest::mouseDClick(ui(win).Clr7, Qt::LeftButton, {}, QPoint(5, 5));
+             QTest::mouseDClick(visColorPage(win).Clr7, Qt::LeftButton, {}, QPoint(5, 5));
          }},
-        {"drop", [&] { ASSERT_TRUE(dropOnto(ui(win).clr9, ui(win).clr10)); }},
+        {"drop", [&] { ASSERT_TRUE(dropOnto(visColorPage(win).clr9, visColorPage(win).clr10)); }},
         {"paste",
          [&] {
              QGuiApplication::clipboard()->setText(QStringLiteral("#123456"));
-             ui(win).clr6->setFocus();
+             visColorPage(win).clr6->setFocus();
              key(Qt::Key_V, Qt::ControlModifier);
          }},
         {"template set",
-         [&] { pickSet(ui(win).EditTemplateDir, ui(win).cmbTemplates, "Templates", "dark"); }},
-        {"mask set", [&] { pickSet(ui(win).EditMaskDir, ui(win).cmbMasks, "Masks", "neon"); }},
+         [&] {
+             pickSet(settingsPage(win).EditTemplateDir, sheetsPage(win).cmbTemplates, "Templates",
+                     "dark");
+         }},
+        {"mask set",
+         [&] {
+             pickSet(settingsPage(win).EditMaskDir, sheetsPage(win).cmbMasks, "Masks", "neon");
+         }},
         {"Load main",
          [&] {
              dialogs.openAnswers.push_back(path(QStringLiteral("picture.bmp")));
-             ui(win).btnLoad->click();
+             visColorPage(win).btnLoad->click();
          }},
-        {"suggested colours", [&] { ui(win).btnSuggestColors->click(); }},
+        {"suggested colours", [&] { visColorPage(win).btnSuggestColors->click(); }},
         {"dropped picture", [&] { dropFile(path(QStringLiteral("dropped.bmp"))); }},
         {"Load color",
          [&] {
              dialogs.openAnswers.push_back(path(QStringLiteral("VisColor.txt")));
-             ui(win).btnLoadViscolor->click();
+             visColorPage(win).btnLoadViscolor->click();
          }},
     };
     std::vector<Skin> states{skinOf(win)};
@@ -204,17 +213,17 @@ TEST_F(UndoTest, EveryChangeOfTheSkinIsOneStepThatUndoAndRedoRestoreExactly) {
 TEST_F(UndoTest, PalettePicksIntoOneSlotAreOneStep) {
     TfrmMain& win = w();
     const Skin start = skinOf(win);
-    pick(ui(win).radTextBack, QPoint(10, 10));
-    pick(ui(win).radTextBack, QPoint(100, 50));
-    pick(ui(win).radTextBack, QPoint(200, 90));
+    pick(visColorPage(win).radTextBack, QPoint(10, 10));
+    pick(visColorPage(win).radTextBack, QPoint(100, 50));
+    pick(visColorPage(win).radTextBack, QPoint(200, 90));
     const Skin threePicks = skinOf(win);
     EXPECT_EQ(win.undoStack()->count(), 1);
     // A pick into another slot, or a change of another kind, is a step of its own.
-    pick(ui(win).rabVisTop, QPoint(30, 30));
+    pick(visColorPage(win).rabVisTop, QPoint(30, 30));
     EXPECT_EQ(win.undoStack()->count(), 2);
     dialogs.colorAnswers.push_back(makeColor(5, 6, 7));
-    QTest::mouseDClick(ui(win).Clr3, Qt::LeftButton, {}, QPoint(5, 5));
-    pick(ui(win).radTextBack, QPoint(60, 60));
+    QTest::mouseDClick(visColorPage(win).Clr3, Qt::LeftButton, {}, QPoint(5, 5));
+    pick(visColorPage(win).radTextBack, QPoint(60, 60));
     EXPECT_EQ(win.undoStack()->count(), 4);
 
     undo();
@@ -228,12 +237,12 @@ TEST_F(UndoTest, PalettePicksIntoOneSlotAreOneStep) {
 TEST_F(UndoTest, WhatChangesNothingIsNoStep) {
     TfrmMain& win = w();
     // A cancelled dialog, a drop of a slot on itself, a pick of the colour the slot holds.
-    QTest::mouseDClick(ui(win).clr5, Qt::LeftButton, {}, QPoint(5, 5));
-    ui(win).btnLoad->click();
-    ASSERT_TRUE(dropOnto(ui(win).clr9, ui(win).clr9));
-    ui(win).clrCurrent->setColor(ui(win).clr1->Color());
-    QTest::mouseClick(ui(win).rabVisBack, Qt::LeftButton);
-    QTest::mouseClick(ui(win).imgVisColorMain, Qt::LeftButton, {}, QPoint(300, 5));
+    QTest::mouseDClick(visColorPage(win).clr5, Qt::LeftButton, {}, QPoint(5, 5));
+    visColorPage(win).btnLoad->click();
+    ASSERT_TRUE(dropOnto(visColorPage(win).clr9, visColorPage(win).clr9));
+    visColorPage(win).clrCurrent->setColor(visColorPage(win).clr1->Color());
+    QTest::mouseClick(visColorPage(win).rabVisBack, Qt::LeftButton);
+    QTest::mouseClick(visColorPage(win).imgVisColorMain, Qt::LeftButton, {}, QPoint(300, 5));
     EXPECT_EQ(win.undoStack()->count(), 0);
     EXPECT_FALSE(win.undoStack()->canUndo());
 }
@@ -244,9 +253,9 @@ TEST_F(UndoTest, AChangeStoppedByAnErrorCanStillBeTakenBack) {
     // The background and the grid are taken before the bad third line stops the load.
     plimor_test::writeBytes(path(QStringLiteral("bad.txt")), "1, 2, 3\r\n4, 5, 6\r\n7, x, 9\r\n");
     dialogs.openAnswers.push_back(path(QStringLiteral("bad.txt")));
-    ui(win).btnLoadViscolor->click();
+    visColorPage(win).btnLoadViscolor->click();
     ASSERT_EQ(dialogs.errors().size(), 1u);
-    EXPECT_EQ(ui(win).clr1->Color(), makeColor(1, 2, 3));
+    EXPECT_EQ(visColorPage(win).clr1->Color(), makeColor(1, 2, 3));
     EXPECT_EQ(win.undoStack()->count(), 1);
     undo();
     EXPECT_TRUE(skinOf(win) == start) << difference(skinOf(win), start);
@@ -254,18 +263,18 @@ TEST_F(UndoTest, AChangeStoppedByAnErrorCanStillBeTakenBack) {
 
 TEST_F(UndoTest, UndoRedrawsThePreviewWithTheRandomSequenceGoingOn) {
     TfrmMain& win = w();
-    ui(win).clr9->setColor(makeColor(0, 255, 0));  // not recorded: no step
+    visColorPage(win).clr9->setColor(makeColor(0, 255, 0));  // not recorded: no step
     dialogs.colorAnswers.push_back(makeColor(255, 255, 0));
-    QTest::mouseDClick(ui(win).clr10, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseDClick(visColorPage(win).clr10, Qt::LeftButton, {}, QPoint(5, 5));
     plimor::VisRandom expected = randomOf(win);
     undo();
     // A full redraw: background, grid and two passes of bars, drawn from where the
     // sequence stood.
     const Heights first = drawPass(expected, 0);
     const Heights second = drawPass(expected, 0);
-    EXPECT_EQ(compareBars(imagesOf(win).imgVisColorExample.raster, ui(win).clr1->Color(),
-                          ui(win).clr2->Color(), ui(win).clr9->Color(), ui(win).clr10->Color(), {},
-                          {first, second}),
+    EXPECT_EQ(compareBars(imagesOf(win).imgVisColorExample.raster, visColorPage(win).clr1->Color(),
+                          visColorPage(win).clr2->Color(), visColorPage(win).clr9->Color(),
+                          visColorPage(win).clr10->Color(), {}, {first, second}),
               "");
 }
 

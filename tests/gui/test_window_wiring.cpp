@@ -30,37 +30,37 @@ class WiringTest : public WindowTest {
 
 TEST_F(WiringTest, AnEditsChangeRunsOnEveryRealChangeOnly) {
     TfrmMain& w = create();
-    ui(w).EditTemplateDir->setText(folderA);
-    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("one")});
+    settingsPage(w).EditTemplateDir->setText(folderA);
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("one")});
 
     // The same text again rescans nothing: an entry added by hand stays.
-    ui(w).cmbTemplates->addItem(QStringLiteral("by hand"));
-    ui(w).EditTemplateDir->setText(folderA);
-    EXPECT_EQ(entries(ui(w).cmbTemplates).size(), 2);
+    sheetsPage(w).cmbTemplates->addItem(QStringLiteral("by hand"));
+    settingsPage(w).EditTemplateDir->setText(folderA);
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates).size(), 2);
 
     // A folder chosen with ".." that is the same text rescans nothing either.
     dialogs.folderAnswers.push_back(folderA);
-    ui(w).btnTemplateDir->click();
-    EXPECT_EQ(entries(ui(w).cmbTemplates).size(), 2);
+    settingsPage(w).btnTemplateDir->click();
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates).size(), 2);
 
     // A different folder chosen with ".." rescans.
     dialogs.folderAnswers.push_back(folderB);
-    ui(w).btnTemplateDir->click();
-    EXPECT_EQ(ui(w).EditTemplateDir->text(), folderB);
-    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("two")});
+    settingsPage(w).btnTemplateDir->click();
+    EXPECT_EQ(settingsPage(w).EditTemplateDir->text(), folderB);
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("two")});
 
     // Each keystroke of the user rescans.
-    ui(w).EditTemplateDir->setText(path(QString()));
-    EXPECT_TRUE(entries(ui(w).cmbTemplates).isEmpty());
-    QTest::keyClicks(ui(w).EditTemplateDir, QStringLiteral("A"));
-    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("one")});
-    QTest::keyClick(ui(w).EditTemplateDir, Qt::Key_Backspace);
-    EXPECT_TRUE(entries(ui(w).cmbTemplates).isEmpty());
+    settingsPage(w).EditTemplateDir->setText(path(QString()));
+    EXPECT_TRUE(entries(sheetsPage(w).cmbTemplates).isEmpty());
+    QTest::keyClicks(settingsPage(w).EditTemplateDir, QStringLiteral("A"));
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("one")});
+    QTest::keyClick(settingsPage(w).EditTemplateDir, Qt::Key_Backspace);
+    EXPECT_TRUE(entries(sheetsPage(w).cmbTemplates).isEmpty());
 
     // The masks folder's edit rescans the mask list in the same way.
     writeBmp(folderA + QStringLiteral("/one/cbuttons.bmp"), solid(136, 36, 0));
-    ui(w).EditMaskDir->setText(folderA);
-    EXPECT_EQ(entries(ui(w).cmbMasks), QStringList{QStringLiteral("one")});
+    settingsPage(w).EditMaskDir->setText(folderA);
+    EXPECT_EQ(entries(sheetsPage(w).cmbMasks), QStringList{QStringLiteral("one")});
 }
 
 TEST_F(WiringTest, AListsChangeRunsOnlyForTheUsersPickingAndTyping) {
@@ -74,69 +74,72 @@ TEST_F(WiringTest, AListsChangeRunsOnlyForTheUsersPickingAndTyping) {
     const plimor::SkinImageSet before = imagesOf(w);
 
     // What the program does to the list runs nothing.
-    ui(w).EditTemplateDir->setText(templates);
-    ASSERT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("a")});
-    ui(w).cmbTemplates->setCurrentIndex(0);
-    ui(w).cmbTemplates->setEditText(QStringLiteral("abc"));
-    w.RescanDirs(ui(w).cmbTemplates, templates, QStringLiteral("volume.bmp"));
-    ui(w).cmbTemplates->clear();
-    ui(w).cmbTemplates->setEditText(QString());
+    settingsPage(w).EditTemplateDir->setText(templates);
+    ASSERT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("a")});
+    sheetsPage(w).cmbTemplates->setCurrentIndex(0);
+    sheetsPage(w).cmbTemplates->setEditText(QStringLiteral("abc"));
+    w.RescanDirs(sheetsPage(w).cmbTemplates, templates, QStringLiteral("volume.bmp"));
+    sheetsPage(w).cmbTemplates->clear();
+    sheetsPage(w).cmbTemplates->setEditText(QString());
     EXPECT_EQ(imagesOf(w).volume.raster, before.volume.raster);
     EXPECT_EQ(imagesOf(w).titlebar.raster, before.titlebar.raster);
     EXPECT_EQ(imagesOf(w).Posbar.raster, before.Posbar.raster);
     EXPECT_TRUE(imagesOf(w).CButtons.empty());
 
     // Typing three letters loads with "a", "ab" and "abc" in turn.
-    QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("abc"));
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("abc"));
+    QTest::keyClicks(sheetsPage(w).cmbTemplates->lineEdit(), QStringLiteral("abc"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("abc"));
     EXPECT_EQ(imagesOf(w).volume.raster.width(), 50);
     EXPECT_EQ(imagesOf(w).titlebar.raster.width(), 300);
     EXPECT_EQ(imagesOf(w).Posbar.raster.width(), 200);
     // Each run composed and masked the sheets.
     EXPECT_FALSE(imagesOf(w).CButtons.empty());
-    EXPECT_EQ(ui(w).cmbTemplates->count(), 0);  // typing adds no entry
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->count(), 0);  // typing adds no entry
 }
 
 TEST_F(WiringTest, PickingAnEntryWithTheKeysLoadsIt) {
     TfrmMain& w = create();
-    ui(w).EditTemplateDir->setText(folderA);
-    ASSERT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
-    QTest::keyClick(ui(w).cmbTemplates, Qt::Key_Down);
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("one"));
+    settingsPage(w).EditTemplateDir->setText(folderA);
+    ASSERT_EQ(sheetsPage(w).cmbTemplates->currentIndex(), -1);
+    QTest::keyClick(sheetsPage(w).cmbTemplates, Qt::Key_Down);
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("one"));
     EXPECT_EQ(imagesOf(w).volume.raster.pixel(0, 0), plimor::Color(0x0000FF));
 }
 
 TEST_F(WiringTest, TheTypedTextSurvivesARescan) {
     TfrmMain& w = create();
-    ui(w).EditTemplateDir->setText(folderA);
-    ui(w).cmbTemplates->setEditText(QString());
-    QTest::keyClicks(ui(w).cmbTemplates->lineEdit(), QStringLiteral("zz"));
-    ui(w).EditTemplateDir->setText(folderB);
-    EXPECT_EQ(entries(ui(w).cmbTemplates), QStringList{QStringLiteral("two")});
-    EXPECT_EQ(ui(w).cmbTemplates->currentText(), QStringLiteral("zz"));
-    EXPECT_EQ(ui(w).cmbTemplates->currentIndex(), -1);
+    settingsPage(w).EditTemplateDir->setText(folderA);
+    sheetsPage(w).cmbTemplates->setEditText(QString());
+    QTest::keyClicks(sheetsPage(w).cmbTemplates->lineEdit(), QStringLiteral("zz"));
+    settingsPage(w).EditTemplateDir->setText(folderB);
+    EXPECT_EQ(entries(sheetsPage(w).cmbTemplates), QStringList{QStringLiteral("two")});
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentText(), QStringLiteral("zz"));
+    EXPECT_EQ(sheetsPage(w).cmbTemplates->currentIndex(), -1);
 }
 
 TEST_F(WindowTest, CheckingARadioButtonFromCodeRunsItsClick) {
     TfrmMain& w = create();
     const std::pair<QRadioButton*, TColorBox*> rows[] = {
-        {ui(w).RabVisFore, ui(w).clr2},   {ui(w).radTextBack, ui(w).Clr3},
-        {ui(w).RadioButton5, ui(w).Clr8}, {ui(w).RabVisBottom, ui(w).clr10},
-        {ui(w).rabVisTop, ui(w).clr9},    {ui(w).rabVisBack, ui(w).clr1},
+        {visColorPage(w).RabVisFore, visColorPage(w).clr2},
+        {visColorPage(w).radTextBack, visColorPage(w).Clr3},
+        {visColorPage(w).RadioButton5, visColorPage(w).Clr8},
+        {visColorPage(w).RabVisBottom, visColorPage(w).clr10},
+        {visColorPage(w).rabVisTop, visColorPage(w).clr9},
+        {visColorPage(w).rabVisBack, visColorPage(w).clr1},
     };
     for (const auto& [radio, box] : rows) {
         radio->setChecked(true);
-        EXPECT_EQ(WindowTest::selectedColorBox(w), box) << radio->objectName().toStdString();
+        EXPECT_EQ(selectedColorBox(w), box) << radio->objectName().toStdString();
     }
 }
 
 TEST_F(WindowTest, TheFourFolderButtonsChooseFoldersThroughTheDialog) {
     TfrmMain& w = create();
     const std::pair<QPushButton*, QLineEdit*> rows[] = {
-        {ui(w).btnWorkingDir, ui(w).EditWorkingdir},
-        {ui(w).btnWinampDir, ui(w).EditWinampDir},
-        {ui(w).btnTemplateDir, ui(w).EditTemplateDir},
-        {ui(w).Button1, ui(w).EditMaskDir},
+        {settingsPage(w).btnWorkingDir, settingsPage(w).EditWorkingdir},
+        {settingsPage(w).btnWinampDir, settingsPage(w).EditWinampDir},
+        {settingsPage(w).btnTemplateDir, settingsPage(w).EditTemplateDir},
+        {settingsPage(w).Button1, settingsPage(w).EditMaskDir},
     };
     for (const auto& [button, edit] : rows) {
         SCOPED_TRACE(button->objectName().toStdString());

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "document/SkinDocument.h"
 #include "image/Bmp.h"
 #include "skin/Pipeline.h"
 #include "tests/common/SkipOutsideCi.h"

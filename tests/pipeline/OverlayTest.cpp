@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/SkinDocument.h"
 #include "skin/Pipeline.h"
 #include "tests/common/TestImages.h"
 

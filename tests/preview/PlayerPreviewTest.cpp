@@ -30,7 +30,7 @@ Setup none() {
 }
 
 // A slider's background except the knob's columns, plus the knob's rows.
-std::vector<SpriteExpect> sliderAt(PlayerRect rect, int bgSx, int frame, int knobX, int knobSx) {
+std::vector<SpriteExpect> sliderAt(Rect rect, int bgSx, int frame, int knobX, int knobSx) {
     std::vector<SpriteExpect> v;
     if (knobX > 0) {
         v.push_back({{rect.x, rect.y, knobX, rect.height}, kVolume, bgSx, 15 * frame});
@@ -216,14 +216,14 @@ std::vector<SpriteCase> mainWindowCases() {
     struct SliderCase {
         std::string name;
         Setup setup;
-        PlayerRect rect;
+        Rect rect;
         int bgSx;
         int frame;
         int knobX;
         int knobSx;
     };
-    const PlayerRect vol{107, 57, 68, 13};
-    const PlayerRect bal{177, 57, 38, 13};
+    const Rect vol{107, 57, 68, 13};
+    const Rect bal{177, 57, 38, 13};
     const std::vector<SliderCase> sliders = {
         {"volume 0", [](PlayerState& s) { s.volume = 0; }, vol, 0, 0, 0, 15},
         {"volume 100", [](PlayerState& s) { s.volume = 100; }, vol, 0, 27, 54, 15},

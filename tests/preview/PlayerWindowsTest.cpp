@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "player/PlayerWindows.h"
+#include "player/Visualisation.h"
 #include "skin/CompleteSkin.h"
 #include "tests/preview/SpriteExpect.h"
 #include "tests/preview/WindowSheets.h"
@@ -22,7 +23,7 @@ TEST(TextMaskDrawing, CoverageBlendsTheColourOverWhatLiesBelowWithinTheClip) {
     mask.width = 4;
     mask.height = 1;
     mask.coverage = {0, 128, 255, 255};
-    drawTextMask(target, PlayerRect{0, 0, 3, 2}, 0, 1, mask, makeColor(255, 0, 100));
+    drawTextMask(target, Rect{0, 0, 3, 2}, 0, 1, mask, makeColor(255, 0, 100));
     EXPECT_EQ(target.pixel(0, 1), makeColor(0, 100, 200));   // no coverage
     EXPECT_EQ(target.pixel(1, 1), makeColor(128, 50, 150));  // half way
     EXPECT_EQ(target.pixel(2, 1), makeColor(255, 0, 100));   // full
@@ -30,10 +31,10 @@ TEST(TextMaskDrawing, CoverageBlendsTheColourOverWhatLiesBelowWithinTheClip) {
     EXPECT_EQ(target.pixel(2, 0), makeColor(0, 100, 200));   // above the mask
     // A mask that lies about its size draws nothing; one off the image is clipped.
     mask.coverage.pop_back();
-    drawTextMask(target, PlayerRect{0, 0, 6, 2}, 0, 0, mask, kWhite);
+    drawTextMask(target, Rect{0, 0, 6, 2}, 0, 0, mask, kWhite);
     EXPECT_EQ(target.pixel(2, 0), makeColor(0, 100, 200));
     mask.coverage.push_back(255);
-    drawTextMask(target, PlayerRect{-10, -10, 100, 100}, 4, -1, mask, kWhite);
+    drawTextMask(target, Rect{-10, -10, 100, 100}, 4, -1, mask, kWhite);
     EXPECT_EQ(target.pixel(5, 0), makeColor(0, 100, 200));
 }
 
@@ -118,7 +119,8 @@ TEST(PlayerStack, TheEqualiserAndPlaylistButtonsShowAndHideTheirWindows) {
 
 TEST(PlayerStack, TheRolledUpMainWindowShowsTheSmallVisualiser) {
     // The colour file's lines: 0 the background, 17, 14, 11, 8, 4 the bars from the foot up.
-    std::vector<Color> lines(24, kWhite);
+    VisPalette lines{};
+    lines.fill(kWhite);
     lines[0] = makeColor(1, 2, 3);
     const int barLines[] = {17, 14, 11, 8, 4};
     for (int i = 0; i < 5; ++i) {
@@ -128,7 +130,7 @@ TEST(PlayerStack, TheRolledUpMainWindowShowsTheSmallVisualiser) {
     heights[0] = 5;
     heights[1] = 2;
     heights[37] = 9;  // more than the five rows: all five
-    const Raster vis = smallVisualiser(lines, heights);
+    const Raster vis = drawSmallVisualiser(lines, heights);
     ASSERT_EQ(vis.width(), 38);
     ASSERT_EQ(vis.height(), 5);
     for (int row = 0; row < 5; ++row) {

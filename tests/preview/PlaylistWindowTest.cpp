@@ -279,7 +279,7 @@ TEST(PlaylistMouse, TitleBarButtonsShowPressedWhileHeld) {
         EXPECT_EQ(playlistPressAt(list, c.shade, c.x, c.y), c.element);
         EXPECT_EQ(list.pressed, c.element);
         EXPECT_EQ(list.selected, 2);
-        const PlayerRect place = playlistElementRect(c.element, c.shade);
+        const Rect place = playlistElementRect(c.element, c.shade);
         const Raster held = renderPlaylist(set, player, list, PlaylistLook{}, boxFont);
         EXPECT_TRUE(matches(held, set, {"pressed", place, kPl, c.sx, c.sy}));
         // Only the button changes.

@@ -13,13 +13,13 @@ namespace plimor::test {
 // One sprite expected on a drawn window: the window rectangle must equal the sheet's
 // rectangle of the same size starting at (sx, sy). `what` names it in a failure.
 struct SpriteExpect {
-    SpriteExpect(PlayerRect window, ImageMember sheet, int sx, int sy)
+    SpriteExpect(Rect window, ImageMember sheet, int sx, int sy)
         : window(window), sheet(sheet), sx(sx), sy(sy) {}
-    SpriteExpect(const char* what, PlayerRect window, ImageMember sheet, int sx, int sy)
+    SpriteExpect(const char* what, Rect window, ImageMember sheet, int sx, int sy)
         : what(what), window(window), sheet(sheet), sx(sx), sy(sy) {}
 
     const char* what = "";
-    PlayerRect window;
+    Rect window;
     ImageMember sheet;
     int sx;
     int sy;

@@ -416,8 +416,11 @@ TEST_F(BmpFiles, PictureExtensionDecidesHowAFileIsRead) {
         {"folder.bmp/picture", "Unknown picture file extension (.)"},
         {"pic.bmpx", "Unknown picture file extension (.bmpx)"},
     };
+    // The message names the file, so that the window's error box says which one it was.
     for (const Case& c : cases) {
-        EXPECT_EQ(errorOf([&] { (void)loadPictureFile(path(c.name)); }), c.message) << c.name;
+        EXPECT_EQ(errorOf([&] { (void)loadPictureFile(path(c.name)); }),
+                  c.message + ": " + path(c.name))
+            << c.name;
     }
     // Icons and metafiles cannot serve as the main bitmap; the message names the file.
     for (const std::string name : {"logo.ico", "logo.WMF", "logo.Emf"}) {

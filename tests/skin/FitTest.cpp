@@ -32,7 +32,7 @@ int channelDistance(Color a, Color b) {
 TEST(Fit, TheDefaultFrameIsTheLargestCentredOneOfTheMainWindowsProportions) {
     const struct {
         int width, height;
-        CropRect frame;
+        Rect frame;
     } cases[] = {
         {275, 116, {0, 0, 275, 116}},
         {550, 348, {0, 58, 550, 232}},       // wider than tall
@@ -52,29 +52,51 @@ TEST(Fit, TheDefaultFrameIsTheLargestCentredOneOfTheMainWindowsProportions) {
 }
 
 TEST(Fit, TheFrameMovesAndResizesInsideThePicture) {
-    const CropRect start = defaultCrop(1000, 1000);  // 1000 x 422, centred
-    EXPECT_EQ(moveFrame(start, -5000, 0, 1000, 1000), (CropRect{0, start.y, 1000, 422}));
+    const Rect start = defaultCrop(1000, 1000);  // 1000 x 422, centred
+    EXPECT_EQ(moveFrame(start, -5000, 0, 1000, 1000), (Rect{0, start.y, 1000, 422}));
     EXPECT_EQ(moveFrame(start, 0, -10, 1000, 1000).y, start.y - 10);
     EXPECT_EQ(moveFrame(start, 0, 5000, 1000, 1000).y, 1000 - 422);
 
     // Smaller about its centre, in proportion; never larger than the largest frame.
-    const CropRect smaller = scaleFrame(start, 0.5, 1000, 1000);
-    EXPECT_EQ(smaller, (CropRect{250, 395, 500, 211}));
-    const CropRect largest = scaleFrame(smaller, 100.0, 1000, 1000);
+    const Rect smaller = scaleFrame(start, 0.5, 1000, 1000);
+    EXPECT_EQ(smaller, (Rect{250, 395, 500, 211}));
+    const Rect largest = scaleFrame(smaller, 100.0, 1000, 1000);
     EXPECT_EQ(largest.width, start.width);
     EXPECT_EQ(largest.height, start.height);
     // Down to a tenth of the main window's width, and each step changes something.
-    CropRect frame = start;
+    Rect frame = start;
     for (int i = 0; i < 200; ++i) {
         frame = scaleFrame(frame, 0.9, 1000, 1000);
     }
     EXPECT_EQ(frame.width, 27);
     EXPECT_EQ(frame.height, 11);
-    EXPECT_NE(scaleFrame(CropRect{0, 0, 30, 13}, 1.01, 1000, 1000).width, 30);
+    EXPECT_NE(scaleFrame(Rect{0, 0, 30, 13}, 1.01, 1000, 1000).width, 30);
     // A grown frame near an edge is pushed back inside.
-    const CropRect corner = scaleFrame(CropRect{0, 0, 100, 42}, 2.0, 1000, 1000);
+    const Rect corner = scaleFrame(Rect{0, 0, 100, 42}, 2.0, 1000, 1000);
     EXPECT_TRUE(cropInside(corner, 1000, 1000));
     EXPECT_EQ(corner.width, 200);
+}
+
+// Typing a width or a height into the frame's fields.
+TEST(Fit, ATypedSizeKeepsTheCornerAndTheProportionsInsideThePicture) {
+    const struct {
+        const char* what;
+        Rect frame;
+        int typedWidth;
+        Rect expected;
+    } cases[] = {
+        {"smaller: the corner stays", {100, 50, 500, 211}, 275, {100, 50, 275, 116}},
+        {"larger: pushed back inside", {600, 500, 275, 116}, 800, {200, 500, 800, 337}},
+        {"below the smallest", {10, 10, 275, 116}, 3, {10, 10, 27, 11}},
+        {"beyond the largest", {10, 10, 275, 116}, 5000, {0, 10, 1000, 422}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(frameWithWidth(c.frame, c.typedWidth, 1000, 1000), c.expected);
+    }
+    EXPECT_EQ(frameWidthFor(116), 275);
+    EXPECT_EQ(frameHeightFor(frameWidthFor(337)), 337);
+    EXPECT_EQ(frameWidthFor(0), 1);
 }
 
 TEST(Fit, AverageColourIsTakenInLinearLight) {
@@ -97,7 +119,7 @@ TEST(Fit, FillScalesTheFramesContentsInLinearLight) {
         fillRect(stripes, x, 0, x + 1, 300, kWhite);
     }
     fillRect(stripes, 0, 0, 20, 300, makeColor(255, 0, 0));  // left of the frame
-    const CropRect frame{20, 30, 550, 232};
+    const Rect frame{20, 30, 550, 232};
     const Raster fitted = fitPicture(stripes, FitChoice{FitMode::Fill, frame});
     ASSERT_EQ(fitted.width(), 275);
     ASSERT_EQ(fitted.height(), 116);
@@ -148,7 +170,7 @@ TEST(Fit, LargePicturesKeepTheirLightThroughTheHalvings) {
                 p[0] = p[1] = p[2] = std::uint8_t(std::lround(c * 255));
             }
         }
-        const CropRect whole = defaultCrop(width, height);
+        const Rect whole = defaultCrop(width, height);
         const Raster ramp = fitPixels(view, FitChoice{FitMode::Fill, whole});
         for (int x = 10; x < 265; x += 25) {
             const double centre = whole.x + (x + 0.5) * whole.width / 275.0 - 0.5;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "image/Raster.h"
+#include "image/Rect.h"
 #include "tests/skin/TestRasters.h"
 
 namespace plimor {

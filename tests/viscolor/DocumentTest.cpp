@@ -38,11 +38,11 @@ TEST(SkinDocument, SequencesRunTheirStepsInOrder) {
                   document.chooseMaskSet("/nonexistent", "none", run);
               }),
               (std::vector<S>{S::Compose, S::ApplyMasks}));
-    // A main bitmap that cannot be read runs nothing after it.
-    EXPECT_THROW(recorded([&](const SkinStepRunner& run) {
-                     document.loadMain("/nonexistent/main.bmp", run);
-                 }),
-                 std::exception);
+    // A main picture once read: the pipeline, then the colour editor's reset.
+    EXPECT_EQ(recorded([&](const SkinStepRunner& run) {
+                  document.loadMain(Raster::blank(275, 116), run);
+              }),
+              (std::vector<S>{S::ExtractRegions, S::Compose, S::ApplyMasks, S::ResetColors}));
 }
 
 TEST(SkinDocument, ACopyIsASnapshotThatRestoresEverything) {

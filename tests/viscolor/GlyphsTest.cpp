@@ -161,8 +161,14 @@ TEST(Originals, AreIndependentCopiesOfTheThreeSheets) {
     EXPECT_EQ(originals.PlayOriginal, images.imgPlay.raster);
     images.imgText.raster.setPixel(0, 0, kRed);
     EXPECT_EQ(originals.TextOriginal.pixel(0, 0), kSheetBack);
-    EXPECT_EQ(glyphSheetFor(SlotHandler::Play)->key2, (Point{4, 0}));
-    EXPECT_EQ(glyphSheetFor(SlotHandler::Grid), nullptr);
+    // The sheet the Play handler rebuilds, and none for the Grid handler.
+    const auto rebuiltBy = [](SlotHandler handler) {
+        return std::find_if(kGlyphSheets.begin(), kGlyphSheets.end(),
+                            [&](const GlyphSheet& g) { return g.handler == handler; });
+    };
+    ASSERT_NE(rebuiltBy(SlotHandler::Play), kGlyphSheets.end());
+    EXPECT_EQ(rebuiltBy(SlotHandler::Play)->key2, (Point{4, 0}));
+    EXPECT_EQ(rebuiltBy(SlotHandler::Grid), kGlyphSheets.end());
 }
 
 }  // namespace

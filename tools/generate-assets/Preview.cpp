@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "document/SkinDocument.h"
 #include "skin/Pipeline.h"
 
 namespace gen {
@@ -141,9 +142,7 @@ Raster previewSkin(const PreviewInput& input) {
     s.imgMaskShufRep.raster = input.maskShufRep;
     s.imgMaskMonoSter.raster = input.maskMonoSter;
     s.imgMaskTitleBar.raster = input.maskTitleBar;
-    plimor::extractRegions(s);
-    plimor::composeSheets(s);
-    plimor::applyMasks(s);
+    plimor::regenerate(s);
 
     Raster sheet(275, 116 * 2 + 14 * 2 + 12, 24);
     plimor::fillRect(sheet, 0, 0, sheet.width(), sheet.height(), makeColor(60, 60, 60));

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 quenlad
+#pragma once
+
+// Dialogs answered from a script, for the window's tests and the start-up benchmark. Each
+// kind of dialog takes its answers from its own queue, in order; a dialog whose queue is
+// empty counts as cancelled. Every call is recorded with its arguments.
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "app/Dialogs.h"
+
+class ScriptedDialogs final : public Dialogs {
+  public:
+    enum class Kind { Open, Save, Folder, Color, Error, Fit };
+
+    struct Call {
+        Kind kind;
+        QString filter;         // Open, Save
+        QString startFolder;    // Open, Save; the initial selection for Folder
+        QString presetName;     // Open, Save
+        QString caption;        // Folder
+        plimor::Color color{};  // Color: the initial colour
+        QString title;          // Error
+        QString message;        // Error
+        int pictureWidth = 0;   // Fit: the picture's size
+        int pictureHeight = 0;  // Fit
+    };
+
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
+    std::deque<std::optional<plimor::Color>> colorAnswers;
+    std::deque<std::optional<plimor::FitChoice>> fitAnswers;
+    std::vector<Call> calls;
+
+    std::optional<QString> openFile(QWidget*, const QString& filter, const QString& startFolder,
+                                    const QString& presetName) override {
+        calls.push_back({Kind::Open, filter, startFolder, presetName, {}, {}, {}, {}, 0, 0});
+        return next(openAnswers);
+    }
+
+    std::optional<QString> saveFile(QWidget*, const QString& filter, const QString& startFolder,
+                                    const QString& presetName) override {
+        calls.push_back({Kind::Save, filter, startFolder, presetName, {}, {}, {}, {}, 0, 0});
+        return next(saveAnswers);
+    }
+
+    std::optional<QString> chooseFolder(QWidget*, const QString& caption,
+                                        const QString& initialFolder) override {
+        calls.push_back({Kind::Folder, {}, initialFolder, {}, caption, {}, {}, {}, 0, 0});
+        return next(folderAnswers);
+    }
+
+    std::optional<plimor::Color> chooseColor(QWidget*, plimor::Color initialColor) override {
+        calls.push_back({Kind::Color, {}, {}, {}, {}, initialColor, {}, {}, 0, 0});
+        return next(colorAnswers);
+    }
+
+    void showError(QWidget*, const QString& title, const QString& message) override {
+        calls.push_back({Kind::Error, {}, {}, {}, {}, {}, title, message, 0, 0});
+    }
+
+    std::optional<plimor::FitChoice> fitPicture(QWidget*,
+                                                const plimor::PixelView& picture) override {
+        calls.push_back({Kind::Fit, {}, {}, {}, {}, {}, {}, {}, picture.width, picture.height});
+        return next(fitAnswers);
+    }
+
+    // The recorded calls of one kind, in order.
+    std::vector<Call> callsOf(Kind kind) const {
+        std::vector<Call> result;
+        for (const Call& call : calls) {
+            if (call.kind == kind) {
+                result.push_back(call);
+            }
+        }
+        return result;
+    }
+
+    // The messages of the error boxes shown so far.
+    std::vector<QString> errors() const {
+        std::vector<QString> result;
+        for (const Call& call : callsOf(Kind::Error)) {
+            result.push_back(call.message);
+        }
+        return result;
+    }
+
+  private:
+    template <class T>
+    static std::optional<T> next(std::deque<std::optional<T>>& answers) {
+        std::optional<T> answer;
+        if (!answers.empty()) {
+            answer.swap(answers.front());
+            answers.pop_front();
+        }
+        return answer;
+    }
+};
