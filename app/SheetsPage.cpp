@@ -316,7 +316,8 @@ void SheetsPage::btnSaveClick(QObject*) {
     if (!folder) {
         return;
     }
-    plimor::saveAllSheets(env_.document().images(),
+    // The main window's files as the skin has them: finished when the option is on.
+    plimor::saveAllSheets(env_.document().skinImages(),
                           plimor::withoutTrailingSeparators(localPath(*folder)));
 }
 
@@ -342,7 +343,7 @@ void SheetsPage::btnSaveArchiveClick(QObject*) {
     }
     // All files are made before anything is written; the archive replaces the file of that
     // name only once it is whole. A name typed without an extension gets ".wsz".
-    plimor::saveSkinArchive(plimor::completeSkinFileContents(env_.document().editor()),
+    plimor::saveSkinArchive(plimor::completeSkinFileContents(env_.document()),
                             plimor::withSkinArchiveExtension(localPath(*name)), std::time(nullptr));
 }
 
@@ -355,5 +356,5 @@ void SheetsPage::btnSaveCompleteClick(QObject*) {
     const std::string path = plimor::withoutTrailingSeparators(localPath(*folder));
     // The sheets of the other windows are made on a copy of the images: what the window
     // shows stays.
-    plimor::saveCompleteSkin(path, plimor::completeSkinFileContents(env_.document().editor()));
+    plimor::saveCompleteSkin(path, plimor::completeSkinFileContents(env_.document()));
 }

@@ -17,6 +17,7 @@
 #include "app/picture/PictureReader.h"
 #include "image/Fit.h"
 #include "image/Paths.h"
+#include "skin/Finish.h"
 #include "viscolor/Editor.h"
 #include "viscolor/Picking.h"
 
@@ -200,15 +201,17 @@ void VisColorPage::btnLoadClick(QObject* Sender) {
 void VisColorPage::loadMainPicture(const QString& path, QObject* Sender) {
     // Read and fit first: a file that cannot be read, or a cancelled fit, leaves the main
     // image as it was.
+    plimor::MainPicture read = plimor::readMainPicture(QFile::encodeName(path).toStdString());
+    // A picture that has to be fitted is finished; a 275 x 116 bitmap is taken as drawn.
+    const bool finish = plimor::finishesByDefault(read.width(), read.height());
     std::optional<plimor::Raster> picture =
-        plimor::mainImageFrom(plimor::readMainPicture(QFile::encodeName(path).toStdString()),
-                              [this](const plimor::PixelView& pixels) {
-                                  return env_.dialogs().fitPicture(this, pixels);
-                              });
+        plimor::mainImageFrom(std::move(read), [this](const plimor::PixelView& pixels) {
+            return env_.dialogs().fitPicture(this, pixels);
+        });
     if (!picture) {
         return;
     }
-    env_.document().loadMain(std::move(*picture), env_.steps(Sender));
+    env_.document().loadMain(std::move(*picture), finish, env_.steps(Sender));
 }
 
 void VisColorPage::btnSaveVisualClick(QObject*) {

@@ -224,6 +224,9 @@ void runBatch(const BatchOptions& options) {
     if (options.suggestColors) {
         skin.suggestColors();
     }
+    if (options.finish) {
+        skin.setFinishing(*options.finish);
+    }
     if (options.loadColor) {
         skin.loadColorFile(*options.loadColor);
     }

@@ -33,6 +33,7 @@ struct BatchOptions {
     std::optional<std::string> maskName;      // --mask: the set to choose
     std::optional<std::string> loadColor;     // --load-color: a VisColor.txt to load
     bool suggestColors = false;               // --suggest-colors
+    std::optional<bool> finish;               // --finish / --no-finish: else by the picture
     std::vector<SlotColor> colors;            // --color, in the order given
     std::optional<std::string> wsz;           // --wsz: the skin archive to write
     FitMode fit = FitMode::Keep;              // --fit: how a main picture of another size is fitted
@@ -104,6 +105,8 @@ class BatchSkin {
     void loadColorFile(const std::string& path);
     // "Suggest colours": all ten slots from the main picture.
     void suggestColors();
+    // Whether the skin's files are the finished skin, whatever the picture's size said.
+    void setFinishing(bool on) noexcept { document_.setFinishing(on); }
     // A colour assigned to a slot; the slot's change handler runs.
     void assignColor(int slot, Color color);
     // "Save all" and "Save visual" into a folder: the skin's images (finished when the

@@ -90,6 +90,15 @@ constexpr OptionSpec kOptionSpecs[] = {
      "large area, the foregrounds and the visualisation\n"
      "gradient from its dominant colours, every glyph pair\n"
      "at a contrast ratio of 4.5:1 or more"},
+    {"finish", "", "", Group::Steps,
+     "finish the skin: a display panel under the display,\n"
+     "calm button faces that keep every symbol readable,\n"
+     "volume and balance tracks, evenly dimmed inactive title\n"
+     "bars (the default for a main picture that is fitted)"},
+    {"no-finish", "", "", Group::Steps,
+     "write the skin unfinished, the sheets exactly as the\n"
+     "regions, composition and masks make them (the default\n"
+     "for a 275 x 116 main bitmap and for an opened skin)"},
     {"load-color", "", "FILE", Group::Steps,
      "load a visualisation colour file as \"Load color\" does:\n"
      "its lines 0, 1, 2 and 17 set clr1, clr2, clr9 and clr10"},
@@ -393,6 +402,14 @@ Command parseArguments(const std::vector<std::string>& arguments) {
     o.maskName = value("mask");
     o.loadColor = value("load-color");
     o.suggestColors = parser.isSet(QStringLiteral("suggest-colors"));
+    if (parser.isSet(QStringLiteral("finish")) && parser.isSet(QStringLiteral("no-finish"))) {
+        throw UsageError("--finish and --no-finish are both given: choose one");
+    }
+    if (parser.isSet(QStringLiteral("finish"))) {
+        o.finish = true;
+    } else if (parser.isSet(QStringLiteral("no-finish"))) {
+        o.finish = false;
+    }
     for (const QString& color : parser.values(QStringLiteral("color"))) {
         o.colors.push_back(parseSlotColor(toBytes(color)));
     }
@@ -446,6 +463,7 @@ std::string helpText() {
            "                    [--fit fill|inside|keep] [--crop X,Y,W,H]]\n"
            "                    [--templates DIR] [--template NAME]\n"
            "                    [--masks DIR] [--mask NAME] [--suggest-colors]\n"
+           "                    [--finish | --no-finish]\n"
            "                    [--load-color VISCOLOR.txt] [--color SLOT=R,G,B]...\n"
            "                    [--wsz FILE.wsz] [--preview FILE.png [--preview-scale N]]\n"
            "       plimor-batch --check SKIN\n"

@@ -49,6 +49,10 @@ TEST(Arguments, ReadEveryOptionInBothForms) {
     EXPECT_EQ(bare.fit, FitMode::Keep);  // a picture of another size is taken as it is
     EXPECT_EQ(parseArguments({"--out", "/", "--main", "a.png", "--fit", "inside"}).options.fit,
               FitMode::Inside);
+    // Finishing follows the picture unless one of its switches says otherwise.
+    EXPECT_EQ(bare.finish, std::nullopt);
+    EXPECT_EQ(parseArguments({"--out", "/", "--finish"}).options.finish, true);
+    EXPECT_EQ(parseArguments({"--out", "/", "--no-finish"}).options.finish, false);
     // A colour is read as a colour box takes it from the clipboard, blanks and all.
     EXPECT_EQ(parseArguments({"--out", "/", "--color", "clr1= 1, 2 ,3 "}).options.colors,
               (std::vector<SlotColor>{{1, makeColor(1, 2, 3)}}));
@@ -85,6 +89,8 @@ TEST(Arguments, RefuseWrongOptionsAndValuesWithAClearMessage) {
         {{"--out", "d", "--wsz", "a", "--wsz", "b"}, "--wsz is given more than once"},
         {{"--out", "d", "--templates", "T"}, "--templates is given without --template NAME"},
         {{"--out", "d", "--masks", "M"}, "--masks is given without --mask NAME"},
+        {{"--out", "d", "--finish", "--no-finish"},
+         "--finish and --no-finish are both given: choose one"},
         {{"--out", "d", "--color"}, "--color needs a value"},
         {{"--out", "d", "--color", "clr1"}, "--color clr1: expected SLOT=R,G,B"},
         {{"--out", "d", "--color", "clr11=1,2,3"}, "unknown slot \"clr11\""},

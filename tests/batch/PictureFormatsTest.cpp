@@ -186,6 +186,10 @@ TEST_F(PictureFormats, EveryFormatGivesTheMainBitmapAsDrawn) {
         const Raster inBatch = loadInBatch(file, {}, folder.path() / "batch");
         EXPECT_EQ(inBatch.depth(), 24);
         EXPECT_EQ(inBatch, inWindow);
+        // Asked for, the bitmap as drawn is finished too.
+        const Raster finished = loadInBatch(file, {"--finish"}, folder.path() / "finished");
+        EXPECT_EQ(finished.width(), 275);
+        EXPECT_NE(finished, inBatch);
     }
 }
 
@@ -198,10 +202,16 @@ TEST_F(PictureFormats, ALargerPictureIsCroppedAndScaledInLinearLight) {
                   plimor_test::encodePicture(rampPicture(format.fewColours), format.extension));
         const Raster expected = expectedFill(format.fewColours);
 
+        // Unfinished, the main bitmap is the frame's contents scaled.
+        const Raster fitted =
+            loadInBatch(file, {"--fit", "fill", "--crop", "0,40,550,232", "--no-finish"},
+                        folder.path() / "batch");
+        EXPECT_EQ(fitted.depth(), 24);
+        EXPECT_LE(largestDifference(fitted, expected), 2);
+        // The window and the batch tool finish a fitted picture alike.
         const Raster inWindow =
             loadInWindow(file, FitChoice{FitMode::Fill, frame}, folder.path() / "window");
         EXPECT_EQ(inWindow.depth(), 24);
-        EXPECT_LE(largestDifference(inWindow, expected), 2);
         const Raster inBatch =
             loadInBatch(file, {"--fit", "fill", "--crop", "0,40,550,232"}, folder.path() / "batch");
         EXPECT_EQ(inBatch, inWindow);
