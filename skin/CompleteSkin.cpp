@@ -235,12 +235,17 @@ SkinImageSet completeSkinImages(const SkinImageSet& images) {
 }
 
 std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
-                                                 Color textBackground) {
+                                                 Color textBackground, bool asImages) {
     const SkinImageSet copy = completeSkinImages(images);
     std::vector<SkinFileData> files;
     files.reserve(kCompleteSheets.size() + 1);
     for (const CompleteSheet& sheet : kCompleteSheets) {
-        files.push_back({std::string(sheet.fileName), encodeBmp((copy.*sheet.sheet).raster)});
+        const Raster& image = (copy.*sheet.sheet).raster;
+        if (asImages) {
+            files.push_back({std::string(sheet.fileName), {}, image});
+        } else {
+            files.push_back({std::string(sheet.fileName), encodeBmp(image)});
+        }
     }
     const std::string text = pleditText(textForeground, textBackground);
     files.push_back(

@@ -320,9 +320,10 @@ std::string pleditText(Color textForeground, Color textBackground);
 // The five files the main window's files lack, in this order: eqmain.bmp, eq_ex.bmp,
 // pledit.bmp, balance.bmp (built by composeCompleteSkin from a copy of the images whose
 // empty masks have their built-in pictures) and pledit.txt (from the colour editor's text
-// colours).
+// colours). With `asImages`, the bitmaps are given as their images, encoded only as they
+// are written (SkinFileData).
 std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
-                                                 Color textBackground);
+                                                 Color textBackground, bool asImages = false);
 
 // Writes every file of a skin into a folder, in order, each as folder + "/" + name,
 // atomically; stops at the first failure with its error (the files before it stay).

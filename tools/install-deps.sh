@@ -8,7 +8,7 @@ set -eu
 packages="
     build-essential cmake pkg-config git
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins zlib1g-dev
-    libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libminizip-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libstb-dev libminizip-dev libpng-dev libtiff-dev
     libfontconfig-dev
     xvfb xauth xdotool imagemagick zip unzip appstream dpkg-dev lintian help2man
     clang-format

@@ -110,7 +110,7 @@ void BatchSkin::saveVisual(const std::string& folder) const {
 
 void BatchSkin::saveCompleteExtras(const std::string& folder) const {
     saveCompleteSkin(folder, completeSkinExtraFiles(images(), editor().color(kSlotTextFore),
-                                                    editor().color(kSlotTextBack)));
+                                                    editor().color(kSlotTextBack), true));
 }
 
 std::vector<SkinFileData> BatchSkin::files() const {
