@@ -56,7 +56,6 @@ std::vector<SkinFileData> completeSkinArchiveFiles(const ColorEditorCore& editor
     files.push_back({kTextFileName, {}, images.imgText.raster});
     files.push_back({kNumbersFileName, {}, images.imgNumbers.raster});
     files.push_back({kPlayFileName, {}, images.imgPlay.raster});
-    // The other windows' sheets are small: as bytes.
     std::vector<SkinFileData> extra =
         completeSkinExtraFiles(images, editor.color(kSlotTextFore), editor.color(kSlotTextBack));
     files.insert(files.end(), std::make_move_iterator(extra.begin()),
@@ -92,8 +91,7 @@ std::vector<SkinFileData> documentFiles(const SkinDocument& document, bool asIma
     files.push_back(bitmap(kTextFileName, images.imgText.raster));
     files.push_back(bitmap(kNumbersFileName, images.imgNumbers.raster));
     files.push_back(bitmap(kPlayFileName, images.imgPlay.raster));
-    // The other windows' sheets are small: as bytes.
-    std::vector<SkinFileData> sheets = completeSheetFiles(images);
+    std::vector<SkinFileData> sheets = completeSheetFiles(images, asImages);
     files.insert(files.end(), std::make_move_iterator(sheets.begin()),
                  std::make_move_iterator(sheets.end()));
     files.push_back(pleditFile(document.playlistColors()));

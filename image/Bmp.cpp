@@ -124,18 +124,21 @@ void encodeBmp(const Raster& image, FileSink& out) {
     if (head.empty()) {
         return;
     }
-    out.write(head);
-    // The rows go bottom-up, gathered into pieces of about a megabyte.
+    // The headers, then the rows bottom-up, straight from the image: no byte is copied.
     const std::size_t stride = image.stride();
-    const int rowsAtOnce =
-        int(std::clamp<std::size_t>((std::size_t(1) << 20) / stride, 1, 1 << 16));
-    std::vector<std::uint8_t> piece(stride * std::size_t(std::min(rowsAtOnce, image.height())));
-    for (int y = image.height() - 1; y >= 0;) {
-        const int n = std::min(rowsAtOnce, y + 1);
-        for (int i = 0; i < n; ++i, --y) {
-            std::memcpy(piece.data() + stride * std::size_t(i), image.row(y), stride);
+    constexpr std::size_t kPieces = 1024;
+    std::vector<std::span<const std::uint8_t>> pieces;
+    pieces.reserve(std::min<std::size_t>(kPieces, std::size_t(image.height()) + 1));
+    pieces.emplace_back(head);
+    for (int y = image.height() - 1; y >= 0; --y) {
+        pieces.emplace_back(image.row(y), stride);
+        if (pieces.size() == kPieces) {
+            out.write(pieces);
+            pieces.clear();
         }
-        out.write(std::span(piece.data(), stride * std::size_t(n)));
+    }
+    if (!pieces.empty()) {
+        out.write(pieces);
     }
 }
 

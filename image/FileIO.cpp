@@ -6,16 +6,19 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "image/Error.h"
@@ -149,8 +152,10 @@ class PipeSignalBlock {
     bool raised_ = false;
 };
 
-bool writeAll(int fd, std::span<const std::uint8_t> bytes) noexcept {
-    PipeSignalBlock pipeSignal;
+// Writes all the bytes; a pipe whose reader has gone is reported to the signal block held
+// meanwhile, when there is one (a regular file raises no SIGPIPE).
+bool writeAll(int fd, std::span<const std::uint8_t> bytes,
+              PipeSignalBlock* pipeSignal = nullptr) noexcept {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -158,8 +163,8 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) noexcept {
             if (errno == EINTR) {
                 continue;
             }
-            if (errno == EPIPE) {
-                pipeSignal.raised();
+            if (errno == EPIPE && pipeSignal != nullptr) {
+                pipeSignal->raised();
             }
             return false;
         }
@@ -202,14 +207,50 @@ std::string existingTarget(const std::string& requested, const std::vector<std::
 }
 
 // The sink of a descriptor: bytes appended by write(2), failures as "Stream write error"
-// naming the file.
+// naming the file. Into a pipe or a device (not seekable), SIGPIPE is held back while
+// the sink lives.
 class DescriptorSink : public FileSink {
   public:
     DescriptorSink(int fd, std::string name, bool seekable)
-        : fd_(fd), name_(std::move(name)), seekable_(seekable) {}
+        : fd_(fd), name_(std::move(name)), seekable_(seekable) {
+        if (!seekable) {
+            pipeSignal_.emplace();
+        }
+    }
     void write(std::span<const std::uint8_t> bytes) override {
-        if (!writeAll(fd_, bytes)) {
+        if (!writeAll(fd_, bytes, pipeSignal_ ? &*pipeSignal_ : nullptr)) {
             throw Error("Stream write error", name_);
+        }
+    }
+    // The pieces by writev(2), as many at once as the system takes.
+    void write(std::span<const std::span<const std::uint8_t>> pieces) override {
+        std::vector<iovec> vector;
+        while (!pieces.empty()) {
+            const std::size_t n = std::min<std::size_t>(pieces.size(), IOV_MAX);
+            vector.clear();
+            std::size_t total = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                vector.push_back({const_cast<std::uint8_t*>(pieces[i].data()), pieces[i].size()});
+                total += pieces[i].size();
+            }
+            const ssize_t written = ::writev(fd_, vector.data(), int(n));
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written < 0 || std::size_t(written) != total) {
+                // Whatever went short is written piece by piece from where it stopped.
+                std::size_t skip = written < 0 ? 0 : std::size_t(written);
+                for (std::size_t i = 0; i < n; ++i) {
+                    const std::span<const std::uint8_t> piece = pieces[i];
+                    if (skip >= piece.size()) {
+                        skip -= piece.size();
+                        continue;
+                    }
+                    write(piece.subspan(skip));
+                    skip = 0;
+                }
+            }
+            pieces = pieces.subspan(n);
         }
     }
     int seekableDescriptor() const noexcept override { return seekable_ ? fd_ : -1; }
@@ -218,6 +259,7 @@ class DescriptorSink : public FileSink {
     int fd_;
     std::string name_;
     bool seekable_;
+    std::optional<PipeSignalBlock> pipeSignal_;
 };
 
 std::function<void(const std::string&)>& pipeWaitNotice() {

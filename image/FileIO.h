@@ -85,6 +85,12 @@ class FileSink {
     virtual ~FileSink() = default;
     // Appends the bytes ("Stream write error" naming the file when that fails).
     virtual void write(std::span<const std::uint8_t> bytes) = 0;
+    // Appends the pieces in their order, as one write where the sink can.
+    virtual void write(std::span<const std::span<const std::uint8_t>> pieces) {
+        for (const std::span<const std::uint8_t> piece : pieces) {
+            write(piece);
+        }
+    }
     // The descriptor of the regular file the bytes go into from its start, when there is
     // one that may also be read, sought and written anywhere (the temporary file of
     // writeFileAtomic), for a writer that must go back over what it wrote; -1 when the

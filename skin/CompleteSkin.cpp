@@ -158,11 +158,16 @@ SkinImageSet completeSkinImages(const SkinImageSet& images) {
     return copy;
 }
 
-std::vector<SkinFileData> completeSheetFiles(const SkinImageSet& complete) {
+std::vector<SkinFileData> completeSheetFiles(const SkinImageSet& complete, bool asImages) {
     std::vector<SkinFileData> files;
-    files.reserve(kCompleteSheets.size());
+    files.reserve(kCompleteSheets.size() + 1);
     for (const CompleteSheet& sheet : kCompleteSheets) {
-        files.push_back({std::string(sheet.fileName), encodeBmp((complete.*sheet.sheet).raster)});
+        const Raster& image = (complete.*sheet.sheet).raster;
+        if (asImages) {
+            files.push_back({std::string(sheet.fileName), {}, image});
+        } else {
+            files.push_back({std::string(sheet.fileName), encodeBmp(image)});
+        }
     }
     return files;
 }
@@ -173,8 +178,8 @@ SkinFileData pleditFile(const PlaylistColors& colors) {
 }
 
 std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
-                                                 Color textBackground) {
-    std::vector<SkinFileData> files = completeSheetFiles(completeSkinImages(images));
+                                                 Color textBackground, bool asImages) {
+    std::vector<SkinFileData> files = completeSheetFiles(completeSkinImages(images), asImages);
     files.push_back(pleditFile(playlistColorsFromText(textForeground, textBackground)));
     return files;
 }

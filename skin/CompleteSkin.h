@@ -302,8 +302,9 @@ SkinImageSet completeSkinImages(const SkinImageSet& images);
 
 // The four sheets of the complete skin as the images hold them (eqmain.bmp, eq_ex.bmp,
 // pledit.bmp, balance.bmp, in that order), for images whose complete skin is made
-// (completeSkinImages, or the finished skin).
-std::vector<SkinFileData> completeSheetFiles(const SkinImageSet& complete);
+// (completeSkinImages, or the finished skin). With `asImages`, given as their images,
+// encoded only as they are written (SkinFileData).
+std::vector<SkinFileData> completeSheetFiles(const SkinImageSet& complete, bool asImages = false);
 
 // pledit.txt with these colours.
 SkinFileData pleditFile(const PlaylistColors& colors);
@@ -311,9 +312,10 @@ SkinFileData pleditFile(const PlaylistColors& colors);
 // The five files the main window's files lack, in this order: eqmain.bmp, eq_ex.bmp,
 // pledit.bmp, balance.bmp (built by composeCompleteSkin from a copy of the images whose
 // empty masks have their built-in pictures) and pledit.txt (from the colour editor's text
-// colours).
+// colours). With `asImages`, the bitmaps are given as their images, encoded only as they
+// are written (SkinFileData).
 std::vector<SkinFileData> completeSkinExtraFiles(const SkinImageSet& images, Color textForeground,
-                                                 Color textBackground);
+                                                 Color textBackground, bool asImages = false);
 
 // Writes every file of a skin into a folder, in order, each as folder + "/" + name,
 // atomically; stops at the first failure with its error (the files before it stay).

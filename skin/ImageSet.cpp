@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "skin/ImageSet.h"
 
+#include <map>
+#include <span>
 #include <string_view>
 
 #include "assets/Assets.h"
@@ -37,11 +39,29 @@ constexpr BuiltinPicture kCompleteSkinMasks[] = {
     {"maskpledit.bmp", &SkinImageSet::imgMaskPledit},
 };
 
+// The built-in pictures, unpacked and decoded once: every image set made afterwards shares
+// their pixels (until it draws on them). A picture that is not built in is empty.
+const Raster& builtinRaster(std::string_view file) {
+    static const std::map<std::string_view, Raster> decoded = [] {
+        std::map<std::string_view, Raster> all;
+        const auto decode = [&all](std::span<const BuiltinPicture> table) {
+            for (const BuiltinPicture& picture : table) {
+                const auto bytes = builtinAsset(picture.file);
+                all[picture.file] = bytes.empty() ? Raster{} : decodeBmp(bytes);
+            }
+        };
+        decode(kBuiltinPictures);
+        decode(kCompleteSkinMasks);
+        return all;
+    }();
+    return decoded.at(file);
+}
+
 // A picture that is not built in leaves its image empty.
 void loadBuiltin(SkinImageSet& images, const BuiltinPicture& picture) {
-    const auto bytes = builtinAsset(picture.file);
-    if (!bytes.empty()) {
-        (images.*picture.image).raster = decodeBmp(bytes);
+    const Raster& raster = builtinRaster(picture.file);
+    if (!raster.empty()) {
+        (images.*picture.image).raster = raster;
     }
 }
 

@@ -67,6 +67,26 @@ const MaskRuns& runsOf(const Raster& mask, Color key) {
     return prepared.front();
 }
 
+// Copies n bytes (at least 3, as a run holds whole pixels): short runs, which most are, by
+// two copies of a fixed size that overlap, with no call.
+inline void copyRun(std::uint8_t* d, const std::uint8_t* s, std::size_t n) noexcept {
+    if (n <= 4) {
+        std::memcpy(d, s, 2);
+        std::memcpy(d + n - 2, s + n - 2, 2);
+    } else if (n <= 8) {
+        std::memcpy(d, s, 4);
+        std::memcpy(d + n - 4, s + n - 4, 4);
+    } else if (n <= 16) {
+        std::memcpy(d, s, 8);
+        std::memcpy(d + n - 8, s + n - 8, 8);
+    } else if (n <= 32) {
+        std::memcpy(d, s, 16);
+        std::memcpy(d + n - 16, s + n - 16, 16);
+    } else {
+        std::memcpy(d, s, n);
+    }
+}
+
 // The overlay of a 24-bit mask on a 24-bit target: the mask's runs replace the target's
 // pixels; right of and below the mask, every read gives the invalid colour, written as
 // black. Gives the same pixels as the column-by-column rule.
@@ -84,8 +104,8 @@ void overlay24(Raster& target, const Raster& mask, Color key) {
             continue;
         }
         const int length = std::min(run.length, w - run.x);
-        std::memcpy(bits + stride * std::size_t(run.y) + std::size_t(run.x) * 3,
-                    mask.row(run.y) + std::size_t(run.x) * 3, std::size_t(length) * 3);
+        copyRun(bits + stride * std::size_t(run.y) + std::size_t(run.x) * 3,
+                mask.row(run.y) + std::size_t(run.x) * 3, std::size_t(length) * 3);
     }
     const std::size_t overlapBytes = std::size_t(w) * 3;
     if (overlapBytes < rowBytes) {

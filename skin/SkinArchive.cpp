@@ -300,8 +300,13 @@ void checkFiles(std::span<const SkinFileData> files) {
 // The archive's files through minizip's file functions: each file's bytes, or its image
 // encoded a stretch of rows at a time.
 void writeArchive(std::span<const SkinFileData> files, std::time_t modified,
-                  zlib_filefunc64_def& functions) {
+                  zlib_filefunc64_def& functions, const WorkMonitor& monitor = {}) {
     checkFiles(files);
+    std::uint64_t total = 0;
+    for (const SkinFileData& file : files) {
+        total += file.image.empty() ? file.bytes.size() : encodedBmpSize(file.image);
+    }
+    std::uint64_t done = 0;
     ArchiveHandle archive(zipOpen2_64(nullptr, APPEND_STATUS_CREATE, nullptr, &functions));
     if (!archive) {
         archiveFailed("out of memory");
@@ -313,18 +318,25 @@ void writeArchive(std::span<const SkinFileData> files, std::time_t modified,
     // count).
     class EntrySink : public FileSink {
       public:
-        EntrySink(void* archive, const std::string& name) : archive_(archive), name_(name) {}
+        EntrySink(void* archive, const std::string& name, const WorkMonitor& monitor,
+                  std::uint64_t& done, std::uint64_t total)
+            : archive_(archive), name_(name), monitor_(monitor), done_(done), total_(total) {}
         void write(std::span<const std::uint8_t> bytes) override {
-            constexpr std::size_t kPiece = 1u << 30;
+            constexpr std::size_t kPiece = 1u << 20;
             for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
                 const auto n = unsigned(std::min(kPiece, bytes.size() - at));
                 check(zipWriteInFileInZip(archive_, bytes.data() + at, n), name_);
+                done_ += n;
+                monitor_.progress(total_ == 0 ? 1.0 : double(done_) / double(total_));
             }
         }
 
       private:
         void* archive_;
         const std::string& name_;
+        const WorkMonitor& monitor_;
+        std::uint64_t& done_;
+        std::uint64_t total_;
     };
     for (const SkinFileData& file : files) {
         check(zipOpenNewFileInZip4_64(archive.get(), file.name.c_str(), &info, nullptr, 0, nullptr,
@@ -332,7 +344,7 @@ void writeArchive(std::span<const SkinFileData> files, std::time_t modified,
                                       DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kMadeByUnix,
                                       kUtf8Names, 0),
               file.name);
-        EntrySink sink(archive.get(), file.name);
+        EntrySink sink(archive.get(), file.name, monitor, done, total);
         writeSkinFile(file, sink);
         check(zipCloseFileInZip(archive.get()), file.name);
     }
@@ -373,11 +385,12 @@ std::vector<std::uint8_t> makeSkinArchive(std::span<const SkinFileData> files,
     return std::move(memory.bytes);
 }
 
-void writeSkinArchive(std::span<const SkinFileData> files, std::time_t modified, FileSink& sink) {
+void writeSkinArchive(std::span<const SkinFileData> files, std::time_t modified, FileSink& sink,
+                      const WorkMonitor& monitor) {
     if (const int fd = sink.seekableDescriptor(); fd >= 0) {
         DescriptorFile file{fd};
         zlib_filefunc64_def functions = descriptorFunctions(file);
-        writeArchive(files, modified, functions);
+        writeArchive(files, modified, functions, monitor);
         if (file.failed) {
             throw Error("Stream write error");
         }
@@ -391,7 +404,7 @@ void writeSkinArchive(std::span<const SkinFileData> files, std::time_t modified,
     }
     DescriptorFile file{::fileno(temporary.file)};
     zlib_filefunc64_def functions = descriptorFunctions(file);
-    writeArchive(files, modified, functions);
+    writeArchive(files, modified, functions, monitor.part(0, 0.9));
     if (file.failed || ::lseek(file.fd, 0, SEEK_SET) != 0) {
         archiveFailed("its temporary file cannot be written");
     }
@@ -408,6 +421,7 @@ void writeSkinArchive(std::span<const SkinFileData> files, std::time_t modified,
             break;
         }
         sink.write(std::span(piece.data(), std::size_t(n)));
+        monitor.check();
     }
 }
 
@@ -421,9 +435,10 @@ std::string withSkinArchiveExtension(std::string path) {
 }
 
 void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,
-                     std::time_t modified) {
+                     std::time_t modified, const WorkMonitor& monitor) {
     concerningFile(path, [&] {
-        writeFileAtomicFrom(path, [&](FileSink& sink) { writeSkinArchive(files, modified, sink); });
+        writeFileAtomicFrom(
+            path, [&](FileSink& sink) { writeSkinArchive(files, modified, sink, monitor); });
     });
 }
 

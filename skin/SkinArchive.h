@@ -12,6 +12,7 @@
 
 #include "image/FileIO.h"
 #include "image/Raster.h"
+#include "image/Work.h"
 
 namespace plimor {
 
@@ -48,13 +49,16 @@ std::string withSkinArchiveExtension(std::string path);
 // Writes the archive of makeSkinArchive into a sink as it is made: straight into a file
 // that may be sought (compressed data first, its sizes filled in after), else through a
 // temporary file, so that no archive is held in memory.
-void writeSkinArchive(std::span<const SkinFileData> files, std::time_t modified, FileSink& sink);
+// The monitor hears how much of the files' bytes are in and may stop it (WorkCancelled).
+void writeSkinArchive(std::span<const SkinFileData> files, std::time_t modified, FileSink& sink,
+                      const WorkMonitor& monitor = {});
 
 // Writes the archive of makeSkinArchive to path atomically: a complete archive replaces
 // any file of that name, or nothing changes ("Cannot create file %s" with the path,
-// "Stream write error").
+// "Stream write error"). It may run on any thread; the monitor hears the progress and may
+// stop it, which leaves any earlier file of that name as it was.
 void saveSkinArchive(std::span<const SkinFileData> files, const std::string& path,
-                     std::time_t modified);
+                     std::time_t modified, const WorkMonitor& monitor = {});
 
 // What a skin read from outside may hold at most. A skin's files take a few hundred
 // kilobytes; these limits leave room for large pictures while an archive built to unpack

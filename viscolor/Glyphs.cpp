@@ -5,6 +5,34 @@
 namespace plimor {
 
 void replaceColor(Raster& image, Color from, Color to) {
+    if (image.depth() == 24 && from != kInvalidColor) {
+        // Byte by byte; an image with no pixel of that colour is left untouched (and so
+        // keeps sharing its pixels with the copy it came from).
+        const std::uint8_t f[3] = {std::uint8_t(from >> 16), std::uint8_t(from >> 8),
+                                   std::uint8_t(from)};
+        const Color stored = to == kInvalidColor ? kBlack : to;
+        const std::uint8_t t[3] = {std::uint8_t(stored >> 16), std::uint8_t(stored >> 8),
+                                   std::uint8_t(stored)};
+        const Raster& shown = image;
+        std::uint8_t* bits = nullptr;
+        for (int y = 0; y < image.height(); ++y) {
+            const std::uint8_t* p = shown.row(y);
+            for (int x = 0; x < image.width(); ++x, p += 3) {
+                if (p[0] != f[0] || p[1] != f[1] || p[2] != f[2]) {
+                    continue;
+                }
+                if (bits == nullptr) {
+                    bits = image.bits();
+                    p = shown.row(y) + std::size_t(x) * 3;  // the pixels may have moved
+                }
+                std::uint8_t* q = bits + image.stride() * std::size_t(y) + std::size_t(x) * 3;
+                q[0] = t[0];
+                q[1] = t[1];
+                q[2] = t[2];
+            }
+        }
+        return;
+    }
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) == from) {

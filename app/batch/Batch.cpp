@@ -126,7 +126,8 @@ void BatchSkin::saveVisual(const std::string& folder) const {
 }
 
 void BatchSkin::saveCompleteExtras(const std::string& folder) const {
-    std::vector<SkinFileData> files = completeSheetFiles(document_.skinImages());
+    // The sheets are encoded as they are written.
+    std::vector<SkinFileData> files = completeSheetFiles(document_.skinImages(), true);
     files.push_back(pleditFile(document_.playlistColors()));
     saveCompleteSkin(folder, files);
 }

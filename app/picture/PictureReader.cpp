@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/picture/PictureReader.h"
 
+#include <tiffio.h>
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QIODevice>
@@ -11,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -51,7 +54,10 @@ bool readByContents(const std::string& extension) {
 // (a damaged profile's name, a JPEG's missing data, a TIFF's unknown tag) are kept here
 // instead of reaching standard error: they are taken from the file, say nothing the user
 // can act on, and would come before the program's own message. A JPEG whose data ends
-// early is only reported that way, so that warning is what `truncated` tells.
+// early is only reported that way, so that warning is what `truncated` tells. Qt's
+// messages come through its message handler; libtiff, under Qt's TIFF reader, writes its
+// own unless its handlers are replaced, which they are here, for the whole program: on
+// other threads, or when no picture is being read, they write what libtiff would.
 class LibraryMessages {
   public:
     LibraryMessages() {
@@ -68,7 +74,27 @@ class LibraryMessages {
   private:
     static void installOnce() {
         static std::once_flag once;
-        std::call_once(once, [] { previous_ = qInstallMessageHandler(&LibraryMessages::handle); });
+        std::call_once(once, [] {
+            previous_ = qInstallMessageHandler(&LibraryMessages::handle);
+            tiffWarning_ = TIFFSetWarningHandler(&LibraryMessages::tiffWarning);
+            tiffError_ = TIFFSetErrorHandler(&LibraryMessages::tiffError);
+        });
+    }
+
+    static void tiffMessage(TIFFErrorHandler previous, const char* module, const char* format,
+                            va_list arguments) {
+        if (current_ != nullptr) {
+            return;
+        }
+        if (previous != nullptr) {
+            previous(module, format, arguments);
+        }
+    }
+    static void tiffWarning(const char* module, const char* format, va_list arguments) {
+        tiffMessage(tiffWarning_, module, format, arguments);
+    }
+    static void tiffError(const char* module, const char* format, va_list arguments) {
+        tiffMessage(tiffError_, module, format, arguments);
     }
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -88,6 +114,8 @@ class LibraryMessages {
     }
 
     static inline QtMessageHandler previous_ = nullptr;
+    static inline TIFFErrorHandler tiffWarning_ = nullptr;
+    static inline TIFFErrorHandler tiffError_ = nullptr;
     static inline thread_local LibraryMessages* current_ = nullptr;
     LibraryMessages* outer_ = nullptr;
     bool truncated_ = false;

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <sstream>
 #include <stdexcept>
 
 #include "app/batch/Batch.h"
+#include "document/SkinBundle.h"
 #include "image/Error.h"
 #include "skin/SkinArchive.h"
 #include "tests/batch/BatchTestSupport.h"
@@ -299,6 +302,58 @@ TEST(SkinArchive, AFailedWriteLeavesTheEarlierArchiveAndNoStrayFile) {
     saveSkinArchive(files, archive, kWhen);
     EXPECT_EQ(readBytes(archive), makeSkinArchive(files, kWhen));
     EXPECT_EQ(folderFiles(folder.path()).size(), 1u);
+}
+
+// Bitmaps given as their images are encoded as they go into the archive: the same archive,
+// byte for byte, as from their bytes, into a file, through a temporary one into a pipe-like
+// sink, or in memory.
+TEST(SkinArchive, BitmapsGivenAsImagesMakeTheSameArchive) {
+    batch::BatchSkin skin;
+    skin.activate();
+    const std::vector<SkinFileData> bytes = skin.files();
+    const std::vector<SkinFileData> images = completeSkinArchiveFiles(skin.editor());
+    ASSERT_EQ(images.size(), bytes.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i].name, bytes[i].name);
+    }
+    const std::vector<std::uint8_t> expected = makeSkinArchive(bytes, kWhen);
+    EXPECT_EQ(makeSkinArchive(images, kWhen), expected);
+    TempFolder folder;
+    saveSkinArchive(images, folder / "skin.wsz", kWhen);
+    EXPECT_EQ(readBytes(folder.path() / "skin.wsz"), expected);
+    struct Collect : FileSink {
+        std::vector<std::uint8_t> bytes;
+        void write(std::span<const std::uint8_t> piece) override {
+            bytes.insert(bytes.end(), piece.begin(), piece.end());
+        }
+    } sink;
+    writeSkinArchive(images, kWhen, sink);
+    EXPECT_EQ(sink.bytes, expected);
+}
+
+// Written away from the window's thread, an archive tells how far it has come, and a stop
+// leaves the earlier archive whole and no stray file.
+TEST(SkinArchive, SavingReportsItsProgressAndAStopChangesNothing) {
+    const std::vector<SkinFileData> files = defaultSkinFiles();
+    TempFolder folder;
+    const std::string archive = folder / "skin.wsz";
+    writeBytes(archive, "an earlier archive");
+    std::atomic<bool> stop{false};
+    std::vector<double> reports;
+    saveSkinArchive(files, folder / "other.wsz", kWhen,
+                    WorkMonitor([&](double done) { reports.push_back(done); }, &stop));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_DOUBLE_EQ(reports.back(), 1.0);
+    fs::remove(folder.path() / "other.wsz");
+    EXPECT_THROW(saveSkinArchive(files, archive, kWhen,
+                                 WorkMonitor([&](double done) { stop = done > 0.3; }, &stop)),
+                 WorkCancelled);
+    const auto after = folderFiles(folder.path());
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(readBytes(archive),
+              std::vector<std::uint8_t>({'a', 'n', ' ', 'e', 'a', 'r', 'l', 'i', 'e', 'r', ' ', 'a',
+                                         'r', 'c', 'h', 'i', 'v', 'e'}));
 }
 
 }  // namespace

@@ -548,9 +548,29 @@ TEST(PictureReader, TheLibrariesOwnMessagesStayOffStandardError) {
     app2 += char((icc.size() + 2) & 0xFF);
     QByteArray profiled = plain;
     profiled.insert(2, app2 + icc);
+    // A TIFF whose directory holds a tag no one knows (libtiff warns of it).
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const quint16 tags[][3] = {{256, 3, 4}, {257, 3, 2}, {258, 3, 8}, {259, 3, 1},  {262, 3, 2},
+                               {273, 4, 0}, {277, 3, 3}, {278, 3, 2}, {279, 4, 24}, {65000, 3, 7}};
+    const int count = int(std::size(tags));
+    const quint32 data = 8 + 2 + 12 * quint32(count) + 4;
+    tiff += char(count);
+    tiff += char(0);
+    for (const auto& tag : tags) {
+        QByteArray entry(12, 0);
+        qToLittleEndian<quint16>(tag[0], entry.data());
+        qToLittleEndian<quint16>(tag[1], entry.data() + 2);
+        qToLittleEndian<quint32>(1, entry.data() + 4);
+        qToLittleEndian<quint32>(tag[0] == 273 ? data : tag[2], entry.data() + 8);
+        tiff += entry;
+    }
+    tiff += QByteArray(4, 0);
+    tiff += QByteArray(24, char(120));
     const std::string err = standardErrorOf([&] {
-        for (const auto& [name, bytes] :
-             {std::pair{"profile.png", png}, {"junk.jpg", junk}, {"profile.jpg", profiled}}) {
+        for (const auto& [name, bytes] : {std::pair{"profile.png", png},
+                                          {"junk.jpg", junk},
+                                          {"profile.jpg", profiled},
+                                          {"tag.tiff", tiff}}) {
             const std::string path = write(folder / name, bytes);
             EXPECT_EQ(failureOf(path), "") << name;
         }

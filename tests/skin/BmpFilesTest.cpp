@@ -25,6 +25,7 @@
 #include "image/Error.h"
 #include "image/FileIO.h"
 #include "tests/common/SkipOutsideCi.h"
+#include "tests/skin/BmpBuilder.h"
 #include "tests/skin/TestRasters.h"
 
 namespace plimor {
@@ -465,6 +466,54 @@ TEST(BmpCorpus, EveryFileDecodesOrFailsCleanly) {
         }
     }
     EXPECT_GT(files, 0);
+}
+
+// A file is read in pieces (its headers, then its rows straight into the image): the same
+// image, or the same message, as decoding its bytes whole, for every file of the corpus and
+// of the public suite, and for every cut of a sound file.
+TEST_F(BmpFiles, ReadingInPiecesGivesWhatDecodingTheWholeFileGives) {
+    std::vector<fs::path> files;
+    for (const fs::path& folder :
+         {fs::path(PLIMOR_BMP_CORPUS_DIR), fs::path(PLIMOR_BMPSUITE_DIR) / "g",
+          fs::path(PLIMOR_BMPSUITE_DIR) / "q", fs::path(PLIMOR_BMPSUITE_DIR) / "b"}) {
+        if (fs::is_directory(folder)) {
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                if (entry.is_regular_file() && entry.path().extension() == ".bmp") {
+                    files.push_back(entry.path());
+                }
+            }
+        }
+    }
+    if (files.empty()) {
+        PLIMOR_SKIP_OUTSIDE_CI("no corpus folder");
+    }
+    const auto outcome = [](auto&& read) -> std::pair<Raster, std::string> {
+        try {
+            return {read(), ""};
+        } catch (const Error& e) {
+            return {Raster(), e.what()};
+        }
+    };
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        const Bytes bytes = readWholeFile(file.string());
+        const auto whole = outcome([&] { return decodeBmp(bytes); });
+        const auto pieces = outcome([&] { return loadBmpFile(file.string()); });
+        EXPECT_EQ(pieces.second, whole.second);
+        EXPECT_EQ(pieces.first, whole.first);
+    }
+    // Every cut of a sound 24-bit and run-length file.
+    const Bytes sound = encodeBmp(test::patterned(13, 7, 24));
+    const Bytes runs = test::rleFile(40, 9, 60);
+    for (const Bytes* file : {&sound, &runs}) {
+        for (std::size_t n = 0; n <= file->size(); ++n) {
+            writeRaw("cut.bmp", Bytes(file->begin(), file->begin() + std::ptrdiff_t(n)));
+            const auto whole = outcome([&] { return decodeBmp(std::span(file->data(), n)); });
+            const auto pieces = outcome([&] { return loadBmpFile(path("cut.bmp")); });
+            ASSERT_EQ(pieces.second, whole.second) << n;
+            ASSERT_EQ(pieces.first, whole.first) << n;
+        }
+    }
 }
 
 // The crafted bombs of the corpus are refused from their headers.

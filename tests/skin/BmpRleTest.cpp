@@ -64,6 +64,107 @@ TEST(BmpRle, EightBitStream) {
     EXPECT_EQ(decodeBmp(encodeBmp(image)), image);
 }
 
+// The run-length reader stores whole patterns of pixels past a run's end where the row
+// has room: every stream, at every width, must still give what a plain reading of it
+// gives, pixel by pixel, padding zero. Streams of random runs, absolute runs, ends of line
+// and deltas, with runs that end at or past the right edge.
+TEST(BmpRle, EightBitStreamsAgreeWithAPlainReading) {
+    std::uint32_t seed = 99;
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return seed;
+    };
+    std::vector<Color> palette;
+    for (int i = 0; i < 200; ++i) {
+        palette.push_back(makeColor(i, 255 - i, (i * 7) & 255));
+    }
+    for (const int width : {1, 2, 3, 5, 15, 16, 17, 31, 47, 48, 49, 64, 100}) {
+        for (int round = 0; round < 20; ++round) {
+            const int height = 1 + int(next() % 6);
+            Bytes stream;
+            // The plain reading, built alongside: bottom row first, black where skipped.
+            std::vector<std::vector<Color>> rows(std::size_t(height),
+                                                 std::vector<Color>(std::size_t(width), kBlack));
+            int x = 0;
+            int y = 0;
+            const auto put = [&](int index) {
+                if (x < width && y < height) {
+                    rows[std::size_t(y)][std::size_t(x)] =
+                        std::size_t(index) < palette.size() ? palette[std::size_t(index)] : kBlack;
+                }
+                ++x;
+            };
+            while (y < height && stream.size() < 4000) {
+                const std::uint32_t r = next();
+                switch (r % 5) {
+                    case 0:
+                    case 1: {  // a run, often reaching the right edge
+                        const int n = 1 + int((r >> 8) % std::uint32_t(width + 20));
+                        const int index = int((r >> 16) % 220);
+                        stream.insert(stream.end(),
+                                      {std::uint8_t(std::min(n, 255)), std::uint8_t(index)});
+                        for (int i = 0; i < std::min(n, 255) && x < width; ++i) {
+                            put(index);
+                        }
+                        x = std::min(x, width);
+                        break;
+                    }
+                    case 2: {  // an absolute run
+                        const int n = 3 + int((r >> 8) % 40);
+                        stream.insert(stream.end(), {0, std::uint8_t(n)});
+                        for (int i = 0; i < n; ++i) {
+                            const int index = int(next() % 220);
+                            stream.push_back(std::uint8_t(index));
+                            if (x < width) {
+                                put(index);
+                            }
+                        }
+                        x = std::min(x, width);
+                        if (n % 2 == 1) {
+                            stream.push_back(0);
+                        }
+                        break;
+                    }
+                    case 3:  // end of line
+                        stream.insert(stream.end(), {0, 0});
+                        x = 0;
+                        ++y;
+                        break;
+                    default: {  // a delta
+                        const int dx = int((r >> 8) % 4);
+                        const int dy = int((r >> 12) % 2);
+                        stream.insert(stream.end(), {0, 2, std::uint8_t(dx), std::uint8_t(dy)});
+                        if (dy > 0) {
+                            y += dy;
+                        }
+                        x = std::min(x + dx, width);
+                        break;
+                    }
+                }
+            }
+            stream.insert(stream.end(), {0, 1});
+            BmpBuilder f;
+            f.width = width;
+            f.height = height;
+            f.depth = 8;
+            f.compression = 1;
+            f.palette = palette;
+            f.colorsUsed = std::uint32_t(palette.size());
+            f.pixels = stream;
+            SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height) + ", round " +
+                         std::to_string(round));
+            const Raster image = decodeBmp(f.bytes());
+            ASSERT_EQ(image.width(), width);
+            for (int row = 0; row < height; ++row) {
+                ASSERT_EQ(rowOf(image, height - 1 - row), rows[std::size_t(row)]) << row;
+            }
+            ASSERT_TRUE(paddingIsZero(image));
+        }
+    }
+}
+
 // RLE4: alternating nibbles in runs, an odd absolute run (its pad nibble is not a
 // pixel), clipping, and a stream that ends without an end-of-bitmap code.
 TEST(BmpRle, FourBitStream) {

@@ -4,6 +4,9 @@
 // depth the raster keeps.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "image/Raster.h"
@@ -96,6 +99,89 @@ TEST_P(AtEveryDepth, CopiesAreIndependent) {
     c = a;
     draw(a, b, 0, 0);
     EXPECT_EQ(c.pixel(1, 1), kWhite);
+}
+
+// A copy costs nothing until one of the two is written to; then that one gets pixels of
+// its own and the other is left as it was, whatever wrote to it.
+TEST_P(AtEveryDepth, CopiesSharePixelsUntilOneIsWrittenTo) {
+    const Raster original = patterned(12, 5, GetParam());
+    const auto opposite = [](const Raster& r, int x, int y) {
+        return r.pixel(x, y) == kWhite ? kBlack : kWhite;
+    };
+    struct Write {
+        const char* name;
+        std::function<void(Raster&)> write;
+        bool changes;  // certainly changes a pixel
+    };
+    const Write writes[] = {
+        {"setPixel", [&](Raster& r) { r.setPixel(2, 1, opposite(r, 2, 1)); }, true},
+        {"fillRect", [&](Raster& r) { fillRect(r, 0, 0, 3, 3, opposite(r, 0, 0)); }, true},
+        {"copyRect", [](Raster& r) { copyRect(r, 0, 0, r, 4, 2, 5, 3); }, false},
+        {"draw", [](Raster& r) { draw(r, Raster(2, 2, 24), 1, 1); }, false},
+        {"row", [](Raster& r) { r.row(3)[0] ^= 0xFF; }, true},
+        {"bits", [](Raster& r) { r.bits()[1] ^= 0xFF; }, true},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.name);
+        Raster a = original;
+        Raster b = a;
+        EXPECT_TRUE(b.sharesPixelsWith(a));
+        // Reading shares on.
+        const Raster& reader = b;
+        EXPECT_EQ(reader.row(2)[0], original.row(2)[0]);
+        EXPECT_EQ(b.pixel(3, 3), original.pixel(3, 3));
+        EXPECT_TRUE(b.sharesPixelsWith(a));
+        w.write(b);
+        EXPECT_FALSE(b.sharesPixelsWith(a));
+        EXPECT_EQ(a, original);
+        if (w.changes) {
+            EXPECT_NE(b, original);
+        }
+    }
+}
+
+TEST(RasterBasics, EqualImagesHoldEqualPixelsWhereverTheyAre) {
+    const Raster a = patterned(7, 3, 24);
+    Raster b = patterned(7, 3, 24);
+    EXPECT_FALSE(b.sharesPixelsWith(a));
+    EXPECT_EQ(a, b);
+    b.setPixel(6, 2, kWhite);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(Raster(), Raster());
+    EXPECT_NE(Raster(2, 2, 24), Raster(2, 2, 32));
+}
+
+TEST(RasterBasics, FirstRowsKeepTheFormat) {
+    for (const int depth : kDepths) {
+        SCOPED_TRACE(depth);
+        const Raster image = patterned(9, 6, depth);
+        const Raster top = firstRows(image, 4);
+        ASSERT_EQ(top.height(), 4);
+        EXPECT_EQ(top.width(), 9);
+        EXPECT_EQ(top.depth(), depth);
+        EXPECT_EQ(top.palette(), image.palette());
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                EXPECT_EQ(top.pixel(x, y), image.pixel(x, y));
+            }
+        }
+        EXPECT_EQ(firstRows(image, 6), image);
+        EXPECT_TRUE(firstRows(image, 0).empty());
+    }
+}
+
+TEST(RasterBasics, AnAdoptedBufferBecomesTheImageWithoutACopy) {
+    const std::size_t stride = rowStride(5, 24);
+    auto owner = std::make_shared<std::vector<std::uint8_t>>(stride * 2, 0);
+    (*owner)[0] = 10;             // blue of (0, 0)
+    (*owner)[stride + 14] = 200;  // red of (4, 1)
+    Raster image = Raster::adopt(5, 2, std::shared_ptr<std::uint8_t>(owner, owner->data()));
+    EXPECT_EQ(static_cast<const Raster&>(image).bits(), owner->data());
+    EXPECT_EQ(image.pixel(0, 0), makeColor(0, 0, 10));
+    EXPECT_EQ(image.pixel(4, 1), makeColor(200, 0, 0));
+    // Written to while the buffer's owner still holds it: the image takes pixels of its own.
+    image.setPixel(1, 1, kWhite);
+    EXPECT_EQ((*owner)[stride + 3], 0);
 }
 
 // Same-image copies in every direction, including overlapping rectangles; the expected

@@ -114,6 +114,14 @@ TEST_F(Editor, EachPixelIsReadAfterThePreviousAssignmentReturned) {
                                  {8, kWhite}}));
 }
 
+// The palette is the main picture itself, shared, not a copy of it: a large picture taken
+// as it is must not be held three times.
+TEST_F(Editor, ThePaletteSharesTheMainPicturesPixels) {
+    core.resetColors();
+    EXPECT_TRUE(images.imgVisColorMain.raster.sharesPixelsWith(images.imgMain.raster));
+    EXPECT_EQ(images.imgVisColorMain.raster, images.imgMain.raster);
+}
+
 TEST_F(Editor, ResetRedrawsThePreviewFromTheNewMain) {
     core.resetColors();
     const Raster& preview = images.imgVisColorExample.raster;
