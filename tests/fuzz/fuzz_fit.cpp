@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const plimor::PixelView view = plimor::viewOf(picture);
 
-    plimor::CropRect frame = plimor::defaultCrop(width, height);
-    const auto checkFrame = [&](const plimor::CropRect& f) {
+    plimor::Rect frame = plimor::defaultCrop(width, height);
+    const auto checkFrame = [&](const plimor::Rect& f) {
         if (!plimor::cropInside(f, width, height)) {
             broken("a frame outside the picture");
         }
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             default:
                 // A frame given as it is (the batch tool's --crop): used only when inside.
-                frame = plimor::CropRect{a, b, std::abs(a) + 1, std::abs(b) + 1};
+                frame = plimor::Rect{a, b, std::abs(a) + 1, std::abs(b) + 1};
                 if (!plimor::cropInside(frame, width, height)) {
                     try {
                         (void)plimor::fitPixels(view, {plimor::FitMode::Fill, frame});
