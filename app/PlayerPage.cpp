@@ -15,6 +15,7 @@
 
 #include "app/ImageView.h"
 #include "app/PlayerView.h"
+#include "app/PlaylistColorsPanel.h"
 #include "skin/Geometry.h"
 #include "skin/PleditText.h"
 #include "viscolor/Editor.h"
@@ -88,8 +89,10 @@ void PlayerPage::ensureControls() {
     controls->addWidget(ui_.chkActiveTitle);
     controls->addWidget(ui_.chkShade);
     controls->addStretch(1);
+    ui_.playlistColors = new PlaylistColorsPanel(env_, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addWidget(ui_.playlistColors);
     layout->addWidget(ui_.scrollPlayer, 1);
     // Room below for the window's "Exit" button, which lies over every page.
     layout->setContentsMargins(8, 8, 8, 36);
@@ -128,6 +131,9 @@ QWidget* PlayerPage::view() {
 // Drawing
 
 void PlayerPage::refresh() {
+    if (ui_.playlistColors != nullptr) {
+        ui_.playlistColors->refresh();
+    }
     dirty_ = true;
     sheetsDirty_ = true;
     if (isVisible()) {

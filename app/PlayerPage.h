@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QScrollArea;
 class PlayerView;
+class PlaylistColorsPanel;
 
 // The page "Player": the player drawn from the skin as the players draw it, at a
 // whole-number zoom, and ready to be tried with the mouse: the main window, and below it,
@@ -41,6 +42,8 @@ class PlayerPage : public QWidget {
         QCheckBox* chkActiveTitle = nullptr;
         QCheckBox* chkShade = nullptr;
         QScrollArea* scrollPlayer = nullptr;
+        // The playlist's four colours, editable, between the toggles and the player.
+        PlaylistColorsPanel* playlistColors = nullptr;
     };
 
     // What the player plays while it is tried out.
