@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cstdint>
 #include <optional>
@@ -15,6 +18,7 @@
 
 #include "app/Dialogs.h"
 #include "app/picture/PictureReader.h"
+#include "check/SkinCheck.h"
 #include "image/Paths.h"
 #include "skin/SkinArchive.h"
 
@@ -23,6 +27,37 @@ namespace {
 // The program's picture reader for the sheets of a skin that are not BMP.
 plimor::Raster decodeSheet(std::span<const std::uint8_t> bytes) {
     return plimor::decodePicture(bytes);
+}
+
+// What the report says before anything was checked.
+constexpr const char* kNothingChecked =
+    "Check tells what keeps players from showing the skin as meant.";
+
+// The report's columns.
+enum Column { kSeverityColumn, kFileColumn, kFindingColumn, kAdviceColumn };
+
+QString severityText(plimor::Severity severity) {
+    QString text = QString::fromLatin1(plimor::severityName(severity).data(),
+                                       qsizetype(plimor::severityName(severity).size()));
+    text[0] = text[0].toUpper();
+    return text;
+}
+
+QStyle::StandardPixmap severityIcon(plimor::Severity severity) {
+    switch (severity) {
+        case plimor::Severity::Error:
+            return QStyle::SP_MessageBoxCritical;
+        case plimor::Severity::Warning:
+            return QStyle::SP_MessageBoxWarning;
+        case plimor::Severity::Note:
+            break;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// "1 error", "2 warnings".
+QString counted(qsizetype count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
 }
 
 }  // namespace
@@ -45,18 +80,41 @@ void SkinPage::build() {
     ui_.btnOpenSkinFolder = new QPushButton(QStringLiteral("Open skin folder..."), this);
     ui_.btnOpenSkinFolder->setObjectName(QStringLiteral("btnOpenSkinFolder"));
     ui_.btnOpenSkinFolder->setToolTip(QStringLiteral("Open a skin kept as files in a folder"));
-    for (QPushButton* button : {ui_.btnOpenSkin, ui_.btnOpenSkinFolder}) {
+    ui_.btnCheck = new QPushButton(QStringLiteral("Check"), this);
+    ui_.btnCheck->setObjectName(QStringLiteral("btnCheck"));
+    ui_.btnCheck->setToolTip(QStringLiteral("Check the skin as saving writes it"));
+    for (QPushButton* button : {ui_.btnOpenSkin, ui_.btnOpenSkinFolder, ui_.btnCheck}) {
         button->setAutoDefault(false);
     }
+    ui_.lblReport = new QLabel(this);
+    ui_.lblReport->setObjectName(QStringLiteral("lblReport"));
+    ui_.lblReport->setWordWrap(true);
+    ui_.lblReport->setText(QString::fromLatin1(kNothingChecked));
+    ui_.lstReport = new QTreeWidget(this);
+    ui_.lstReport->setObjectName(QStringLiteral("lstReport"));
+    ui_.lstReport->setHeaderLabels({QStringLiteral("Severity"), QStringLiteral("File"),
+                                    QStringLiteral("Finding"), QStringLiteral("What to do")});
+    ui_.lstReport->setRootIsDecorated(false);
+    ui_.lstReport->setUniformRowHeights(true);
+    ui_.lstReport->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui_.lstReport->setAccessibleName(QStringLiteral("Skin report"));
+    ui_.lstReport->header()->setStretchLastSection(false);
+    ui_.lstReport->header()->setSectionResizeMode(kFindingColumn, QHeaderView::Stretch);
+    ui_.lstReport->header()->setSectionResizeMode(kAdviceColumn, QHeaderView::Stretch);
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(ui_.btnOpenSkin);
     commands->addWidget(ui_.btnOpenSkinFolder);
     commands->addStretch(1);
+    auto* check = new QHBoxLayout;
+    check->addWidget(ui_.btnCheck, 0, Qt::AlignTop);
+    check->addWidget(ui_.lblReport, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(ui_.lblSkin);
     layout->addLayout(commands);
-    layout->addStretch(1);
+    layout->addSpacing(6);
+    layout->addLayout(check);
+    layout->addWidget(ui_.lstReport, 1);
     // Room below for the window's "Exit" button, which lies over every page.
     layout->setContentsMargins(8, 8, 8, 36);
 }
@@ -73,6 +131,8 @@ void SkinPage::wire() {
                               [this] { btnOpenSkinFolderClick(ui_.btnOpenSkinFolder); });
         });
     });
+    connect(ui_.btnCheck, &QPushButton::clicked, this,
+            [this] { env_.run([this] { btnCheckClick(ui_.btnCheck); }); });
 }
 
 bool SkinPage::isSkinPath(const QString& path) {
@@ -107,14 +167,75 @@ void SkinPage::openSkin(const QString& path) {
     env_.document().openSkin(localPath(path), decodeSheet);
 }
 
+void SkinPage::btnCheckClick(QObject*) {
+    const plimor::SkinDocument& document = env_.document();
+    plimor::SkinSource skin;
+    if (const plimor::OpenedSkin* opened = document.openedSkin()) {
+        skin.path = opened->source.path;
+        skin.archive = opened->source.archive;
+        skin.folder = opened->source.folder;
+    }
+    skin.files = document.skinFiles().files;
+    showReport(QStringLiteral("The skin as saving writes it"),
+               plimor::checkSkin(skin, decodeSheet));
+}
+
+void SkinPage::showReport(const QString& checked, const std::vector<plimor::Finding>& findings) {
+    ui_.lstReport->clear();
+    qsizetype counts[3] = {0, 0, 0};
+    QList<QTreeWidgetItem*> rows;
+    for (const plimor::Finding& finding : findings) {
+        ++counts[int(finding.severity)];
+        auto* row = new QTreeWidgetItem;
+        row->setIcon(kSeverityColumn, style()->standardIcon(severityIcon(finding.severity)));
+        row->setText(kSeverityColumn, severityText(finding.severity));
+        row->setText(kFileColumn, QString::fromStdString(finding.file));
+        row->setText(kFindingColumn, QString::fromStdString(finding.message));
+        row->setText(kAdviceColumn, QString::fromStdString(finding.advice));
+        // The whole finding as one line where the columns cut it.
+        const QString line = QString::fromStdString(plimor::findingLine(finding));
+        for (int column = kSeverityColumn; column <= kAdviceColumn; ++column) {
+            row->setToolTip(column, line);
+        }
+        rows.append(row);
+    }
+    ui_.lstReport->addTopLevelItems(rows);
+    for (int column : {kSeverityColumn, kFileColumn}) {
+        ui_.lstReport->resizeColumnToContents(column);
+    }
+    using plimor::Severity;
+    const QString summary =
+        findings.empty()
+            ? QStringLiteral("no findings")
+            : QStringList{counted(counts[int(Severity::Error)], "error", "errors"),
+                          counted(counts[int(Severity::Warning)], "warning", "warnings"),
+                          counted(counts[int(Severity::Note)], "note", "notes")}
+                  .join(QStringLiteral(", "));
+    ui_.lblReport->setText(QStringLiteral("%1: %2.").arg(checked, summary));
+}
+
 void SkinPage::refresh() {
     const plimor::OpenedSkin* opened = env_.document().openedSkin();
     if (opened == nullptr) {
         ui_.lblSkin->setText(QStringLiteral("A skin made here from a picture."));
+    } else {
+        ui_.lblSkin->setText(QStringLiteral("%1 opened from %2.")
+                                 .arg(opened->source.archive ? QStringLiteral("A skin archive")
+                                                             : QStringLiteral("A skin folder"),
+                                      QDir::toNativeSeparators(qtPath(opened->source.path))));
+    }
+    // An opened skin is reported on as it was read, once, when it becomes the document's
+    // (opened, or back through undo or redo).
+    if (opened == reported_) {
         return;
     }
-    ui_.lblSkin->setText(QStringLiteral("%1 opened from %2.")
-                             .arg(opened->source.archive ? QStringLiteral("A skin archive")
-                                                         : QStringLiteral("A skin folder"),
-                                  QDir::toNativeSeparators(qtPath(opened->source.path))));
+    reported_ = opened;
+    if (opened == nullptr) {
+        ui_.lstReport->clear();
+        ui_.lblReport->setText(QString::fromLatin1(kNothingChecked));
+        return;
+    }
+    showReport(QStringLiteral("%1 as it was opened")
+                   .arg(QFileInfo(qtPath(opened->source.path)).fileName()),
+               plimor::checkSkin(opened->source, opened->sheets));
 }

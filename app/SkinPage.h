@@ -4,14 +4,24 @@
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "app/PageEnvironment.h"
 
 class QLabel;
 class QPushButton;
+class QTreeWidget;
+
+namespace plimor {
+struct Finding;
+struct OpenedSkin;
+}  // namespace plimor
 
 // The page "Skin": the skin as a whole. It opens a skin made elsewhere (a .wsz archive or a
-// skin folder) into the document and tells where the skin being worked on comes from.
+// skin folder) into the document, tells where the skin being worked on comes from, and
+// shows the skin report: what in the skin keeps players from showing it as meant, each
+// finding with its file and what to do. The report is of an opened skin as it was read,
+// made when it is opened; "Check" reports on the skin as saving writes it now.
 class SkinPage : public QWidget {
     Q_OBJECT
 
@@ -20,6 +30,9 @@ class SkinPage : public QWidget {
         QLabel* lblSkin = nullptr;  // where the skin comes from
         QPushButton* btnOpenSkin = nullptr;
         QPushButton* btnOpenSkinFolder = nullptr;
+        QPushButton* btnCheck = nullptr;
+        QLabel* lblReport = nullptr;       // what was checked, and how many findings
+        QTreeWidget* lstReport = nullptr;  // one row per finding: severity, file, finding, advice
     };
 
     // The filter of "Open skin..."'s dialog.
@@ -44,11 +57,17 @@ class SkinPage : public QWidget {
     // Opens the skin at the path (also for a dropped skin and the command line): a skin
     // that cannot be read leaves the document as it was.
     void openSkin(const QString& path);
+    // "Check": the report on the skin as saving writes it (the document's skin files).
+    void btnCheckClick(QObject* Sender);
 
   private:
     void build();
     void wire();
+    // Shows a report: what was checked, and its findings.
+    void showReport(const QString& checked, const std::vector<plimor::Finding>& findings);
 
     PageEnvironment& env_;
     Controls ui_;
+    // The opened skin the report was last made for on opening (nullptr: none).
+    const plimor::OpenedSkin* reported_ = nullptr;
 };
