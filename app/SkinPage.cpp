@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/SkinPage.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +18,10 @@
 #include <span>
 
 #include "app/Dialogs.h"
+#include "app/PreviewPicture.h"
 #include "app/picture/PictureReader.h"
 #include "check/SkinCheck.h"
+#include "image/FileIO.h"
 #include "image/Paths.h"
 #include "skin/SkinArchive.h"
 
@@ -80,6 +83,16 @@ void SkinPage::build() {
     ui_.btnOpenSkinFolder = new QPushButton(QStringLiteral("Open skin folder..."), this);
     ui_.btnOpenSkinFolder->setObjectName(QStringLiteral("btnOpenSkinFolder"));
     ui_.btnOpenSkinFolder->setToolTip(QStringLiteral("Open a skin kept as files in a folder"));
+    ui_.btnSavePreview = new QPushButton(QStringLiteral("Save preview picture..."), this);
+    ui_.btnSavePreview->setObjectName(QStringLiteral("btnSavePreview"));
+    ui_.btnSavePreview->setToolTip(
+        QStringLiteral("Save the three windows, stacked and focused, as a PNG picture"));
+    ui_.cmbPreviewScale = new QComboBox(this);
+    ui_.cmbPreviewScale->setObjectName(QStringLiteral("cmbPreviewScale"));
+    ui_.cmbPreviewScale->addItem(QStringLiteral("1x"), 1);
+    ui_.cmbPreviewScale->addItem(QStringLiteral("2x"), 2);
+    ui_.cmbPreviewScale->setAccessibleName(QStringLiteral("Preview picture scale"));
+    ui_.btnSavePreview->setAutoDefault(false);
     ui_.btnCheck = new QPushButton(QStringLiteral("Check"), this);
     ui_.btnCheck->setObjectName(QStringLiteral("btnCheck"));
     ui_.btnCheck->setToolTip(QStringLiteral("Check the skin as saving writes it"));
@@ -106,6 +119,8 @@ void SkinPage::build() {
     commands->addWidget(ui_.btnOpenSkin);
     commands->addWidget(ui_.btnOpenSkinFolder);
     commands->addStretch(1);
+    commands->addWidget(ui_.btnSavePreview);
+    commands->addWidget(ui_.cmbPreviewScale);
     auto* check = new QHBoxLayout;
     check->addWidget(ui_.btnCheck, 0, Qt::AlignTop);
     check->addWidget(ui_.lblReport, 1);
@@ -131,6 +146,8 @@ void SkinPage::wire() {
                               [this] { btnOpenSkinFolderClick(ui_.btnOpenSkinFolder); });
         });
     });
+    connect(ui_.btnSavePreview, &QPushButton::clicked, this,
+            [this] { env_.run([this] { btnSavePreviewClick(ui_.btnSavePreview); }); });
     connect(ui_.btnCheck, &QPushButton::clicked, this,
             [this] { env_.run([this] { btnCheckClick(ui_.btnCheck); }); });
 }
@@ -165,6 +182,20 @@ void SkinPage::btnOpenSkinFolderClick(QObject*) {
 
 void SkinPage::openSkin(const QString& path) {
     env_.document().openSkin(localPath(path), decodeSheet);
+}
+
+void SkinPage::btnSavePreviewClick(QObject*) {
+    std::optional<QString> name =
+        env_.dialogs().saveFile(this, QString::fromLatin1(dlgSavePreviewFilter),
+                                env_.workingFolder(), QStringLiteral("preview.png"));
+    if (!name) {
+        return;
+    }
+    if (QFileInfo(*name).suffix().isEmpty()) {
+        *name += QStringLiteral(".png");
+    }
+    const int scale = ui_.cmbPreviewScale->currentData().toInt();
+    plimor::writeFileAtomic(localPath(*name), skinPreviewPng(env_.document(), scale));
 }
 
 void SkinPage::btnCheckClick(QObject*) {

@@ -8,6 +8,7 @@
 
 #include "app/PageEnvironment.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -18,9 +19,9 @@ struct OpenedSkin;
 }  // namespace plimor
 
 // The page "Skin": the skin as a whole. It opens a skin made elsewhere (a .wsz archive or a
-// skin folder) into the document, tells where the skin being worked on comes from, and
-// shows the skin report: what in the skin keeps players from showing it as meant, each
-// finding with its file and what to do. The report is of an opened skin as it was read,
+// skin folder) into the document, saves a preview picture of it, tells where the skin being worked
+// on comes from, and shows the skin report: what in the skin keeps players from showing it as
+// meant, each finding with its file and what to do. The report is of an opened skin as it was read,
 // made when it is opened; "Check" reports on the skin as saving writes it now.
 class SkinPage : public QWidget {
     Q_OBJECT
@@ -30,13 +31,16 @@ class SkinPage : public QWidget {
         QLabel* lblSkin = nullptr;  // where the skin comes from
         QPushButton* btnOpenSkin = nullptr;
         QPushButton* btnOpenSkinFolder = nullptr;
+        QPushButton* btnSavePreview = nullptr;
+        QComboBox* cmbPreviewScale = nullptr;  // 1x or 2x
         QPushButton* btnCheck = nullptr;
         QLabel* lblReport = nullptr;       // what was checked, and how many findings
         QTreeWidget* lstReport = nullptr;  // one row per finding: severity, file, finding, advice
     };
 
-    // The filter of "Open skin..."'s dialog.
+    // The filters of "Open skin..."'s dialog and "Save preview picture..."'s.
     static constexpr const char* dlgOpenSkinFilter = "Winamp skin|*.wsz *.WSZ";
+    static constexpr const char* dlgSavePreviewFilter = "PNG picture|*.png";
 
     explicit SkinPage(PageEnvironment& environment, QWidget* parent = nullptr);
 
@@ -57,6 +61,9 @@ class SkinPage : public QWidget {
     // Opens the skin at the path (also for a dropped skin and the command line): a skin
     // that cannot be read leaves the document as it was.
     void openSkin(const QString& path);
+    // "Save preview picture...": the three windows stacked as the Player page shows them,
+    // focused, as a PNG at the chosen scale; ".png" is added to a name without extension.
+    void btnSavePreviewClick(QObject* Sender);
     // "Check": the report on the skin as saving writes it (the document's skin files).
     void btnCheckClick(QObject* Sender);
 

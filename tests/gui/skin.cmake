@@ -12,7 +12,8 @@ if(TARGET plimor_app)
         "${CMAKE_CURRENT_LIST_DIR}/test_window_open_skin.cpp"
         "${CMAKE_CURRENT_LIST_DIR}/test_window_skin_player.cpp"
         "${CMAKE_CURRENT_LIST_DIR}/test_window_skin_colors.cpp"
-        "${CMAKE_CURRENT_LIST_DIR}/test_window_skin_report.cpp")
+        "${CMAKE_CURRENT_LIST_DIR}/test_window_skin_report.cpp"
+        "${CMAKE_CURRENT_LIST_DIR}/test_window_skin_preview.cpp")
     target_link_libraries(test_gui_skin PRIVATE plimor_app Qt6::Test GTest::gtest)
     gtest_discover_tests(test_gui_skin TEST_PREFIX "skin."
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" DISCOVERY_TIMEOUT 60)
