@@ -114,6 +114,13 @@ void SkinPage::build() {
     ui_.lstReport->header()->setStretchLastSection(false);
     ui_.lstReport->header()->setSectionResizeMode(kFindingColumn, QHeaderView::Stretch);
     ui_.lstReport->header()->setSectionResizeMode(kAdviceColumn, QHeaderView::Stretch);
+    ui_.lblFinding = new QLabel(this);
+    ui_.lblFinding->setObjectName(QStringLiteral("lblFinding"));
+    ui_.lblFinding->setWordWrap(true);
+    ui_.lblFinding->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Two lines' room, so that choosing a finding does not move the list.
+    ui_.lblFinding->setMinimumHeight(2 * ui_.lblFinding->fontMetrics().lineSpacing());
+    ui_.lblFinding->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* commands = new QHBoxLayout;
     commands->addWidget(ui_.btnOpenSkin);
@@ -130,6 +137,7 @@ void SkinPage::build() {
     layout->addSpacing(6);
     layout->addLayout(check);
     layout->addWidget(ui_.lstReport, 1);
+    layout->addWidget(ui_.lblFinding);
     // Room below for the window's "Exit" button, which lies over every page.
     layout->setContentsMargins(8, 8, 8, 36);
 }
@@ -146,6 +154,12 @@ void SkinPage::wire() {
                               [this] { btnOpenSkinFolderClick(ui_.btnOpenSkinFolder); });
         });
     });
+    // The chosen finding in full below the list, where the columns cut it short.
+    connect(ui_.lstReport, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current) {
+                ui_.lblFinding->setText(current != nullptr ? current->toolTip(kFindingColumn)
+                                                           : QString());
+            });
     connect(ui_.btnSavePreview, &QPushButton::clicked, this,
             [this] { env_.run([this] { btnSavePreviewClick(ui_.btnSavePreview); }); });
     connect(ui_.btnCheck, &QPushButton::clicked, this,

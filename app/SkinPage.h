@@ -36,6 +36,7 @@ class SkinPage : public QWidget {
         QPushButton* btnCheck = nullptr;
         QLabel* lblReport = nullptr;       // what was checked, and how many findings
         QTreeWidget* lstReport = nullptr;  // one row per finding: severity, file, finding, advice
+        QLabel* lblFinding = nullptr;      // the chosen finding in full
     };
 
     // The filters of "Open skin..."'s dialog and "Save preview picture..."'s.

@@ -69,6 +69,9 @@ TEST_F(SkinWindowTest, AnOpenedSkinIsReportedOnAsItWasRead) {
     ASSERT_FALSE(want.empty());
     EXPECT_EQ(shownFindings(w), want);
     EXPECT_TRUE(mentions(want, "eqmain.bmp"));  // which it lacks
+    // A chosen finding shows in full below the list.
+    skinPage(w).lstReport->setCurrentItem(skinPage(w).lstReport->topLevelItem(0));
+    EXPECT_EQ(skinPage(w).lblFinding->text().toStdString(), plimor::findingLine(want[0]));
     EXPECT_TRUE(
         skinPage(w).lblReport->text().startsWith(QStringLiteral("Theirs.WSZ as it was opened: ")))
         << skinPage(w).lblReport->text().toStdString();
