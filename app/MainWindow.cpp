@@ -19,6 +19,7 @@
 #include "app/PlayerPage.h"
 #include "app/SettingsPage.h"
 #include "app/SheetsPage.h"
+#include "app/SkinPage.h"
 #include "app/UndoHistory.h"
 #include "app/VisColorPage.h"
 #include "image/Error.h"
@@ -35,7 +36,8 @@ TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs
     buildWindow();
     wireWindow();
     buildUndo();
-    setAcceptDrops(true);  // picture files and colour files dropped anywhere on the window
+    buildSkinCommands();
+    setAcceptDrops(true);  // pictures, colour files and skins dropped anywhere on the window
     run([this] { FormCreate(this); });
 }
 
@@ -97,6 +99,7 @@ void TfrmMain::refreshImages() {
     ui_.tabVisColor->refresh();
     ui_.TabWinamp->refresh();
     ui_.tabPlayer->refresh();
+    ui_.tabSkin->refresh();
 }
 
 // ---------------------------------------------------------------------------------------

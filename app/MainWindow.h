@@ -22,6 +22,7 @@ class Dialogs;
 class PlayerPage;
 class SettingsPage;
 class SheetsPage;
+class SkinPage;
 class TColorBox;
 class UndoHistory;
 class VisColorPage;
@@ -58,6 +59,7 @@ class TfrmMain : public QWidget {
         QWidget* TabMask = nullptr;  // no tab; built by the "Winamp bitmaps" page
         SettingsPage* TabSettings = nullptr;
         PlayerPage* tabPlayer = nullptr;  // the player drawn from the images, after the others
+        SkinPage* tabSkin = nullptr;      // the skin as a whole: opening one, its report
     };
 
     // Builds the layout (no handler runs), then runs FormCreate. All dialogs go through
@@ -141,8 +143,8 @@ class TfrmMain : public QWidget {
     // and every colour slot's colour in its box.
     void refreshImages();
 
-    // A picture to load as "Load main" does once the activation sequence has run (the
-    // command line's).
+    // A picture to load as "Load main" does, or a skin to open (a .wsz or a folder), once
+    // the activation sequence has run (the command line's).
     void openAfterActivation(const QString& path) { startPicture_ = path; }
 
     // Whether the activation sequence has started (it runs once per run).
@@ -181,6 +183,8 @@ class TfrmMain : public QWidget {
     void buildWindow();
     void wireWindow();
     void buildUndo();
+    // "Open skin..." anywhere in the window (Ctrl+O), MainWindowSkin.cpp.
+    void buildSkinCommands();
 
     // The document's step as the window runs it: through its handler of that name.
     void runStep(plimor::SkinStep step, QObject* Sender);
@@ -188,7 +192,8 @@ class TfrmMain : public QWidget {
 
     // Files dropped on the window and the command line's picture (MainWindowPicture.cpp).
     // Loads the first dropped file the window takes: a file named viscolor.txt (any
-    // letter case) as "Load color" does, a picture as "Load main" does.
+    // letter case) as "Load color" does, a skin archive (.wsz) or a skin folder as "Open
+    // skin..." does, a picture as "Load main" does.
     void dropFiles(const QList<QUrl>& urls);
     // Whether a drop holds a file the window takes.
     static bool takesDrop(const QMimeData* data);
@@ -202,6 +207,7 @@ class TfrmMain : public QWidget {
     UndoHistory* undo_ = nullptr;
     QAction* actUndo = nullptr;
     QAction* actRedo = nullptr;
+    QAction* actOpenSkin = nullptr;
 
     std::vector<int> levels_;  // the event-loop level of each running handler, outermost first
     bool shown_ = false;

@@ -13,6 +13,7 @@
 #include "app/PlayerPage.h"
 #include "app/SettingsPage.h"
 #include "app/SheetsPage.h"
+#include "app/SkinPage.h"
 #include "app/VisColorPage.h"
 #include "controls/ColorBox.h"
 #include "viscolor/Slots.h"
@@ -67,6 +68,9 @@ void TfrmMain::buildWindow() {
     // visualisation in the colour editor's slots, its playlist in the editor's text colours.
     ui_.tabPlayer = new PlayerPage(env_);
     pages->addTab(ui_.tabPlayer, QStringLiteral("Player"));
+    // The page "Skin" last: a skin made elsewhere opened whole, and the skin's report.
+    ui_.tabSkin = new SkinPage(env_);
+    pages->addTab(ui_.tabSkin, QStringLiteral("Skin"));
     pages->setCurrentWidget(ui_.tabVisColor);
 
     // "Exit" lies above the page control, in the lower right corner of every page.

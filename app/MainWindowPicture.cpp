@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-// The main window's ways in for files from outside: pictures and colour files dropped
-// anywhere on the window, and the picture named on the command line. The "VisColor" page
-// loads them as "Load main" and "Load color" do.
+// The main window's ways in for files from outside: pictures, colour files and skins
+// dropped anywhere on the window, and the picture or skin named on the command line. The
+// "VisColor" page loads pictures and colour files as "Load main" and "Load color" do; the
+// page "Skin" opens skins as "Open skin..." does.
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
+#include "app/SkinPage.h"
 #include "app/VisColorPage.h"
 #include "app/picture/PictureReader.h"
 #include "image/Paths.h"
@@ -35,7 +37,7 @@ std::optional<QString> droppedFile(const QList<QUrl>& urls) {
             continue;
         }
         const QString path = url.toLocalFile();
-        if (isVisColorFile(path) || plimor::isMainPictureName(path)) {
+        if (isVisColorFile(path) || SkinPage::isSkinPath(path) || plimor::isMainPictureName(path)) {
             return path;
         }
     }
@@ -55,6 +57,8 @@ void TfrmMain::dropFiles(const QList<QUrl>& urls) {
     }
     if (isVisColorFile(*path)) {
         ui_.tabVisColor->loadVisColorFile(*path);
+    } else if (SkinPage::isSkinPath(*path)) {
+        ui_.tabSkin->openSkin(*path);
     } else {
         ui_.tabVisColor->loadMainPicture(*path, this);
     }
@@ -96,6 +100,14 @@ void TfrmMain::afterActivation() {
     startPicture_.clear();
     QMetaObject::invokeMethod(
         this,
-        [this, path] { run([this, &path] { ui_.tabVisColor->loadMainPicture(path, this); }); },
+        [this, path] {
+            run([this, &path] {
+                if (SkinPage::isSkinPath(path)) {
+                    ui_.tabSkin->openSkin(path);
+                } else {
+                    ui_.tabVisColor->loadMainPicture(path, this);
+                }
+            });
+        },
         Qt::QueuedConnection);
 }

@@ -10,23 +10,24 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/ImageView.h"
 #include "app/PlayerView.h"
-#include "skin/CompleteSkin.h"
+#include "app/PlaylistColorsPanel.h"
+#include "skin/Geometry.h"
 #include "skin/PleditText.h"
 #include "viscolor/Editor.h"
 #include "viscolor/Preview.h"
-#include "viscolor/Slots.h"
 
 namespace {
 
 constexpr int kMaxZoom = 3;
 
-// The visualisation area's top-left pixel in the page's drawing of it, which lies one row
-// lower than the colour editor's.
-constexpr plimor::Point kVisOrigin{plimor::kVisLeft, plimor::kVisTop + 1};
+// The small visualiser of the rolled-up window: its columns and its height.
+constexpr int kShadeColumns = 38;
+constexpr int kShadeHeight = 5;
 
 // Floor division, for the mouse left of or above the picture while dragging.
 int toPixel(int coordinate, int zoom) {
@@ -47,8 +48,6 @@ PlayerPage::PlayerPage(PageEnvironment& environment, QWidget* parent)
     state_.kbps = 128;
     state_.khz = 44;
     state_.channels = plimor::Channels::Stereo;
-    state_.visualisation = &vis_.raster;
-    state_.visualisationOrigin = kVisOrigin;
 
     clock_.setInterval(kClockMs);
     frameTimer_.setInterval(kFrameMs);
@@ -90,8 +89,10 @@ void PlayerPage::ensureControls() {
     controls->addWidget(ui_.chkActiveTitle);
     controls->addWidget(ui_.chkShade);
     controls->addStretch(1);
+    ui_.playlistColors = new PlaylistColorsPanel(env_, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addWidget(ui_.playlistColors);
     layout->addWidget(ui_.scrollPlayer, 1);
     // Room below for the window's "Exit" button, which lies over every page.
     layout->setContentsMargins(8, 8, 8, 36);
@@ -126,14 +127,13 @@ QWidget* PlayerPage::view() {
     return view_;
 }
 
-const plimor::SkinImageSet& PlayerPage::images() const {
-    return env_.document().images();
-}
-
 // ---------------------------------------------------------------------------------------
 // Drawing
 
 void PlayerPage::refresh() {
+    if (ui_.playlistColors != nullptr) {
+        ui_.playlistColors->refresh();
+    }
     dirty_ = true;
     sheetsDirty_ = true;
     if (isVisible()) {
@@ -142,20 +142,32 @@ void PlayerPage::refresh() {
 }
 
 void PlayerPage::drawVisualisation() {
-    // The visualisation in the colour editor's slots, at its bar height.
-    const plimor::ColorEditorCore& editor = env_.document().editor();
-    plimor::previewBackground(grid_, images().imgMain.raster,
-                              editor.color(plimor::kSlotBackground));
-    plimor::previewGrid(grid_, editor.color(plimor::kSlotGrid));
-    // One row lower: the editor's bar foot row becomes the area's lowest row.
-    const plimor::Raster& grid = grid_.raster;
-    vis_.raster = grid;
-    plimor::copyRect(vis_.raster, 0, 1, grid, 0, 0, grid.width(), grid.height() - 1);
-    if (state_.playState != plimor::PlayState::Stopped) {
+    // The bars as high as the colour editor's preview draws them at its bar height, one per
+    // column of the area; none while the player is stopped.
+    std::array<int, plimor::geometry::mainwin::kVisualisation.width> heights{};
+    std::array<int, kShadeColumns> small{};
+    const bool playing = state_.playState != plimor::PlayState::Stopped;
+    if (playing) {
         plimor::VisRandom bars = random_;
-        plimor::previewBars(vis_, editor.color(plimor::kSlotTop), editor.color(plimor::kSlotBottom),
-                            editor.position(), bars);
+        const int range = plimor::kMaxBarHeight -
+                          std::clamp(env_.document().editor().position(), 0, plimor::kMaxPosition);
+        for (int k = 0; k < plimor::kBarColumns; ++k) {
+            const int height = bars.draw(range) + 1;
+            if (std::size_t(k) < heights.size()) {
+                heights[std::size_t(k)] = height;
+            }
+        }
+        // The small visualiser: two columns of the area to one, five rows for sixteen.
+        for (std::size_t k = 0; k < small.size(); ++k) {
+            const int height = std::max(heights[2 * k], heights[2 * k + 1]);
+            small[k] = (height * kShadeHeight + plimor::kMaxBarHeight - 1) / plimor::kMaxBarHeight;
+        }
     }
+    vis_ = plimor::drawVisualisation(palette_, heights);
+    shade_ = plimor::drawSmallVisualiser(palette_, small);
+    state_.visualisation = &vis_;
+    state_.visualisationOrigin = {0, 0};
+    state_.shadeVisualisation = playing ? &shade_ : nullptr;
 }
 
 void PlayerPage::updateSheets() {
@@ -163,24 +175,20 @@ void PlayerPage::updateSheets() {
     if (!sheetsDirty_) {
         return;
     }
-    complete_ = plimor::completeSkinImages(images());
-    // The playlist's colours and font as the skin's pledit.txt gives them, from the
-    // colour editor's text colours.
-    const plimor::ColorEditorCore& editor = env_.document().editor();
-    look_ = plimor::readPleditText(plimor::pleditText(editor.color(plimor::kSlotTextFore),
-                                                      editor.color(plimor::kSlotTextBack)));
+    const plimor::SkinDocument& document = env_.document();
+    complete_ = document.playerSheets();
+    look_ = document.playlistLook();
+    palette_ = document.visPalette();
     font_.setFamily(look_.font);
     sheetsDirty_ = false;
 }
 
 void PlayerPage::redraw() {
-    drawVisualisation();
     updateSheets();
-    state_.visualisation = &vis_.raster;
-    state_.visualisationOrigin = kVisOrigin;
+    drawVisualisation();
     const plimor::StackLook look{&complete_, look_,
                                  [this](std::string_view text) { return font_.mask(text); }};
-    frame_ = plimor::renderPlayerStack(images(), state_, equalizer_, playlist_, look);
+    frame_ = plimor::renderPlayerStack(complete_, state_, equalizer_, playlist_, look);
     shown_ = toQImage(plimor::zoomNearest(frame_, zoom_));
     dirty_ = false;
     if (view_ == nullptr) {

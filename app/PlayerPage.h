@@ -13,6 +13,7 @@
 #include "image/Raster.h"
 #include "player/PlayerPreview.h"
 #include "player/PlayerWindows.h"
+#include "player/Visualisation.h"
 #include "skin/ImageSet.h"
 #include "viscolor/Random.h"
 
@@ -20,14 +21,16 @@ class QCheckBox;
 class QComboBox;
 class QScrollArea;
 class PlayerView;
+class PlaylistColorsPanel;
 
-// The page "Player": the player drawn from the skin's images as they stand now, at a
+// The page "Player": the player drawn from the skin as the players draw it, at a
 // whole-number zoom, and ready to be tried with the mouse: the main window, and below it,
-// as the player docks them, the equaliser and the playlist drawn from the complete skin's
-// sheets and pledit.txt. The title-bar focus and the window-shade mode apply to all
-// three. The page only reads the document: its images, the colour editor's slots and
-// bar height for the visualisation and its text colours for the playlist; it draws into
-// pictures of its own.
+// as the player docks them, the equaliser and the playlist. The title-bar focus and the
+// window-shade mode apply to all three. The page only reads the document: the sheets the
+// player reads (an opened skin's own, or the complete skin made from the main bitmap,
+// finished when the option is on), its playlist's colours and font, and the
+// visualisation colours of its VisColor.txt with the colour editor's bar height; it draws
+// into pictures of its own.
 class PlayerPage : public QWidget {
     Q_OBJECT
 
@@ -39,6 +42,8 @@ class PlayerPage : public QWidget {
         QCheckBox* chkActiveTitle = nullptr;
         QCheckBox* chkShade = nullptr;
         QScrollArea* scrollPlayer = nullptr;
+        // The playlist's four colours, editable, between the toggles and the player.
+        PlaylistColorsPanel* playlistColors = nullptr;
     };
 
     // What the player plays while it is tried out.
@@ -57,7 +62,8 @@ class PlayerPage : public QWidget {
     const QImage& shownImage();
     // The same unzoomed, 24 bits per pixel.
     const plimor::Raster& rendered();
-    // The sheets the equaliser and the playlist are drawn from, and what pledit.txt says.
+    // The sheets the three windows are drawn from (the document's player sheets), and what
+    // pledit.txt says.
     const plimor::SkinImageSet& completeSheets();
     const plimor::PlaylistLook& playlistLook();
     // The family the playlist is written in (pledit.txt's, or the system's sans-serif).
@@ -97,7 +103,6 @@ class PlayerPage : public QWidget {
     void redraw();
     void drawVisualisation();
     void updateSheets();
-    const plimor::SkinImageSet& images() const;
 
     PageEnvironment& env_;
     Controls ui_;
@@ -106,23 +111,24 @@ class PlayerPage : public QWidget {
     bool dirty_ = true;
     bool sheetsDirty_ = true;
 
-    // The other two windows: the complete skin's sheets made from the images when they
-    // change, the look pledit.txt gives the playlist, and what the windows show.
+    // What the windows are drawn from, taken from the document when the skin changes: the
+    // player's sheets, the look pledit.txt gives the playlist, the visualisation colours;
+    // and what the windows show.
     plimor::SkinImageSet complete_;
     plimor::PlaylistLook look_;
+    plimor::VisPalette palette_{};
     PlaylistFont font_;
     plimor::EqualizerState equalizer_;
     plimor::PlaylistState playlist_ = plimor::samplePlaylist();
     plimor::StackWindow mouseWindow_ = plimor::StackWindow::None;  // where the mouse went down
 
-    // The visualisation is drawn as the colour editor draws its preview, into pictures
-    // of the page's own, with a random source of its own (the editor's sequence stays
-    // untouched): random_ stands at the start of the shown bars, so that a redraw in new
-    // colours keeps their heights. grid_ is the background and its dots; vis_ is the same
-    // one row lower with the bars on it, as the editor's bars stand on the row below its
-    // background block and the player's bars stand on the area's lowest row.
-    plimor::SkinImage grid_{"playerVisualisationGrid", 275, 118};
-    plimor::SkinImage vis_{"playerVisualisation", 275, 118};
+    // The visualisation as the players draw it from the skin's colours, its bars as high
+    // as the colour editor's preview draws them at its bar height, from a random source of
+    // the page's own (the editor's sequence stays untouched): random_ stands at the start
+    // of the shown bars, so that a redraw in new colours keeps their heights. shade_ is
+    // the rolled-up window's small visualiser.
+    plimor::Raster vis_;
+    plimor::Raster shade_;
     plimor::VisRandom random_;
     int frames_ = 0;
 

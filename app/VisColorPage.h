@@ -14,6 +14,7 @@
 #include "image/Color.h"
 #include "viscolor/Slots.h"
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -68,6 +69,8 @@ class VisColorPage : public QWidget {
         // The warning marks beside the text, numbers and play pairs (in the order of the
         // glyph sheets): shown while the pair's contrast is too low to read.
         std::array<QLabel*, 3> contrastMarks{};
+        // Above the picture: whether the skin's files are the finished skin.
+        QCheckBox* chkFinish = nullptr;
     };
 
     // The filter of "Load color"'s dialog (OdlViscolor).
@@ -114,6 +117,8 @@ class VisColorPage : public QWidget {
     void btnSuggestColorsClick(QObject* Sender);
     void clrCopy(QObject* Sender);
     void clrPaste(QObject* Sender);
+    // The finishing option: the check box's state into the document.
+    void chkFinishClick(QObject* Sender);
 
     // "Load main" once the file is chosen (also for a dropped picture and the command
     // line): read the picture; when it is not 275 x 116, ask in "Fit picture" how to fit
@@ -128,6 +133,7 @@ class VisColorPage : public QWidget {
     void buildTools();
     void wire();
     void wireTools();
+    void buildFinish();
     TImage* makeImage(plimor::SkinImage& image, int left, int top);
 
     // The colour slot the box holds (1 to 10), or 0 for any other object.

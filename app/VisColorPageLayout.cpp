@@ -3,6 +3,7 @@
 // The page "VisColor": its controls at their places, the wiring of their events through
 // the event boundary, and showing the document.
 #include <QAbstractSlider>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -54,6 +55,7 @@ VisColorPage::VisColorPage(PageEnvironment& environment, QWidget* parent)
     setObjectName(QStringLiteral("tabVisColor"));
     build();
     buildTools();
+    buildFinish();
     wire();
     wireTools();
 }
@@ -311,4 +313,7 @@ void VisColorPage::refresh() {
         }
     }
     UpdateContrastMarks();
+    if (ui_.chkFinish->isChecked() != env_.document().finishing()) {
+        ui_.chkFinish->setChecked(env_.document().finishing());
+    }
 }

@@ -28,7 +28,8 @@ void describe(QCommandLineParser& parser) {
     parser.addPositionalArgument(
         QStringLiteral("PICTURE"),
         QStringLiteral("A picture (BMP, PNG, JPEG, GIF, WebP or TIFF) to load as \"Load main\" "
-                       "does, once the program has started."),
+                       "does, or a skin (a .wsz archive or a skin folder) to open as \"Open "
+                       "skin...\" does, once the program has started."),
         QStringLiteral("[PICTURE]"));
 }
 
@@ -38,7 +39,7 @@ void describe(QCommandLineParser& parser) {
     std::exit(2);
 }
 
-// The pictures named on the command line: at most one.
+// The pictures (or skins) named on the command line: at most one.
 void checkPictures(const QCommandLineParser& parser) {
     const qsizetype count = parser.positionalArguments().size();
     if (count > 1) {

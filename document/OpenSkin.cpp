@@ -144,6 +144,15 @@ SkinImageSet SkinDocument::playerSheets() const {
     return windowsFromSkin_ ? images_ : skinImages();
 }
 
+std::optional<PlaylistColors> SkinDocument::openedPlaylistColors() const {
+    if (!opened_ || playlist_ || !slotsUnchanged(editor_, *opened_, kTextSlots)) {
+        return std::nullopt;
+    }
+    const PlaylistLook& look = opened_->look;
+    return PlaylistColors{look.normal, look.current, look.normalBackground,
+                          look.selectedBackground};
+}
+
 PlaylistLook SkinDocument::playlistLook() const {
     if (opened_ && !playlist_ && slotsUnchanged(editor_, *opened_, kTextSlots)) {
         return opened_->look;

@@ -153,9 +153,13 @@ SkinImageSet SkinDocument::skinImages() const {
 }
 
 PlaylistColors SkinDocument::playlistColors() const {
-    return playlist_
-               ? *playlist_
-               : playlistColorsFromText(editor_.color(kSlotTextFore), editor_.color(kSlotTextBack));
+    if (playlist_) {
+        return *playlist_;
+    }
+    if (const std::optional<PlaylistColors> opened = openedPlaylistColors()) {
+        return *opened;
+    }
+    return playlistColorsFromText(editor_.color(kSlotTextFore), editor_.color(kSlotTextBack));
 }
 
 void SkinDocument::setPlaylistColor(PlaylistColorRole role, Color color) {

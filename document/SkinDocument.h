@@ -155,8 +155,9 @@ class SkinDocument {
     // ---- The playlist's colours --------------------------------------------------------
 
     // The colours pledit.txt is written with: those given (by "Suggest colours" or by
-    // editing one), or, until one is, those of the text colours (playlistColorsFromText of
-    // Clr4 and Clr3), which follow every change of those slots.
+    // editing one), or, until one is, an opened skin's pledit.txt's while its text colours
+    // are as opened, else those of the text colours (playlistColorsFromText of Clr4 and
+    // Clr3), which follow every change of those slots.
     PlaylistColors playlistColors() const;
     bool playlistColorsGiven() const noexcept { return playlist_.has_value(); }
     // One colour edited: the four are given from then on, the others as they stood.
@@ -220,6 +221,8 @@ class SkinDocument {
 
   private:
     static void runAll(std::span<const SkinStep> sequence, const SkinStepRunner& run);
+    // The opened skin's pledit.txt's colours while they are the playlist's (playlistLook).
+    std::optional<PlaylistColors> openedPlaylistColors() const;
 
     SkinImageSet images_ = SkinImageSet::builtin();
     ColorEditorCore editor_{images_};

@@ -7,14 +7,11 @@
 #include <ostream>
 #include <string_view>
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QImage>
 #include <memory>
 
-#include "app/PlaylistFont.h"
+#include "app/PreviewPicture.h"
 #include "app/picture/PictureReader.h"
 #include "check/SkinCheck.h"
 #include "document/SkinBundle.h"
@@ -178,26 +175,17 @@ bool ensureGuiApplication() {
 }  // namespace
 
 void BatchSkin::savePreview(const std::string& path, int scale) const {
-    TextMasker text;
-    std::shared_ptr<PlaylistFont> font;
-    if (ensureGuiApplication()) {
-        font = std::make_shared<PlaylistFont>();
-        font->setFamily(document_.playlistLook().font);
-        text = [font](std::string_view line) { return font->mask(line); };
-    }
-    const Raster picture = skinPreviewPicture(document_, text, scale);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!imageOfRaster(picture).save(&buffer, "PNG")) {
+    ensureGuiApplication();  // the playlist's text needs one
+    std::vector<std::uint8_t> png;
+    try {
+        png = skinPreviewPng(document_, scale);
+    } catch (const Error&) {
         throw Error("Cannot write the preview picture as PNG", path);
     }
-    const std::span<const std::uint8_t> bytes(
-        reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size()));
     if (path == kStandardOutputArgument) {
-        writeStandardOutput(bytes);
+        writeStandardOutput(png);
     } else {
-        writeFileAtomic(path, bytes);
+        writeFileAtomic(path, png);
     }
 }
 

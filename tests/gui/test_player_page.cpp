@@ -338,10 +338,10 @@ TEST_F(PlayerPageTest, ThePageFollowsEveryChangeOfTheImagesAndTheColours) {
     const QImage& shown = page.shownImage();
     for (int x = 24; x < 100; ++x) {
         SCOPED_TRACE(x);
-        // The colour editor's block: background on the top row, grid dots on every other
-        // column of the next, background between.
+        // The area as the players draw it: background on the top row, grid dots on every
+        // other column of the next (from the area's second column), background between.
         EXPECT_EQ(shown.pixel(x, 43) & 0xFFFFFF, rgbOf(background));
-        EXPECT_EQ(shown.pixel(x, 44) & 0xFFFFFF, rgbOf((x - 24) % 2 == 0 ? grid : background));
+        EXPECT_EQ(shown.pixel(x, 44) & 0xFFFFFF, rgbOf((x - 24) % 2 == 1 ? grid : background));
         EXPECT_EQ(shown.pixel(x, 45) & 0xFFFFFF, rgbOf(background));
         // The bars' foot on the lowest row.
         EXPECT_EQ(shown.pixel(x, 58) & 0xFFFFFF, rgbOf(bottom));

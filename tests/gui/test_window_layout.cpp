@@ -15,6 +15,7 @@
 #include <QTabWidget>
 
 #include "app/PlayerPage.h"
+#include "app/SkinPage.h"
 #include "tests/gui/WindowTest.h"
 
 namespace {
@@ -176,7 +177,7 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
     EXPECT_EQ(visColorPage(w).btnLoad->font().pixelSize(), 11);
 }
 
-TEST_F(WindowTest, SixPagesFourTabs) {
+TEST_F(WindowTest, SevenPagesFiveTabs) {
     TfrmMain& w = create();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Plimor"));
     EXPECT_EQ(w.size(), QSize(536, 423));
@@ -187,9 +188,10 @@ TEST_F(WindowTest, SixPagesFourTabs) {
         {ui(w).TabMask, QStringLiteral("Masks")},
         {ui(w).TabSettings, QStringLiteral("Settings")},
         {ui(w).tabPlayer, QStringLiteral("Player")},  // after the others, so their order stays
+        {ui(w).tabSkin, QStringLiteral("Skin")},
     };
-    ASSERT_EQ(ui(w).PageControl1->count(), 6);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(ui(w).PageControl1->count(), 7);
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(ui(w).PageControl1->widget(i), pages[i].first);
         EXPECT_EQ(ui(w).PageControl1->tabText(i), pages[i].second);
     }
@@ -199,6 +201,7 @@ TEST_F(WindowTest, SixPagesFourTabs) {
     EXPECT_FALSE(ui(w).PageControl1->isTabVisible(3));
     EXPECT_TRUE(ui(w).PageControl1->isTabVisible(4));
     EXPECT_TRUE(ui(w).PageControl1->isTabVisible(5));
+    EXPECT_TRUE(ui(w).PageControl1->isTabVisible(6));
     EXPECT_EQ(ui(w).PageControl1->currentWidget(), ui(w).tabVisColor);
     // The working pages keep their images.
     EXPECT_EQ(sheetsPage(w).imgMain->parentWidget(), sheetsPage(w).boxMain);

@@ -163,6 +163,25 @@ TEST(OpenedSkin, AChangeReplacesOnlyTheFilesThePipelineMakesFromIt) {
     EXPECT_EQ(files["region.txt"], original["region.txt"]);
 }
 
+TEST(OpenedSkin, ThePlaylistsColoursArePleditTxtsUntilTheTextOrOneOfThemChanges) {
+    const PlaylistColors skin{makeColor(0, 255, 0), kWhite, kBlack, makeColor(0, 0, 0xC6)};
+    SkinDocument document = openedOdd();
+    EXPECT_EQ(document.playlistColors(), skin);
+    EXPECT_FALSE(document.playlistColorsGiven());
+    // One edited: the other three stay pledit.txt's, and pledit.txt is written with them.
+    document.setPlaylistColor(PlaylistColorRole::Current, makeColor(255, 200, 0));
+    PlaylistColors edited = skin;
+    edited.current = makeColor(255, 200, 0);
+    EXPECT_EQ(document.playlistColors(), edited);
+    EXPECT_EQ(readPleditText(pleditText(edited)).current, document.playlistLook().current);
+    // A new text colour: the colours follow the text colours, as for a skin made here.
+    document = openedOdd();
+    document.editor().assign(kSlotTextFore, makeColor(250, 250, 0));
+    EXPECT_EQ(
+        document.playlistColors(),
+        playlistColorsFromText(makeColor(250, 250, 0), document.editor().color(kSlotTextBack)));
+}
+
 TEST(OpenedSkin, ANewMainPictureRemakesTheSheetsAndTheWindowsAndKeepsTheOtherFiles) {
     SkinDocument document = openedOdd();
     document.loadMain(patterned(275, 116, 40), document.steps());
