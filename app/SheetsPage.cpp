@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -341,10 +342,18 @@ void SheetsPage::btnSaveArchiveClick(QObject*) {
     if (!name) {
         return;
     }
-    // All files are made before anything is written; the archive replaces the file of that
-    // name only once it is whole. A name typed without an extension gets ".wsz".
-    plimor::saveSkinArchive(plimor::completeSkinFileContents(env_.document()),
-                            plimor::withSkinArchiveExtension(localPath(*name)), std::time(nullptr));
+    // The files are taken as the skin stands now, and written off the window's thread,
+    // each bitmap encoded as it goes in; the archive replaces the file of that name only
+    // once it is whole, and Cancel leaves that file as it was. A name typed without an
+    // extension gets ".wsz".
+    const std::vector<plimor::SkinFileData> files =
+        plimor::completeSkinArchiveFiles(env_.document());
+    const std::string path = plimor::withSkinArchiveExtension(localPath(*name));
+    const std::time_t modified = std::time(nullptr);
+    env_.runLongWork(tr("Writing %1").arg(QFileInfo(qtPath(path)).fileName()),
+                     [&](const plimor::WorkMonitor& monitor) {
+                         plimor::saveSkinArchive(files, path, modified, monitor);
+                     });
 }
 
 void SheetsPage::btnSaveCompleteClick(QObject*) {

@@ -452,12 +452,18 @@ Raster fitMainPicture(MainPicture picture, const FitChoice& choice, const WorkMo
     return fitPixels(picture.pixels(), choice, monitor);
 }
 
+std::optional<FitChoice> fitChoiceFor(const MainPicture& picture, const AskFit& ask) {
+    if (!needsFit(picture.width(), picture.height())) {
+        FitChoice keep;
+        keep.mode = FitMode::Keep;
+        return keep;
+    }
+    return ask(picture.pixels());
+}
+
 std::optional<Raster> mainImageFrom(MainPicture picture, const AskFit& ask,
                                     const WorkMonitor& monitor) {
-    if (!needsFit(picture.width(), picture.height())) {
-        return std::move(picture).take();
-    }
-    const std::optional<FitChoice> choice = ask(picture.pixels());
+    const std::optional<FitChoice> choice = fitChoiceFor(picture, ask);
     if (!choice) {
         return std::nullopt;
     }
