@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/picture/PictureReader.h"
 
+#include <dlfcn.h>
 #include <tiffio.h>
 
 #include <QByteArray>
@@ -76,9 +77,25 @@ class LibraryMessages {
         static std::once_flag once;
         std::call_once(once, [] {
             previous_ = qInstallMessageHandler(&LibraryMessages::handle);
-            tiffWarning_ = TIFFSetWarningHandler(&LibraryMessages::tiffWarning);
-            tiffError_ = TIFFSetErrorHandler(&LibraryMessages::tiffError);
+            installTiffHandlers();
         });
+    }
+
+    // libtiff is loaded here, the first time a picture is read, instead of with the
+    // program; Qt's TIFF reader then finds it loaded. Without it Qt cannot read TIFF
+    // either, so there is nothing to keep quiet.
+    static void installTiffHandlers() {
+        void* tiff = dlopen(PLIMOR_TIFF_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+        if (tiff == nullptr) {
+            return;
+        }
+        using SetHandler = TIFFErrorHandler (*)(TIFFErrorHandler);
+        const auto setWarning = reinterpret_cast<SetHandler>(dlsym(tiff, "TIFFSetWarningHandler"));
+        const auto setError = reinterpret_cast<SetHandler>(dlsym(tiff, "TIFFSetErrorHandler"));
+        if (setWarning != nullptr && setError != nullptr) {
+            tiffWarning_ = setWarning(&LibraryMessages::tiffWarning);
+            tiffError_ = setError(&LibraryMessages::tiffError);
+        }
     }
 
     static void tiffMessage(TIFFErrorHandler previous, const char* module, const char* format,
