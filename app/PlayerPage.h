@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/LazyPage.h"
 #include "app/PageEnvironment.h"
 #include "app/PlaylistFont.h"
 
@@ -28,7 +29,7 @@ class PlayerView;
 // three. The page only reads the document: its images, the colour editor's slots and
 // bar height for the visualisation and its text colours for the playlist; it draws into
 // pictures of its own.
-class PlayerPage : public QWidget {
+class PlayerPage : public LazyPage {
     Q_OBJECT
 
   public:
@@ -83,6 +84,7 @@ class PlayerPage : public QWidget {
     QWidget* view();
 
   protected:
+    void build() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -92,7 +94,6 @@ class PlayerPage : public QWidget {
     void mouseMoved(QPoint pos);
     void mouseReleased(QPoint pos);
     void playStateChanged(plimor::PlayState before);
-    void ensureControls();
     void syncToggles();
     void redraw();
     void drawVisualisation();
