@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QStringList>
+#include <utility>
 
 #include "app/FitDialog.h"
 
@@ -101,4 +104,43 @@ std::optional<plimor::FitChoice> QtDialogs::fitPicture(QWidget* parent,
         return std::nullopt;
     }
     return dialog.choice();
+}
+
+namespace {
+
+// The progress of long work: a dialog of its own beside the window, not modal, which
+// shows itself once the work has taken 400 ms.
+class ProgressDialog final : public WorkProgress {
+  public:
+    ProgressDialog(QWidget* parent, const QString& label, std::function<void()> cancel)
+        : dialog_(new QProgressDialog(label, QObject::tr("Cancel"), 0, kSteps, parent)) {
+        dialog_->setWindowModality(Qt::NonModal);
+        dialog_->setWindowTitle(parent != nullptr ? parent->window()->windowTitle() : label);
+        dialog_->setAutoClose(false);
+        dialog_->setAutoReset(false);
+        dialog_->setMinimumDuration(400);
+        dialog_->setValue(0);
+        QObject::connect(dialog_.data(), &QProgressDialog::canceled, dialog_.data(),
+                         [cancel = std::move(cancel)] { cancel(); });
+    }
+    ~ProgressDialog() override { delete dialog_.data(); }
+    ProgressDialog(const ProgressDialog&) = delete;
+    ProgressDialog& operator=(const ProgressDialog&) = delete;
+
+    void setDone(double done) override {
+        if (dialog_ && !dialog_->wasCanceled()) {
+            dialog_->setValue(int(done * kSteps));
+        }
+    }
+
+  private:
+    static constexpr int kSteps = 1000;
+    QPointer<QProgressDialog> dialog_;
+};
+
+}  // namespace
+
+std::unique_ptr<WorkProgress> QtDialogs::showProgress(QWidget* parent, const QString& label,
+                                                      std::function<void()> cancel) {
+    return std::make_unique<ProgressDialog>(parent, label, std::move(cancel));
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +12,15 @@
 #include "image/Fit.h"
 
 class QWidget;
+
+// A progress indication of long work (BackgroundWork), shown while the work runs and
+// closed when this is destroyed.
+class WorkProgress {
+  public:
+    virtual ~WorkProgress() = default;
+    // How much of the work is done, from 0 to 1.
+    virtual void setDone(double done) = 0;
+};
 
 // Every dialog the main window shows goes through this one interface, so that tests can
 // answer them without a person. Filters are given as "Description|pattern" (one entry).
@@ -46,6 +57,12 @@ class Dialogs {
     // picture (FitDialog). It opens on "Crop to fill" with the largest centred frame.
     virtual std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
                                                         const plimor::PixelView& picture) = 0;
+
+    // The progress of long work, with a Cancel button, that leaves the window usable
+    // while it shows (no modal loop). `cancel` runs on the window's thread when the user
+    // presses Cancel. It may show itself only once the work takes a noticeable time.
+    virtual std::unique_ptr<WorkProgress> showProgress(QWidget* parent, const QString& label,
+                                                       std::function<void()> cancel) = 0;
 };
 
 // The caption of the window's folder-browse dialog (BrowseDirectoryDlg1), which every page
@@ -65,6 +82,8 @@ class QtDialogs final : public Dialogs {
     void showError(QWidget* parent, const QString& title, const QString& message) override;
     std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
                                                 const plimor::PixelView& picture) override;
+    std::unique_ptr<WorkProgress> showProgress(QWidget* parent, const QString& label,
+                                               std::function<void()> cancel) override;
 };
 
 // "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it. Several

@@ -147,6 +147,13 @@ class TfrmMain : public QWidget {
     // the activation sequence has run (the command line's).
     void openAfterActivation(const QString& path) { startPicture_ = path; }
 
+    // Runs long work off the window's thread (MainWindowWork.cpp): see
+    // PageEnvironment::runLongWork.
+    bool runLongWork(const QString& label,
+                     const std::function<void(const plimor::WorkMonitor&)>& work);
+    // Whether long work is running.
+    bool working() const noexcept { return working_ > 0; }
+
     // Whether the activation sequence has started (it runs once per run).
     bool activated() const noexcept { return activated_; }
 
@@ -171,6 +178,10 @@ class TfrmMain : public QWidget {
             window_.recordChange(text, change, paletteSlot);
         }
         plimor::SkinStepRunner steps(QObject* sender) override { return window_.steps(sender); }
+        bool runLongWork(const QString& label,
+                         const std::function<void(const plimor::WorkMonitor&)>& work) override {
+            return window_.runLongWork(label, work);
+        }
         QString workingFolder() const override;
         QString setsFolder(SetList list) const override;
 
@@ -212,6 +223,7 @@ class TfrmMain : public QWidget {
     std::vector<int> levels_;  // the event-loop level of each running handler, outermost first
     bool shown_ = false;
     bool activated_ = false;
+    int working_ = 0;  // long works running, nested
     QString startPicture_;
 };
 

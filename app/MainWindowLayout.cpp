@@ -44,12 +44,15 @@ void TfrmMain::buildWindow() {
     pages->setGeometry(0, 0, kClientWidth, kClientHeight);
     ui_.PageControl1 = pages;
 
-    ui_.tabVisColor = new VisColorPage(env_);
+    // The pages are made inside the page control, so that their controls measure their
+    // texts in the window's font from the start (a page without a parent would first take
+    // the application's font, which the font database would look up only for that).
+    ui_.tabVisColor = new VisColorPage(env_, pages);
     // "Winamp bitmaps" builds the two pages without a tab around it.
-    ui_.TabWinamp = new SheetsPage(env_);
+    ui_.TabWinamp = new SheetsPage(env_, pages);
     ui_.TabMain = ui_.TabWinamp->mainImagePage();
     ui_.TabMask = ui_.TabWinamp->maskPage();
-    ui_.TabSettings = new SettingsPage(env_);
+    ui_.TabSettings = new SettingsPage(env_, pages);
     pages->addTab(ui_.tabVisColor, QStringLiteral("VisColor"));
     pages->addTab(ui_.TabMain, QStringLiteral("Main image"));
     pages->addTab(ui_.TabWinamp, QStringLiteral("Winamp bitmaps"));
@@ -66,7 +69,7 @@ void TfrmMain::buildWindow() {
     }
     // The page "Player" comes after the others: the player drawn from the images, its
     // visualisation in the colour editor's slots, its playlist in the editor's text colours.
-    ui_.tabPlayer = new PlayerPage(env_);
+    ui_.tabPlayer = new PlayerPage(env_, pages);
     pages->addTab(ui_.tabPlayer, QStringLiteral("Player"));
     // The page "Skin" last: a skin made elsewhere opened whole, and the skin's report.
     ui_.tabSkin = new SkinPage(env_);

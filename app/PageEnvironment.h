@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "document/SkinDocument.h"
+#include "image/Work.h"
 
 class Dialogs;
 class QObject;
@@ -37,6 +38,14 @@ class PageEnvironment {
     // handler of that name (the wait cursor of the mask overlay, the settings at
     // activation).
     virtual plimor::SkinStepRunner steps(QObject* sender) = 0;
+
+    // Runs long work (reading and fitting a large picture, writing an archive) away from
+    // the window's thread, its progress shown with a Cancel button (runInBackground). The
+    // window paints and switches pages meanwhile; the pages' controls wait for the work's
+    // end. True when the work ran to its end; false when it was cancelled (drop what it
+    // made). The work's failure is thrown again here.
+    virtual bool runLongWork(const QString& label,
+                             const std::function<void(const plimor::WorkMonitor&)>& work) = 0;
 
     // The folder the file dialogs start in.
     virtual QString workingFolder() const = 0;

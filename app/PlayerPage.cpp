@@ -42,7 +42,7 @@ bool isSlider(plimor::PlayerElement e) {
 }  // namespace
 
 PlayerPage::PlayerPage(PageEnvironment& environment, QWidget* parent)
-    : QWidget(parent), env_(environment) {
+    : LazyPage(parent), env_(environment) {
     setObjectName(QStringLiteral("tabPlayer"));
     state_.title = "Plimor - Player preview of the skin (3:30)";
     state_.kbps = 128;
@@ -57,10 +57,7 @@ PlayerPage::PlayerPage(PageEnvironment& environment, QWidget* parent)
 
 PlayerPage::~PlayerPage() = default;
 
-void PlayerPage::ensureControls() {
-    if (view_ != nullptr) {
-        return;
-    }
+void PlayerPage::build() {
     auto* zoomLabel = new QLabel(QStringLiteral("Zoom"), this);
     ui_.cmbZoom = new QComboBox(this);
     ui_.cmbZoom->setObjectName(QStringLiteral("cmbZoom"));
@@ -109,21 +106,15 @@ void PlayerPage::ensureControls() {
         state_.shade = on;
         redraw();
     });
-    // Built while the page is already shown: the new controls show with it.
-    if (isVisible()) {
-        for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            control->show();
-        }
-    }
 }
 
 const PlayerPage::Controls& PlayerPage::controls() {
-    ensureControls();
+    ensureBuilt();
     return ui_;
 }
 
 QWidget* PlayerPage::view() {
-    ensureControls();
+    ensureBuilt();
     return view_;
 }
 
@@ -241,7 +232,7 @@ void PlayerPage::setEqualizer(const plimor::EqualizerState& equalizer) {
 }
 
 void PlayerPage::setZoom(int zoom) {
-    ensureControls();
+    ensureBuilt();
     ui_.cmbZoom->setCurrentIndex(std::clamp(zoom, 1, kMaxZoom) - 1);
 }
 
@@ -252,7 +243,7 @@ void PlayerPage::setState(const plimor::PlayerState& state) {
 }
 
 void PlayerPage::syncToggles() {
-    ensureControls();
+    ensureBuilt();
     const QSignalBlocker blockTitle(ui_.chkActiveTitle);
     const QSignalBlocker blockShade(ui_.chkShade);
     ui_.chkActiveTitle->setChecked(state_.titleActive);
@@ -264,7 +255,7 @@ void PlayerPage::syncToggles() {
 
 void PlayerPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    ensureControls();
+    ensureBuilt();
     clock_.start();
     frameTimer_.start();
     if (dirty_) {

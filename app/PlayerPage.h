@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/LazyPage.h"
 #include "app/PageEnvironment.h"
 #include "app/PlaylistFont.h"
 
@@ -31,7 +32,7 @@ class PlaylistColorsPanel;
 // finished when the option is on), its playlist's colours and font, and the
 // visualisation colours of its VisColor.txt with the colour editor's bar height; it draws
 // into pictures of its own.
-class PlayerPage : public QWidget {
+class PlayerPage : public LazyPage {
     Q_OBJECT
 
   public:
@@ -89,6 +90,7 @@ class PlayerPage : public QWidget {
     QWidget* view();
 
   protected:
+    void build() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -98,7 +100,6 @@ class PlayerPage : public QWidget {
     void mouseMoved(QPoint pos);
     void mouseReleased(QPoint pos);
     void playStateChanged(plimor::PlayState before);
-    void ensureControls();
     void syncToggles();
     void redraw();
     void drawVisualisation();

@@ -18,18 +18,36 @@
 namespace {
 
 using Controls = SettingsPage::Controls;
+using Folder = SettingsPage::Folder;
 
-// Each folder the settings keep and the edit that shows it, in the order they are read.
+// Each folder the settings keep, the edit that shows it and the button that chooses it,
+// in the order the settings are read.
 struct FolderBinding {
+    Folder folder;
     const plimor::Setting& setting;
     QLineEdit* Controls::*edit;
+    QPushButton* Controls::*button;
+    void (SettingsPage::*click)(QObject*);
 };
 constexpr FolderBinding kFolderBindings[] = {
-    {plimor::kWorkingDirSetting, &Controls::EditWorkingdir},
-    {plimor::kTemplateDirSetting, &Controls::EditTemplateDir},
-    {plimor::kMaskDirSetting, &Controls::EditMaskDir},
-    {plimor::kWinampDirSetting, &Controls::EditWinampDir},
+    {Folder::Working, plimor::kWorkingDirSetting, &Controls::EditWorkingdir,
+     &Controls::btnWorkingDir, &SettingsPage::btnWorkingDirClick},
+    {Folder::Templates, plimor::kTemplateDirSetting, &Controls::EditTemplateDir,
+     &Controls::btnTemplateDir, &SettingsPage::btnTemplateDirClick},
+    {Folder::Masks, plimor::kMaskDirSetting, &Controls::EditMaskDir, &Controls::Button1,
+     &SettingsPage::Button1Click},
+    {Folder::Winamp, plimor::kWinampDirSetting, &Controls::EditWinampDir, &Controls::btnWinampDir,
+     &SettingsPage::btnWinampDirClick},
 };
+
+const FolderBinding& bindingOf(Folder folder) {
+    for (const FolderBinding& binding : kFolderBindings) {
+        if (binding.folder == folder) {
+            return binding;
+        }
+    }
+    return kFolderBindings[0];
+}
 
 // The text a folder reads as when its value is empty.
 QString defaultText(plimor::SettingDefault whenEmpty) {
@@ -51,10 +69,13 @@ QString keyOf(const plimor::Setting& setting) {
 }  // namespace
 
 SettingsPage::SettingsPage(PageEnvironment& environment, QWidget* parent)
-    : QWidget(parent), env_(environment) {
+    : LazyPage(parent), env_(environment) {
     setObjectName(QStringLiteral("TabSettings"));
-    build();
-    wire();
+}
+
+const SettingsPage::Controls& SettingsPage::controls() {
+    ensureBuilt();
+    return ui_;
 }
 
 void SettingsPage::build() {
@@ -94,69 +115,94 @@ void SettingsPage::build() {
 
     ui_.btnSaveSettings =
         makeButton(this, "btnSaveSettings", QStringLiteral("Save settings"), 353, 361, 75, 25);
+
+    // From now on the edits hold the folders.
+    for (const FolderBinding& binding : kFolderBindings) {
+        (ui_.*binding.edit)->setText(folders_[std::size_t(binding.folder)]);
+    }
+    wire();
 }
 
 void SettingsPage::wire() {
-    // An edit's change runs on every real change of its text.
-    connect(ui_.EditTemplateDir, &QLineEdit::textChanged, this,
-            [this] { emit setsFolderChanged(SetList::Templates); });
-    connect(ui_.EditMaskDir, &QLineEdit::textChanged, this,
-            [this] { emit setsFolderChanged(SetList::Masks); });
-    const auto click = [this](QPushButton* button, void (SettingsPage::*handler)(QObject*)) {
-        connect(button, &QPushButton::clicked, this,
-                [this, button, handler] { env_.run([&] { (this->*handler)(button); }); });
-    };
-    click(ui_.btnWorkingDir, &SettingsPage::btnWorkingDirClick);
-    click(ui_.btnWinampDir, &SettingsPage::btnWinampDirClick);
-    click(ui_.btnTemplateDir, &SettingsPage::btnTemplateDirClick);
-    click(ui_.Button1, &SettingsPage::Button1Click);
+    for (const FolderBinding& binding : kFolderBindings) {
+        // An edit's change runs on every real change of its text.
+        connect(ui_.*binding.edit, &QLineEdit::textChanged, this,
+                [this, folder = binding.folder] { folderChanged(folder); });
+        QPushButton* button = ui_.*binding.button;
+        connect(button, &QPushButton::clicked, this, [this, button, click = binding.click] {
+            env_.run([&] { (this->*click)(button); });
+        });
+    }
     connect(ui_.btnSaveSettings, &QPushButton::clicked, this, &SettingsPage::saveSettingsClicked);
 }
 
-QString SettingsPage::workingFolder() const {
-    return ui_.EditWorkingdir->text();
+// ---------------------------------------------------------------------------------------
+// The folders
+
+QString SettingsPage::folder(Folder which) const {
+    return built() ? (ui_.*bindingOf(which).edit)->text() : folders_[std::size_t(which)];
+}
+
+void SettingsPage::setFolder(Folder which, const QString& text) {
+    if (built()) {
+        (ui_.*bindingOf(which).edit)->setText(text);
+    } else if (folders_[std::size_t(which)] != text) {
+        folders_[std::size_t(which)] = text;
+        folderChanged(which);
+    }
 }
 
 QString SettingsPage::setsFolder(SetList list) const {
-    return (list == SetList::Templates ? ui_.EditTemplateDir : ui_.EditMaskDir)->text();
+    return folder(list == SetList::Templates ? Folder::Templates : Folder::Masks);
+}
+
+void SettingsPage::folderChanged(Folder which) {
+    if (which == Folder::Templates) {
+        emit setsFolderChanged(SetList::Templates);
+    } else if (which == Folder::Masks) {
+        emit setsFolderChanged(SetList::Masks);
+    }
 }
 
 void SettingsPage::readFolders(const plimor::SettingsStore& store) {
-    for (const FolderBinding& folder : kFolderBindings) {
-        QLineEdit* edit = ui_.*folder.edit;
-        edit->setText(store.ReadRegString(keyOf(folder.setting)));
-        if (edit->text().isEmpty() && folder.setting.whenEmpty != plimor::SettingDefault::None) {
-            edit->setText(defaultText(folder.setting.whenEmpty));
+    for (const FolderBinding& binding : kFolderBindings) {
+        setFolder(binding.folder, store.ReadRegString(keyOf(binding.setting)));
+        if (folder(binding.folder).isEmpty() &&
+            binding.setting.whenEmpty != plimor::SettingDefault::None) {
+            setFolder(binding.folder, defaultText(binding.setting.whenEmpty));
         }
     }
 }
 
 void SettingsPage::storeFolders(plimor::StoredSettings& values) const {
-    for (const FolderBinding& folder : kFolderBindings) {
-        values[keyOf(folder.setting)] = (ui_.*folder.edit)->text();
+    for (const FolderBinding& binding : kFolderBindings) {
+        values[keyOf(binding.setting)] = folder(binding.folder);
     }
 }
 
-void SettingsPage::chooseFolderFor(QLineEdit* edit) {
-    const std::optional<QString> folder = env_.dialogs().chooseFolder(
-        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), edit->text());
-    if (folder) {
-        edit->setText(*folder);
+// ---------------------------------------------------------------------------------------
+// The ".." buttons
+
+void SettingsPage::chooseFolderFor(Folder which) {
+    const std::optional<QString> chosen = env_.dialogs().chooseFolder(
+        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), folder(which));
+    if (chosen) {
+        setFolder(which, *chosen);
     }
 }
 
 void SettingsPage::btnWorkingDirClick(QObject*) {
-    chooseFolderFor(ui_.EditWorkingdir);
+    chooseFolderFor(Folder::Working);
 }
 
 void SettingsPage::btnWinampDirClick(QObject*) {
-    chooseFolderFor(ui_.EditWinampDir);
+    chooseFolderFor(Folder::Winamp);
 }
 
 void SettingsPage::btnTemplateDirClick(QObject*) {
-    chooseFolderFor(ui_.EditTemplateDir);
+    chooseFolderFor(Folder::Templates);
 }
 
 void SettingsPage::Button1Click(QObject*) {
-    chooseFolderFor(ui_.EditMaskDir);
+    chooseFolderFor(Folder::Masks);
 }

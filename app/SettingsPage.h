@@ -4,8 +4,9 @@
 
 #include <QList>
 #include <QString>
-#include <QWidget>
+#include <array>
 
+#include "app/LazyPage.h"
 #include "app/PageEnvironment.h"
 #include "settings/SettingsStore.h"
 
@@ -17,7 +18,8 @@ class QPushButton;
 // that chooses it in the folder dialog, the about text and "Save settings". The folders of
 // sets feed the lists of the "Winamp bitmaps" page; the page tells the window when one
 // changes, and when "Save settings" is pressed, since the lists' texts are saved too.
-class SettingsPage : public QWidget {
+// The folders are read at start-up; the controls are built when the page is first shown.
+class SettingsPage : public LazyPage {
     Q_OBJECT
 
   public:
@@ -40,12 +42,18 @@ class SettingsPage : public QWidget {
         QPushButton* btnSaveSettings = nullptr;
     };
 
+    // The four folders, in the order of their rows.
+    enum class Folder { Working, Winamp, Templates, Masks };
+
     explicit SettingsPage(PageEnvironment& environment, QWidget* parent = nullptr);
 
-    const Controls& controls() const noexcept { return ui_; }
+    const Controls& controls();
 
-    // The folders as their edits hold them.
-    QString workingFolder() const;
+    // A folder as its edit shows it, and a new text for it (its edit's change event runs
+    // when the text is another).
+    QString folder(Folder which) const;
+    void setFolder(Folder which, const QString& text);
+    QString workingFolder() const { return folder(Folder::Working); }
     QString setsFolder(SetList list) const;
 
     // The four folders from the settings, each into its edit (an empty value of a folder of
@@ -68,11 +76,16 @@ class SettingsPage : public QWidget {
     // "Save settings" was pressed.
     void saveSettingsClicked();
 
+  protected:
+    void build() override;
+
   private:
-    void build();
     void wire();
-    void chooseFolderFor(QLineEdit* edit);
+    void chooseFolderFor(Folder which);
+    void folderChanged(Folder which);
 
     PageEnvironment& env_;
     Controls ui_;
+    // The folders' texts until the page is built; then the edits hold them.
+    std::array<QString, 4> folders_;
 };

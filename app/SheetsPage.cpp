@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -65,22 +66,43 @@ QComboBox* makeList(QWidget* parent, const char* name, int left, int top, int wi
     return list;
 }
 
-// A page without a tab: the sheets page's own until the window adds it to its page
-// control.
-QWidget* makePage(QWidget* owner, const char* name) {
-    auto* page = new QWidget(owner);
-    page->setObjectName(QString::fromLatin1(name));
-    page->hide();
-    return page;
+// The sets a folder holds for a marker.
+QStringList setsIn(const QString& folder, const QString& marker) {
+    QStringList sets;
+    for (const std::string& set : plimor::scanSets(localPath(folder), localPath(marker))) {
+        sets.append(qtPath(set));
+    }
+    return sets;
 }
+
+// A page without a tab: the sheets page's own until the window adds it to its page
+// control, built with the sheets page before it is first shown.
+class CompanionPage final : public LazyPage {
+  public:
+    CompanionPage(SheetsPage& sheets, const char* name) : LazyPage(&sheets), sheets_(sheets) {
+        setObjectName(QString::fromLatin1(name));
+        hide();
+    }
+
+  protected:
+    void build() override { sheets_.ensureBuilt(); }
+
+  private:
+    SheetsPage& sheets_;
+};
 
 }  // namespace
 
 SheetsPage::SheetsPage(PageEnvironment& environment, QWidget* parent)
-    : QWidget(parent), env_(environment) {
+    : LazyPage(parent), env_(environment) {
     setObjectName(QStringLiteral("TabWinamp"));
-    build();
-    wire();
+    ui_.TabMain = new CompanionPage(*this, "TabMain");
+    ui_.TabMask = new CompanionPage(*this, "TabMask");
+}
+
+const SheetsPage::Controls& SheetsPage::controls() {
+    ensureBuilt();
+    return ui_;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -152,11 +174,20 @@ void SheetsPage::build() {
     ui_.pmnSave->setObjectName(QStringLiteral("pmnSave"));
     ui_.mnuSave = ui_.pmnSave->addAction(QStringLiteral("Save as"));
     ui_.mnuSave->setObjectName(QStringLiteral("mnuSave"));
+
+    // From now on the list controls hold the lists.
+    for (const SetList which : {SetList::Templates, SetList::Masks}) {
+        const ListState& state = stateOf(which);
+        QComboBox* box = list(which);
+        box->addItems(state.entries);
+        box->setCurrentIndex(state.index);
+        box->setEditText(state.text);
+    }
+    wire();
 }
 
 void SheetsPage::buildMainPage() {
     plimor::SkinImageSet& images = env_.document().images();
-    ui_.TabMain = makePage(this, "TabMain");
     QWidget* page = ui_.TabMain;
     ui_.boxMain = makeGroupBox(page, "boxMain", QStringLiteral("Main bitmap"), 11, 38, 295, 145);
     ui_.boxButtons =
@@ -177,7 +208,6 @@ void SheetsPage::buildMainPage() {
 
 void SheetsPage::buildMaskPage() {
     plimor::SkinImageSet& images = env_.document().images();
-    ui_.TabMask = makePage(this, "TabMask");
     QWidget* page = ui_.TabMask;
     ui_.boxMaskshufrep =
         makeGroupBox(page, "boxMaskshufrep", QStringLiteral("Mask for Shufrep"), 12, 45, 113, 111);
@@ -242,44 +272,81 @@ void SheetsPage::refresh() {
 // The lists of sets
 
 QComboBox* SheetsPage::list(SetList list) const {
-    return ui_.*rowOf(list).list;
+    return built() ? ui_.*rowOf(list).list : nullptr;
+}
+
+SheetsPage::ListState& SheetsPage::stateOf(SetList list) {
+    return lists_[list == SetList::Templates ? 0 : 1];
+}
+
+const SheetsPage::ListState& SheetsPage::stateOf(SetList list) const {
+    return lists_[list == SetList::Templates ? 0 : 1];
 }
 
 void SheetsPage::RescanDirs(QComboBox* list, const QString& folder, const QString& marker) {
     // Emptying the list clears its text field too: keep the text as it was.
     const QString text = list->currentText();
     list->clear();
-    for (const std::string& set : plimor::scanSets(localPath(folder), localPath(marker))) {
-        list->addItem(qtPath(set));
-    }
+    list->addItems(setsIn(folder, marker));
     list->setCurrentIndex(-1);
     list->setEditText(text);
 }
 
 void SheetsPage::rescan(SetList list) {
-    RescanDirs(this->list(list), env_.setsFolder(list), qtPath(std::string(rowOf(list).marker)));
+    const QString marker = qtPath(std::string(rowOf(list).marker));
+    if (QComboBox* box = this->list(list)) {
+        RescanDirs(box, env_.setsFolder(list), marker);
+        return;
+    }
+    ListState& state = stateOf(list);
+    state.entries = setsIn(env_.setsFolder(list), marker);
+    state.index = -1;
+}
+
+QStringList SheetsPage::entries(SetList list) const {
+    const QComboBox* box = this->list(list);
+    if (box == nullptr) {
+        return stateOf(list).entries;
+    }
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i) {
+        items.append(box->itemText(i));
+    }
+    return items;
 }
 
 bool SheetsPage::reselect(SetList list, const QString& name) {
-    QComboBox* box = this->list(list);
-    std::vector<std::string> entries;
-    for (int i = 0; i < box->count(); ++i) {
-        entries.push_back(localPath(box->itemText(i)));
+    const QStringList items = entries(list);
+    std::vector<std::string> names;
+    for (const QString& item : items) {
+        names.push_back(localPath(item));
     }
-    const int index = plimor::findEntryIgnoringCase(entries, localPath(name));
-    if (index >= 0) {
+    const int index = plimor::findEntryIgnoringCase(names, localPath(name));
+    if (index < 0) {
+        return false;
+    }
+    // Selecting an entry shows its text.
+    if (QComboBox* box = this->list(list)) {
         box->setCurrentIndex(index);
+    } else {
+        stateOf(list).index = index;
+        stateOf(list).text = items[index];
     }
-    return index >= 0;
+    return true;
 }
 
 QString SheetsPage::setText(SetList list) const {
-    return this->list(list)->currentText();
+    const QComboBox* box = this->list(list);
+    return box != nullptr ? box->currentText() : stateOf(list).text;
 }
 
 void SheetsPage::showSetText(SetList list, const QString& text) {
     // Setting a list's text from code runs no change event.
-    this->list(list)->setEditText(text);
+    if (QComboBox* box = this->list(list)) {
+        box->setEditText(text);
+    } else {
+        stateOf(list).text = text;
+    }
 }
 
 std::array<QString, 2> SheetsPage::readSetNames(const plimor::SettingsStore& store) const {
@@ -291,20 +358,19 @@ std::array<QString, 2> SheetsPage::readSetNames(const plimor::SettingsStore& sto
 }
 
 void SheetsPage::storeSetNames(plimor::StoredSettings& values) const {
-    for (const SetListRow& row : kSetLists) {
-        values[QString::fromLatin1(row.setting.key)] = (ui_.*row.list)->currentText();
+    for (const SetList which : {SetList::Templates, SetList::Masks}) {
+        values[QString::fromLatin1(rowOf(which).setting.key)] = setText(which);
     }
 }
 
 void SheetsPage::cmbTemplatesChange(QObject* Sender) {
     env_.document().chooseTemplateSet(localPath(env_.setsFolder(SetList::Templates)),
-                                      localPath(ui_.cmbTemplates->currentText()),
-                                      env_.steps(Sender));
+                                      localPath(setText(SetList::Templates)), env_.steps(Sender));
 }
 
 void SheetsPage::cmbMasksChange(QObject* Sender) {
     env_.document().chooseMaskSet(localPath(env_.setsFolder(SetList::Masks)),
-                                  localPath(ui_.cmbMasks->currentText()), env_.steps(Sender));
+                                  localPath(setText(SetList::Masks)), env_.steps(Sender));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -341,10 +407,18 @@ void SheetsPage::btnSaveArchiveClick(QObject*) {
     if (!name) {
         return;
     }
-    // All files are made before anything is written; the archive replaces the file of that
-    // name only once it is whole. A name typed without an extension gets ".wsz".
-    plimor::saveSkinArchive(plimor::completeSkinFileContents(env_.document()),
-                            plimor::withSkinArchiveExtension(localPath(*name)), std::time(nullptr));
+    // The files are taken as the skin stands now, and written off the window's thread,
+    // each bitmap encoded as it goes in; the archive replaces the file of that name only
+    // once it is whole, and Cancel leaves that file as it was. A name typed without an
+    // extension gets ".wsz".
+    const std::vector<plimor::SkinFileData> files =
+        plimor::completeSkinArchiveFiles(env_.document());
+    const std::string path = plimor::withSkinArchiveExtension(localPath(*name));
+    const std::time_t modified = std::time(nullptr);
+    env_.runLongWork(tr("Writing %1").arg(QFileInfo(qtPath(path)).fileName()),
+                     [&](const plimor::WorkMonitor& monitor) {
+                         plimor::saveSkinArchive(files, path, modified, monitor);
+                     });
 }
 
 void SheetsPage::btnSaveCompleteClick(QObject*) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
 #include "app/ImageView.h"
+#include "app/LazyPage.h"
 #include "app/PageEnvironment.h"
 #include "settings/SettingsStore.h"
 
@@ -21,8 +23,9 @@ class QScrollArea;
 // commands that save them. It also builds the two pages without a tab that show what the
 // sheets are made from: "Main image" (the main bitmap and the regions cut out of it) and
 // "Masks" (the four masks laid over the sheets); the window adds them to its page control.
-// A right-click on a sheet or a mask opens the menu "Save as".
-class SheetsPage : public QWidget {
+// A right-click on a sheet or a mask opens the menu "Save as". The lists are filled at
+// start-up; the controls of the three pages are built when one of them is first shown.
+class SheetsPage : public LazyPage {
     Q_OBJECT
 
   public:
@@ -89,7 +92,7 @@ class SheetsPage : public QWidget {
 
     explicit SheetsPage(PageEnvironment& environment, QWidget* parent = nullptr);
 
-    const Controls& controls() const noexcept { return ui_; }
+    const Controls& controls();
     // The two pages without a tab, for the window's page control (which then owns them).
     QWidget* mainImagePage() const noexcept { return ui_.TabMain; }
     QWidget* maskPage() const noexcept { return ui_.TabMask; }
@@ -126,16 +129,30 @@ class SheetsPage : public QWidget {
     // The image the popup menu was last opened on.
     QObject* popupComponent() const noexcept { return PopupComponent; }
 
+  protected:
+    void build() override;
+
   private:
-    void build();
+    // A list of sets until the page is built: its entries, the entry selected (-1 for
+    // none) and the text it shows. Then the list control holds them.
+    struct ListState {
+        QStringList entries;
+        int index = -1;
+        QString text = QStringLiteral("default");
+    };
+
     void buildMainPage();
     void buildMaskPage();
     void wire();
     TImage* makeImage(plimor::SkinImage& image, QWidget* parent, int left, int top);
-    QComboBox* list(SetList list) const;
+    QComboBox* list(SetList list) const;  // nullptr until built
+    QStringList entries(SetList list) const;
+    ListState& stateOf(SetList list);
+    const ListState& stateOf(SetList list) const;
 
     PageEnvironment& env_;
     Controls ui_;
+    std::array<ListState, 2> lists_;
     QList<TImage*> images_;             // every image control of the three pages
     QObject* PopupComponent = nullptr;  // the image the popup menu was opened on
 };

@@ -6,6 +6,7 @@
 #include "app/VisColorPage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -199,18 +200,35 @@ void VisColorPage::btnLoadClick(QObject* Sender) {
 }
 
 void VisColorPage::loadMainPicture(const QString& path, QObject* Sender) {
-    // Read and fit first: a file that cannot be read, or a cancelled fit, leaves the main
-    // image as it was.
-    plimor::MainPicture read = plimor::readMainPicture(QFile::encodeName(path).toStdString());
-    // A picture that has to be fitted is finished; a 275 x 116 bitmap is taken as drawn.
-    const bool finish = plimor::finishesByDefault(read.width(), read.height());
-    std::optional<plimor::Raster> picture =
-        plimor::mainImageFrom(std::move(read), [this](const plimor::PixelView& pixels) {
-            return env_.dialogs().fitPicture(this, pixels);
-        });
-    if (!picture) {
+    // Read and fit first, each off the window's thread: a file that cannot be read, a
+    // cancelled fit or a Cancel of the work leaves the main image as it was. "Fit picture"
+    // asks here, between the two.
+    const std::string file = QFile::encodeName(path).toStdString();
+    std::optional<plimor::MainPicture> read;
+    if (!env_.runLongWork(tr("Reading %1").arg(QFileInfo(path).fileName()),
+                          [&](const plimor::WorkMonitor& monitor) {
+                              read.emplace(plimor::readMainPicture(file, monitor));
+                          })) {
         return;
     }
+    // A picture that has to be fitted is finished; a 275 x 116 bitmap is taken as drawn.
+    const bool finish = plimor::finishesByDefault(read->width(), read->height());
+    const std::optional<plimor::FitChoice> choice =
+        plimor::fitChoiceFor(*read, [this](const plimor::PixelView& pixels) {
+            return env_.dialogs().fitPicture(this, pixels);
+        });
+    if (!choice) {
+        return;
+    }
+    std::optional<plimor::Raster> picture;
+    if (!env_.runLongWork(tr("Fitting %1").arg(QFileInfo(path).fileName()),
+                          [&](const plimor::WorkMonitor& monitor) {
+                              picture.emplace(
+                                  plimor::fitMainPicture(std::move(*read), *choice, monitor));
+                          })) {
+        return;
+    }
+    read.reset();
     env_.document().loadMain(std::move(*picture), finish, env_.steps(Sender));
 }
 

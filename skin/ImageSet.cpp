@@ -3,6 +3,7 @@
 #include "skin/ImageSet.h"
 
 #include <map>
+#include <mutex>
 #include <span>
 #include <string_view>
 
@@ -39,22 +40,20 @@ constexpr BuiltinPicture kCompleteSkinMasks[] = {
     {"maskpledit.bmp", &SkinImageSet::imgMaskPledit},
 };
 
-// The built-in pictures, unpacked and decoded once: every image set made afterwards shares
-// their pixels (until it draws on them). A picture that is not built in is empty.
+// A built-in picture, unpacked and decoded once, when it is first asked for (the masks of
+// the complete skin's other windows only when such a skin is made): every image set made
+// afterwards shares its pixels (until it draws on them). A picture that is not built in
+// is empty.
 const Raster& builtinRaster(std::string_view file) {
-    static const std::map<std::string_view, Raster> decoded = [] {
-        std::map<std::string_view, Raster> all;
-        const auto decode = [&all](std::span<const BuiltinPicture> table) {
-            for (const BuiltinPicture& picture : table) {
-                const auto bytes = builtinAsset(picture.file);
-                all[picture.file] = bytes.empty() ? Raster{} : decodeBmp(bytes);
-            }
-        };
-        decode(kBuiltinPictures);
-        decode(kCompleteSkinMasks);
-        return all;
-    }();
-    return decoded.at(file);
+    static std::mutex guard;
+    static std::map<std::string_view, Raster> decoded;  // nodes stay where they are
+    const std::scoped_lock lock(guard);
+    const auto found = decoded.find(file);
+    if (found != decoded.end()) {
+        return found->second;
+    }
+    const auto bytes = builtinAsset(file);
+    return decoded.emplace(file, bytes.empty() ? Raster{} : decodeBmp(bytes)).first->second;
 }
 
 // A picture that is not built in leaves its image empty.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/picture/PictureReader.h"
 
+#include <dlfcn.h>
 #include <tiffio.h>
 
 #include <QByteArray>
@@ -76,9 +77,25 @@ class LibraryMessages {
         static std::once_flag once;
         std::call_once(once, [] {
             previous_ = qInstallMessageHandler(&LibraryMessages::handle);
-            tiffWarning_ = TIFFSetWarningHandler(&LibraryMessages::tiffWarning);
-            tiffError_ = TIFFSetErrorHandler(&LibraryMessages::tiffError);
+            installTiffHandlers();
         });
+    }
+
+    // libtiff is loaded here, the first time a picture is read, instead of with the
+    // program; Qt's TIFF reader then finds it loaded. Without it Qt cannot read TIFF
+    // either, so there is nothing to keep quiet.
+    static void installTiffHandlers() {
+        void* tiff = dlopen(PLIMOR_TIFF_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
+        if (tiff == nullptr) {
+            return;
+        }
+        using SetHandler = TIFFErrorHandler (*)(TIFFErrorHandler);
+        const auto setWarning = reinterpret_cast<SetHandler>(dlsym(tiff, "TIFFSetWarningHandler"));
+        const auto setError = reinterpret_cast<SetHandler>(dlsym(tiff, "TIFFSetErrorHandler"));
+        if (setWarning != nullptr && setError != nullptr) {
+            tiffWarning_ = setWarning(&LibraryMessages::tiffWarning);
+            tiffError_ = setError(&LibraryMessages::tiffError);
+        }
     }
 
     static void tiffMessage(TIFFErrorHandler previous, const char* module, const char* format,
@@ -452,12 +469,18 @@ Raster fitMainPicture(MainPicture picture, const FitChoice& choice, const WorkMo
     return fitPixels(picture.pixels(), choice, monitor);
 }
 
+std::optional<FitChoice> fitChoiceFor(const MainPicture& picture, const AskFit& ask) {
+    if (!needsFit(picture.width(), picture.height())) {
+        FitChoice keep;
+        keep.mode = FitMode::Keep;
+        return keep;
+    }
+    return ask(picture.pixels());
+}
+
 std::optional<Raster> mainImageFrom(MainPicture picture, const AskFit& ask,
                                     const WorkMonitor& monitor) {
-    if (!needsFit(picture.width(), picture.height())) {
-        return std::move(picture).take();
-    }
-    const std::optional<FitChoice> choice = ask(picture.pixels());
+    const std::optional<FitChoice> choice = fitChoiceFor(picture, ask);
     if (!choice) {
         return std::nullopt;
     }

@@ -92,6 +92,10 @@ using AskFit = std::function<std::optional<FitChoice>(const PixelView& picture)>
 Raster fitMainPicture(MainPicture picture, const FitChoice& choice,
                       const WorkMonitor& monitor = {});
 
+// The choice fitMainPicture takes for a picture: Keep when it is 275 x 116 (or empty),
+// without asking; otherwise what `ask` chooses. Nothing when `ask` gives nothing.
+std::optional<FitChoice> fitChoiceFor(const MainPicture& picture, const AskFit& ask);
+
 // The main image for a picture: the picture itself when it is 275 x 116 (or empty);
 // otherwise what `ask` chooses, fitted by fitMainPicture. Nothing when `ask` gives nothing.
 std::optional<Raster> mainImageFrom(MainPicture picture, const AskFit& ask,

@@ -4,25 +4,29 @@
 
 // Dialogs answered from a script, for the window's tests and the start-up benchmark. Each
 // kind of dialog takes its answers from its own queue, in order; a dialog whose queue is
-// empty counts as cancelled. Every call is recorded with its arguments.
+// empty counts as cancelled. Every call is recorded with its arguments. Progress
+// indications of long work are never cancelled unless a test's hook presses their Cancel.
 
 #include <QString>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/Dialogs.h"
 
 class ScriptedDialogs final : public Dialogs {
   public:
-    enum class Kind { Open, Save, Folder, Color, Error, Fit };
+    enum class Kind { Open, Save, Folder, Color, Error, Fit, Progress };
 
     struct Call {
         Kind kind;
         QString filter;         // Open, Save
         QString startFolder;    // Open, Save; the initial selection for Folder
         QString presetName;     // Open, Save
-        QString caption;        // Folder
+        QString caption;        // Folder; the label of Progress
         plimor::Color color{};  // Color: the initial colour
         QString title;          // Error
         QString message;        // Error
@@ -36,6 +40,12 @@ class ScriptedDialogs final : public Dialogs {
     std::deque<std::optional<plimor::Color>> colorAnswers;
     std::deque<std::optional<plimor::FitChoice>> fitAnswers;
     std::vector<Call> calls;
+
+    // Runs on the window's thread as each progress indication opens, while its work is
+    // about to run: `cancel` presses its Cancel (now, or from an event the hook posts).
+    std::function<void(const std::function<void()>& cancel)> whenWorking;
+    // Every value the progress indications were given, in order.
+    std::vector<double> progressValues;
 
     std::optional<QString> openFile(QWidget*, const QString& filter, const QString& startFolder,
                                     const QString& presetName) override {
@@ -70,6 +80,15 @@ class ScriptedDialogs final : public Dialogs {
         return next(fitAnswers);
     }
 
+    std::unique_ptr<WorkProgress> showProgress(QWidget*, const QString& label,
+                                               std::function<void()> cancel) override {
+        calls.push_back({Kind::Progress, {}, {}, {}, label, {}, {}, {}, 0, 0});
+        if (whenWorking) {
+            whenWorking(cancel);
+        }
+        return std::make_unique<Progress>(progressValues);
+    }
+
     // The recorded calls of one kind, in order.
     std::vector<Call> callsOf(Kind kind) const {
         std::vector<Call> result;
@@ -91,6 +110,15 @@ class ScriptedDialogs final : public Dialogs {
     }
 
   private:
+    class Progress final : public WorkProgress {
+      public:
+        explicit Progress(std::vector<double>& values) : values_(values) {}
+        void setDone(double done) override { values_.push_back(done); }
+
+      private:
+        std::vector<double>& values_;
+    };
+
     template <class T>
     static std::optional<T> next(std::deque<std::optional<T>>& answers) {
         std::optional<T> answer;

@@ -21,6 +21,7 @@
 
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
+#include "app/PlayerPage.h"
 #include "app/SettingsPage.h"
 #include "app/SheetsPage.h"
 #include "app/VisColorPage.h"
@@ -140,6 +141,13 @@ inline const SheetsPage::Controls& sheetsPage(const TfrmMain& w) {
 }
 inline const SettingsPage::Controls& settingsPage(const TfrmMain& w) {
     return ui(w).TabSettings->controls();
+}
+// Makes every page build its controls, which the pages not shown at start build only when
+// first shown or asked for: for tests that find controls by name in the whole window.
+inline void builtPages(const TfrmMain& w) {
+    (void)sheetsPage(w);
+    (void)settingsPage(w);
+    (void)ui(w).tabPlayer->controls();
 }
 // The box a palette pick goes into, and the image the "Save as" menu was opened on.
 inline TColorBox* selectedColorBox(const TfrmMain& w) {

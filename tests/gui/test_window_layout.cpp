@@ -113,6 +113,7 @@ constexpr Place kPlaces[] = {
 
 TEST_F(WindowTest, EveryControlStandsAtItsPlaceInItsParent) {
     TfrmMain& w = create();
+    builtPages(w);
     for (const Place& place : kPlaces) {
         SCOPED_TRACE(place.name);
         auto* control = w.findChild<QWidget*>(QString::fromLatin1(place.name));
@@ -138,6 +139,7 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
         {"txtMaskDir", "TabSettings", 23, 118, QStringLiteral("Maskdir")},
     };
     TfrmMain& w = create();
+    builtPages(w);
     for (const Text& expected : labels) {
         SCOPED_TRACE(expected.name);
         auto* label = w.findChild<QLabel*>(QString::fromLatin1(expected.name));
