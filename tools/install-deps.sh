@@ -14,7 +14,7 @@ run_packages="
     fonts-dejavu-core
 "
 test_packages="
-    git libgtest-dev libgmock-dev libbenchmark-dev
+    git libgtest-dev libgmock-dev libbenchmark-dev time
     clang libclang-rt-14-dev clang-format
     xvfb xauth xdotool imagemagick zip unzip appstream dpkg-dev lintian
 "
