@@ -333,7 +333,9 @@ void FitDialog::fitViewToRoom(QSize available) {
         const double scale =
             std::min(double(box.width()) / source.width, double(box.height()) / source.height);
         const plimor::Raster shown = scaledPicture(source, scale);
-        view_->setShown(plimor::imageOfRaster(shown), double(shown.width()) / picture_.width);
+        // The view keeps the image after the raster is gone: a copy of its own.
+        view_->setShown(plimor::imageOfRaster(shown).copy(),
+                        double(shown.width()) / picture_.width);
     };
     const QSize largest(kViewWidth, kViewHeight);
     show(largest);
@@ -440,5 +442,6 @@ void FitDialog::makeFullResult() {
 }
 
 void FitDialog::showResult() {
-    resultLabel_->setPixmap(QPixmap::fromImage(plimor::imageOfRaster(resultShown_)));
+    // The pixmap must not share the pixels of a raster that the next frame replaces.
+    resultLabel_->setPixmap(QPixmap::fromImage(plimor::imageOfRaster(resultShown_).copy()));
 }

@@ -212,6 +212,21 @@ TEST(FitDialog, UseAsItIsIsExplainedAndShownOnBlack) {
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(10, 10, 40));
 }
 
+// The view keeps the picture it shows for as long as it shows it, also once the dialog
+// has measured itself and the scaled copy it made is gone.
+TEST(FitDialog, TheViewShowsThePicture) {
+    plimor::Raster picture(800, 400, 24);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, plimor::makeColor(12, 200, 99));
+        }
+    }
+    FitDialog dialog(plimor::viewOf(picture), nullptr, kRoomy);
+    dialog.show();
+    const QImage shown = dialog.view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(12, 200, 99));
+}
+
 // A large picture is previewed from a smaller copy while the frame moves; the result at
 // full quality is made when the frame rests, or at once when it is asked for.
 TEST(FitDialog, ALargePictureIsPreviewedWhileTheFrameMovesAndMadeWholeAtRest) {
