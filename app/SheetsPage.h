@@ -21,7 +21,8 @@ class QScrollArea;
 // commands that save them. It also builds the two pages without a tab that show what the
 // sheets are made from: "Main image" (the main bitmap and the regions cut out of it) and
 // "Masks" (the four masks laid over the sheets); the window adds them to its page control.
-// A right-click on a sheet or a mask opens the menu "Save as".
+// A right-click on a sheet or a mask opens the menu "Save as". The whole skin is saved by
+// the window's "Save skin".
 class SheetsPage : public QWidget {
     Q_OBJECT
 
@@ -47,8 +48,6 @@ class SheetsPage : public QWidget {
         QScrollArea* ScrollBox1 = nullptr;
         TImage* volume = nullptr;
         QPushButton* btnSave = nullptr;
-        QPushButton* btnSaveArchive = nullptr;   // the skin archive (.wsz)
-        QPushButton* btnSaveComplete = nullptr;  // every file of the complete skin into a folder
 
         // "Main image" (no tab)
         QWidget* TabMain = nullptr;
@@ -83,9 +82,8 @@ class SheetsPage : public QWidget {
         QAction* mnuSave = nullptr;
     };
 
-    // The filters of the save dialogs (dlgSave, and the skin archive's).
+    // The filter of the save dialog (dlgSave).
     static constexpr const char* dlgSaveFilter = "Bitmaps|*.bmp";
-    static constexpr const char* dlgSkinArchiveFilter = "Winamp skin|*.wsz";
 
     explicit SheetsPage(PageEnvironment& environment, QWidget* parent = nullptr);
 
@@ -119,12 +117,13 @@ class SheetsPage : public QWidget {
     void cmbMasksChange(QObject* Sender);
     void btnSaveClick(QObject* Sender);
     void mnuSaveClick(QObject* Sender);
-    // The complete skin: as one archive, or as files in a folder.
-    void btnSaveArchiveClick(QObject* Sender);
-    void btnSaveCompleteClick(QObject* Sender);
 
     // The image the popup menu was last opened on.
     QObject* popupComponent() const noexcept { return PopupComponent; }
+
+  protected:
+    // Undo and redo keys in a set list's text field go to the window's commands.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void build();
