@@ -113,10 +113,11 @@ std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& c
     return withoutTrailingSeparator(folder);
 }
 
-std::optional<plimor::Color> QtDialogs::chooseColor(QWidget* parent, plimor::Color initialColor) {
+std::optional<plimor::Color> QtDialogs::chooseColor(QWidget* parent, plimor::Color initialColor,
+                                                    const QString& title) {
     const QColor initial(plimor::redOf(initialColor), plimor::greenOf(initialColor),
                          plimor::blueOf(initialColor));
-    const QColor chosen = QColorDialog::getColor(initial, parent);
+    const QColor chosen = QColorDialog::getColor(initial, parent, title);
     if (!chosen.isValid()) {
         return std::nullopt;
     }

@@ -43,9 +43,10 @@ class Dialogs {
     virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
                                                 const QString& initialFolder) = 0;
 
-    // The colour dialog, opened on the given colour.
-    virtual std::optional<plimor::Color> chooseColor(QWidget* parent,
-                                                     plimor::Color initialColor) = 0;
+    // The colour dialog, opened on the given colour, titled with what the colour is for (the
+    // slot's caption; the dialog's own title when empty).
+    virtual std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor,
+                                                     const QString& title) = 0;
 
     // The error box: an error icon, one OK button, the title and the message as given.
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
@@ -79,7 +80,8 @@ class QtDialogs final : public Dialogs {
                                                    const QString& defaultSuffix) override;
     std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
                                         const QString& initialFolder) override;
-    std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
+    std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor,
+                                             const QString& title) override;
     void showError(QWidget* parent, const QString& title, const QString& message) override;
     UnsavedChanges askToSaveChanges(QWidget* parent, const QString& title,
                                     const QString& message) override;

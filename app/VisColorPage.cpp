@@ -104,7 +104,15 @@ void VisColorPage::ColorDblClick(QObject* Sender) {
         return;
     }
     // The dialog opens on the colour last confirmed in it, not on the box's.
-    const std::optional<plimor::Color> chosen = env_.dialogs().chooseColor(this, ColorDialogColor);
+    // Titled with the slot's caption ("Visualisation background").
+    const int slot = slotOf(box);
+    const QString title =
+        slot > 0 ? QString::fromUtf8(
+                       plimor::kColorSlots[std::size_t(slot - 1)].caption.data(),
+                       qsizetype(plimor::kColorSlots[std::size_t(slot - 1)].caption.size()))
+                 : QString();
+    const std::optional<plimor::Color> chosen =
+        env_.dialogs().chooseColor(this, ColorDialogColor, title);
     if (!chosen) {
         return;
     }

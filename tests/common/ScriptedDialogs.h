@@ -73,8 +73,9 @@ class ScriptedDialogs final : public Dialogs {
         return next(folderAnswers);
     }
 
-    std::optional<plimor::Color> chooseColor(QWidget*, plimor::Color initialColor) override {
-        calls.push_back({Kind::Color, {}, {}, {}, {}, initialColor, {}, {}, 0, 0, false, {}});
+    std::optional<plimor::Color> chooseColor(QWidget*, plimor::Color initialColor,
+                                             const QString& title) override {
+        calls.push_back({Kind::Color, {}, {}, {}, {}, initialColor, title, {}, 0, 0, false, {}});
         return next(colorAnswers);
     }
 
