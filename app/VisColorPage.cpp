@@ -219,7 +219,12 @@ void VisColorPage::loadMainPicture(const QString& path, QObject* Sender) {
     if (!picture) {
         return;
     }
+    showGuide(false);  // the way is found
     env_.document().loadMain(std::move(*picture), finish, env_.steps(Sender));
+}
+
+void VisColorPage::showGuide(bool shown) {
+    ui_.lblGuide->setVisible(shown);
 }
 
 void VisColorPage::btnSaveVisualClick(QObject*) {
