@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/MainWindow.h"
+#include "app/UndoHistory.h"
 #include "app/VisColorPage.h"
 #include "app/picture/PictureReader.h"
 #include "image/Paths.h"
@@ -96,6 +97,11 @@ void TfrmMain::afterActivation() {
     startPicture_.clear();
     QMetaObject::invokeMethod(
         this,
-        [this, path] { run([this, &path] { ui_.tabVisColor->loadMainPicture(path, this); }); },
+        [this, path] {
+            run([this, &path] { ui_.tabVisColor->loadMainPicture(path, this); });
+            // The picture the program was started with is where undo stops, and the skin
+            // as it was opened: no unsaved changes yet.
+            undo_->markStart();
+        },
         Qt::QueuedConnection);
 }

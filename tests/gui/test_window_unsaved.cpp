@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 // Unsaved changes: the title's mark while the skin differs from what was last saved, and
 // the question (Save, Discard, Cancel) before closing the window or "Exit" would lose them.
+#include <QAction>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
@@ -62,6 +63,21 @@ TEST_F(UnsavedTest, TheTitleIsMarkedWhileTheSkinDiffersFromTheSavedOne) {
 
 TEST_F(UnsavedTest, AnUnchangedSkinClosesAtOnce) {
     TfrmMain& w = start();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(dialogs.callsOf(Kind::Unsaved).empty());
+}
+
+// The picture named on the command line is the skin the program opened with: no change
+// yet, and nothing to undo.
+TEST_F(UnsavedTest, ThePictureTheProgramStartedWithIsNoUnsavedChange) {
+    writeBmp(path(QStringLiteral("start.bmp")), solid(275, 116, 0x102030));
+    TfrmMain& w = create();
+    w.openAfterActivation(path(QStringLiteral("start.bmp")));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(imagesOf(w).imgMain.raster.pixel(0, 0), plimor::Color(0x102030));
+    EXPECT_FALSE(w.isWindowModified());
+    EXPECT_FALSE(ui(w).actUndo->isEnabled());
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(dialogs.callsOf(Kind::Unsaved).empty());
 }
