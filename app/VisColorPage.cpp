@@ -107,10 +107,7 @@ void VisColorPage::ColorDblClick(QObject* Sender) {
     // Titled with the slot's caption ("Visualisation background").
     const int slot = slotOf(box);
     const QString title =
-        slot > 0 ? QString::fromUtf8(
-                       plimor::kColorSlots[std::size_t(slot - 1)].caption.data(),
-                       qsizetype(plimor::kColorSlots[std::size_t(slot - 1)].caption.size()))
-                 : QString();
+        slot > 0 ? QString::fromLatin1(plimor::colorSlot(slot).caption) : QString();
     const std::optional<plimor::Color> chosen =
         env_.dialogs().chooseColor(this, ColorDialogColor, title);
     if (!chosen) {
