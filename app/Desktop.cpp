@@ -93,6 +93,8 @@ QIcon programIcon() {
 }
 
 void setUpDesktopIdentity() {
+    // The name the user knows the program by, which titles its message boxes too.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Plimor"));
     QGuiApplication::setDesktopFileName(desktopFileId());
     QGuiApplication::setWindowIcon(programIcon());
 }

@@ -15,6 +15,7 @@ QString desktopFileId();
 QIcon programIcon();
 
 // Tells the platform which desktop entry the program's windows belong to, so that task
-// bars and docks show its name and icon, and gives every window the icon. Call once the
+// bars and docks show its name and icon, gives every window the icon, and sets the
+// application's display name, "Plimor". Call once the
 // application object exists, before the first window is shown.
 void setUpDesktopIdentity();

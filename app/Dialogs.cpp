@@ -8,12 +8,31 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 #include <utility>
 
 #include "app/FitDialog.h"
 
 #include "image/Paths.h"
+
+namespace {
+
+// "[Vv][Ii]scolor.txt" -> "viscolor.txt": the name an any-case pattern matches, in small
+// letters.
+QString readablePattern(const QString& pattern) {
+    static const QRegularExpression pair(QStringLiteral("\\[(.)(.)\\]"));
+    QString readable = pattern;
+    readable.replace(pair, QStringLiteral("\\2"));
+    return readable;
+}
+
+}  // namespace
+
+bool hasAnyCasePattern(const QString& filter) {
+    return filter.contains(QLatin1Char('['));
+}
 
 QString qtFileFilter(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -22,7 +41,11 @@ QString qtFileFilter(const QString& filter) {
     }
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        entries << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        QString description = parts[i];
+        if (hasAnyCasePattern(parts[i + 1])) {
+            description += QStringLiteral(" (") + readablePattern(parts[i + 1]) + QLatin1Char(')');
+        }
+        entries << description + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
 }
@@ -43,14 +66,17 @@ namespace {
 
 std::optional<QString> runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode,
                                      const QString& filter, const QString& startFolder,
-                                     const QString& presetName) {
+                                     const QString& presetName, bool askToReplace = false,
+                                     const QString& defaultSuffix = QString()) {
     QFileDialog dialog(parent, QString(), startFolder, qtFileFilter(filter));
     dialog.setAcceptMode(mode);
     // A typed name of a file that does not exist is taken as it is; saving neither asks
-    // before replacing a file nor adds an extension.
+    // before replacing a file nor adds an extension, unless asked to.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog.setDefaultSuffix(QString());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !askToReplace);
+    dialog.setDefaultSuffix(defaultSuffix);
+    // An any-case pattern is shown by the name it matches, not as a row of brackets.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, hasAnyCasePattern(filter));
     if (!presetName.isEmpty()) {
         dialog.selectFile(presetName);
     }
@@ -72,6 +98,14 @@ std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& filte
     return runFileDialog(parent, QFileDialog::AcceptSave, filter, startFolder, presetName);
 }
 
+std::optional<QString> QtDialogs::saveFileAskingToReplace(QWidget* parent, const QString& filter,
+                                                          const QString& startFolder,
+                                                          const QString& presetName,
+                                                          const QString& defaultSuffix) {
+    return runFileDialog(parent, QFileDialog::AcceptSave, filter, startFolder, presetName, true,
+                         defaultSuffix);
+}
+
 std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& caption,
                                                const QString& initialFolder) {
     const QString folder = QFileDialog::getExistingDirectory(parent, caption, initialFolder,
@@ -82,10 +116,11 @@ std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& c
     return withoutTrailingSeparator(folder);
 }
 
-std::optional<plimor::Color> QtDialogs::chooseColor(QWidget* parent, plimor::Color initialColor) {
+std::optional<plimor::Color> QtDialogs::chooseColor(QWidget* parent, plimor::Color initialColor,
+                                                    const QString& title) {
     const QColor initial(plimor::redOf(initialColor), plimor::greenOf(initialColor),
                          plimor::blueOf(initialColor));
-    const QColor chosen = QColorDialog::getColor(initial, parent);
+    const QColor chosen = QColorDialog::getColor(initial, parent, title);
     if (!chosen.isValid()) {
         return std::nullopt;
     }
@@ -95,6 +130,22 @@ std::optional<plimor::Color> QtDialogs::chooseColor(QWidget* parent, plimor::Col
 void QtDialogs::showError(QWidget* parent, const QString& title, const QString& message) {
     QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
     box.exec();
+}
+
+Dialogs::UnsavedChanges QtDialogs::askToSaveChanges(QWidget* parent, const QString& title,
+                                                    const QString& message) {
+    QMessageBox box(QMessageBox::Warning, title, message,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Save:
+            return UnsavedChanges::Save;
+        case QMessageBox::Discard:
+            return UnsavedChanges::Discard;
+        default:
+            return UnsavedChanges::Cancel;  // Cancel, Escape, or the box closed
+    }
 }
 
 std::optional<plimor::FitChoice> QtDialogs::fitPicture(QWidget* parent,

@@ -41,17 +41,32 @@ class Dialogs {
                                             const QString& startFolder,
                                             const QString& presetName) = 0;
 
+    // A file-save dialog as Qt's asks: before replacing an existing file it asks whether
+    // to, and a name typed without an extension gets `defaultSuffix` (before that
+    // question). Used for whole skins, which replace a file the user may still want.
+    virtual std::optional<QString> saveFileAskingToReplace(QWidget* parent, const QString& filter,
+                                                           const QString& startFolder,
+                                                           const QString& presetName,
+                                                           const QString& defaultSuffix) = 0;
+
     // A folder-browse dialog with the given caption and initial selection. The result has
     // no trailing separator, except for the root folder.
     virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
                                                 const QString& initialFolder) = 0;
 
-    // The colour dialog, opened on the given colour.
-    virtual std::optional<plimor::Color> chooseColor(QWidget* parent,
-                                                     plimor::Color initialColor) = 0;
+    // The colour dialog, opened on the given colour, titled with what the colour is for (the
+    // slot's caption; the dialog's own title when empty).
+    virtual std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor,
+                                                     const QString& title) = 0;
 
     // The error box: an error icon, one OK button, the title and the message as given.
     virtual void showError(QWidget* parent, const QString& title, const QString& message) = 0;
+
+    // What to do with unsaved changes before they would be lost: save them first, discard
+    // them, or cancel what would lose them.
+    enum class UnsavedChanges { Save, Discard, Cancel };
+    virtual UnsavedChanges askToSaveChanges(QWidget* parent, const QString& title,
+                                            const QString& message) = 0;
 
     // "Fit picture": how a picture of another size than 275 x 116 becomes the main
     // picture (FitDialog). It opens on "Crop to fill" with the largest centred frame.
@@ -76,10 +91,17 @@ class QtDialogs final : public Dialogs {
                                     const QString& startFolder, const QString& presetName) override;
     std::optional<QString> saveFile(QWidget* parent, const QString& filter,
                                     const QString& startFolder, const QString& presetName) override;
+    std::optional<QString> saveFileAskingToReplace(QWidget* parent, const QString& filter,
+                                                   const QString& startFolder,
+                                                   const QString& presetName,
+                                                   const QString& defaultSuffix) override;
     std::optional<QString> chooseFolder(QWidget* parent, const QString& caption,
                                         const QString& initialFolder) override;
-    std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor) override;
+    std::optional<plimor::Color> chooseColor(QWidget* parent, plimor::Color initialColor,
+                                             const QString& title) override;
     void showError(QWidget* parent, const QString& title, const QString& message) override;
+    UnsavedChanges askToSaveChanges(QWidget* parent, const QString& title,
+                                    const QString& message) override;
     std::optional<plimor::FitChoice> fitPicture(QWidget* parent,
                                                 const plimor::PixelView& picture) override;
     std::unique_ptr<WorkProgress> showProgress(QWidget* parent, const QString& label,
@@ -87,8 +109,13 @@ class QtDialogs final : public Dialogs {
 };
 
 // "Bitmap|*.bmp" -> "Bitmap (*.bmp)": a filter as the Qt file dialogs take it. Several
-// entries alternate descriptions and patterns ("Pictures|*.png *.bmp|Bitmap|*.bmp").
+// entries alternate descriptions and patterns ("Pictures|*.png *.bmp|Bitmap|*.bmp"). A
+// pattern that matches any letter case ("[Vv][Ii]...") is shown as the name it matches
+// ("viscolor|[Vv][Ii][Ss]...[Tt]" -> "viscolor (viscolor.txt) ([Vv][Ii]...)", which the dialog
+// shows without its last part when its details are hidden).
 QString qtFileFilter(const QString& filter);
+// Whether a filter holds a pattern that matches any letter case.
+bool hasAnyCasePattern(const QString& filter);
 
 // A path as the core and the file system take it (the text in the file system's own
 // encoding), and such a path as text.

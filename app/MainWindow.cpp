@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QThread>
 #include <algorithm>
@@ -25,7 +28,9 @@
 #include "image/Error.h"
 
 QString applicationTitle() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    // The display name is the application's name unless set, which Qt takes from the
+    // program file's name.
+    return QGuiApplication::applicationDisplayName();
 }
 
 QString errorBoxText(const QString& message) {
@@ -37,6 +42,7 @@ TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs
     wireWindow();
     buildUndo();
     buildSkinCommands();
+    buildSaveSkin();
     setAcceptDrops(true);  // pictures, colour files and skins dropped anywhere on the window
     run([this] { FormCreate(this); });
 }
@@ -47,7 +53,12 @@ TfrmMain::~TfrmMain() {
 }
 
 QString TfrmMain::Environment::workingFolder() const {
-    return window_.ui_.TabSettings->workingFolder();
+    const QString folder = window_.ui_.TabSettings->workingFolder();
+    if (!folder.isEmpty()) {
+        return folder;
+    }
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
 QString TfrmMain::Environment::setsFolder(SetList list) const {
@@ -113,7 +124,7 @@ bool TfrmMain::event(QEvent* event) {
         const bool result = QWidget::event(event);
         run([this] { FormActivate(this); });
         afterActivation();
-        undo_->markStart();  // the skin as activation leaves it is where undo stops
+        undo_->markStart();  // the skin as activation leaves it is where undo stops, unchanged
         return result;
     }
     return QWidget::event(event);
@@ -156,7 +167,10 @@ void TfrmMain::FormActivate(QObject*) {
 }
 
 void TfrmMain::btnExitClick(QObject*) {
-    QCoreApplication::exit(0);
+    // Unsaved changes are saved or discarded first, or the program goes on.
+    if (maySkinBeReplaced()) {
+        QCoreApplication::exit(0);
+    }
 }
 
 // ---------------------------------------------------------------------------------------

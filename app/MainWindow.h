@@ -11,13 +11,16 @@
 
 #include "app/PageEnvironment.h"
 #include "document/SkinDocument.h"
+#include "document/SkinSaving.h"
 
 class QAction;
+class QCloseEvent;
 class QComboBox;
+class QMenu;
 class QMimeData;
 class QPushButton;
 class QTabWidget;
-class QUndoStack;
+class QToolButton;
 class Dialogs;
 class PlayerPage;
 class SettingsPage;
@@ -60,6 +63,18 @@ class TfrmMain : public QWidget {
         SettingsPage* TabSettings = nullptr;
         PlayerPage* tabPlayer = nullptr;  // the player drawn from the images, after the others
         SkinPage* tabSkin = nullptr;      // the skin as a whole: opening one, its report
+
+        // Beside the tabs, over every page: "Edit" with undo and redo by name, and "Save
+        // skin", the one command that saves the whole skin, with its menu.
+        QToolButton* btnEdit = nullptr;
+        QMenu* mnuEdit = nullptr;
+        QAction* actUndo = nullptr;  // "Undo Choose mask"; Ctrl+Z
+        QAction* actRedo = nullptr;  // Ctrl+Shift+Z, Ctrl+Y
+        QToolButton* btnSaveSkin = nullptr;
+        QMenu* mnuSaveSkin = nullptr;
+        QAction* actSaveSkin = nullptr;        // "Save skin"; Ctrl+S
+        QAction* actSaveSkinAs = nullptr;      // "Save skin as..." (.wsz); Ctrl+Shift+S
+        QAction* actSaveSkinFolder = nullptr;  // "Save skin to folder..."
     };
 
     // Builds the layout (no handler runs), then runs FormCreate. All dialogs go through
@@ -74,6 +89,26 @@ class TfrmMain : public QWidget {
     void FormShow(QObject* Sender);
     void FormActivate(QObject* Sender);
     void btnExitClick(QObject* Sender);
+
+    // ---- The whole skin and unsaved changes (MainWindowSave.cpp) ----
+    // "Save skin": where the skin was last saved (or, for an opened skin not saved
+    // elsewhere, where it came from); the first time, as "Save skin as..." does.
+    void btnSaveSkinClick(QObject* Sender);
+    // "Save skin as...": asks for a skin archive (.wsz), asking before replacing one.
+    void actSaveSkinAsClick(QObject* Sender);
+    // "Save skin to folder...": asks for a folder and writes every file into it.
+    void actSaveSkinFolderClick(QObject* Sender);
+    // Before unsaved changes would be lost (Exit, closing the window, a skin loaded over
+    // them): asks Save, Discard or Cancel. Whether to go on: the skin is unchanged, was
+    // saved, or its changes are to be discarded.
+    bool maySkinBeReplaced();
+    // The skin as it stands is the skin as saved or loaded: the title loses its mark.
+    void markSkinSaved();
+    // A skin was loaded (opened, or named on the command line): it is the skin as saved.
+    // Within a recorded change, once the change's step is recorded.
+    void skinLoaded();
+    // Whether the skin differs from what was last saved or loaded.
+    bool skinModified() const;
 
     // ---- The steps that prepare the skin ----
     void ReadSettings(QObject* Sender);
@@ -126,7 +161,7 @@ class TfrmMain : public QWidget {
                       int paletteSlot = 0);
     void UndoClick(QObject* Sender);
     void RedoClick(QObject* Sender);
-    QUndoStack* undoStack() const noexcept;
+    const UndoHistory& undoHistory() const noexcept { return *undo_; }
 
     // ---- The event boundary ----
     // Runs one event's handler. At the event boundary a failure (plimor::Error or any
@@ -159,6 +194,7 @@ class TfrmMain : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -184,6 +220,8 @@ class TfrmMain : public QWidget {
         }
         QString workingFolder() const override;
         QString setsFolder(SetList list) const override;
+        bool maySkinBeReplaced() override { return window_.maySkinBeReplaced(); }
+        void skinLoaded() override { window_.skinLoaded(); }
 
       private:
         TfrmMain& window_;
@@ -196,6 +234,9 @@ class TfrmMain : public QWidget {
     void buildUndo();
     // "Open skin..." anywhere in the window (Ctrl+O), MainWindowSkin.cpp.
     void buildSkinCommands();
+    void buildSaveSkin();
+    // The menu's texts of undo and redo, and the title's mark, as the history stands.
+    void showHistory();
 
     // The document's step as the window runs it: through its handler of that name.
     void runStep(plimor::SkinStep step, QObject* Sender);
@@ -216,18 +257,20 @@ class TfrmMain : public QWidget {
     Environment env_{*this};
     Controls ui_;
     UndoHistory* undo_ = nullptr;
-    QAction* actUndo = nullptr;
-    QAction* actRedo = nullptr;
     QAction* actOpenSkin = nullptr;
+    plimor::SkinSaveTarget saveTarget_;  // where "Save skin" writes
 
     std::vector<int> levels_;  // the event-loop level of each running handler, outermost first
     bool shown_ = false;
     bool activated_ = false;
-    int working_ = 0;  // long works running, nested
+    int working_ = 0;                    // long works running, nested
+    int recording_ = 0;                  // changes being recorded, nested
+    bool loadedWhileRecording_ = false;  // a skin loaded within the change being recorded
     QString startPicture_;
 };
 
-// The application's title: the program file's name without its extension.
+// The application's title, which the error boxes carry: its display name ("Plimor", set at
+// start-up), by default the program file's name without its extension.
 QString applicationTitle();
 
 // The error box's text: the message with a full stop added when its last character sorts

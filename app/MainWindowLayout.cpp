@@ -3,8 +3,11 @@
 // The main window's layout: the page control with its pages, "Exit" over every page and
 // two colour boxes beneath it, and the wiring of the window's own events and of what the
 // pages tell it. Building the layout runs no handler.
+#include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "app/Desktop.h"
 #include "app/FontWarmup.h"
@@ -31,7 +34,9 @@ void TfrmMain::buildWindow() {
     FontWarmup::finish();
 
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Plimor"));
+    // The mark of unsaved changes goes before the name, so that the title still ends with
+    // the application's name and the desktop adds nothing to it.
+    setWindowTitle(QStringLiteral("[*]Plimor"));
     setFont(layout::windowFont(layout::kFontPixels));
     resize(kClientWidth, kClientHeight);
 
@@ -75,6 +80,32 @@ void TfrmMain::buildWindow() {
     ui_.tabSkin = new SkinPage(env_);
     pages->addTab(ui_.tabSkin, QStringLiteral("Skin"));
     pages->setCurrentWidget(ui_.tabVisColor);
+
+    // Beside the tabs, over every page: "Edit" and "Save skin", each with its menu (the
+    // commands are made with undo and with saving).
+    auto* corner = new QWidget(pages);
+    corner->setObjectName(QStringLiteral("cornerCommands"));
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 0, 2, 0);
+    row->setSpacing(2);
+    ui_.mnuEdit = new QMenu(this);
+    ui_.mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    ui_.btnEdit = new QToolButton(corner);
+    ui_.btnEdit->setObjectName(QStringLiteral("btnEdit"));
+    ui_.btnEdit->setText(tr("Edit"));
+    ui_.btnEdit->setMenu(ui_.mnuEdit);
+    ui_.btnEdit->setPopupMode(QToolButton::InstantPopup);
+    ui_.mnuSaveSkin = new QMenu(this);
+    ui_.mnuSaveSkin->setObjectName(QStringLiteral("mnuSaveSkin"));
+    ui_.btnSaveSkin = new QToolButton(corner);
+    ui_.btnSaveSkin->setObjectName(QStringLiteral("btnSaveSkin"));
+    ui_.btnSaveSkin->setPopupMode(QToolButton::MenuButtonPopup);
+    for (QToolButton* button : {ui_.btnEdit, ui_.btnSaveSkin}) {
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::TabFocus);
+        row->addWidget(button);
+    }
+    pages->setCornerWidget(corner, Qt::TopRightCorner);
 
     // "Exit" lies above the page control, in the lower right corner of every page.
     ui_.btnExit = layout::makeButton(this, "btnExit", QStringLiteral("Exit"), 442, 385, 75, 25);

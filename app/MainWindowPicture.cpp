@@ -16,6 +16,7 @@
 
 #include "app/MainWindow.h"
 #include "app/SkinPage.h"
+#include "app/UndoHistory.h"
 #include "app/VisColorPage.h"
 #include "app/picture/PictureReader.h"
 #include "image/Paths.h"
@@ -108,6 +109,9 @@ void TfrmMain::afterActivation() {
                     ui_.tabVisColor->loadMainPicture(path, this);
                 }
             });
+            // The picture or skin the program was started with is where undo stops, and
+            // the skin as it was opened: no unsaved changes yet.
+            undo_->markStart();
         },
         Qt::QueuedConnection);
 }

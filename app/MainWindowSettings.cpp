@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/SettingsPage.h"
 #include "app/SheetsPage.h"
+#include "app/VisColorPage.h"
 #include "settings/SettingsStore.h"
 
 void TfrmMain::ReadSettings(QObject*) {
@@ -15,6 +16,8 @@ void TfrmMain::ReadSettings(QObject*) {
     std::array<QString, 2> held;
     {
         const plimor::SettingsStore store;
+        // A store with nothing in it: the first run, which shows the way through.
+        ui_.tabVisColor->showGuide(store.isEmpty());
         ui_.TabSettings->readFolders(store);
         held = ui_.TabWinamp->readSetNames(store);
     }

@@ -27,8 +27,13 @@ bool TfrmMain::runLongWork(const QString& label,
                     pages.push_back(page);
                 }
             }
-            window.actUndo->setEnabled(false);
-            window.actRedo->setEnabled(false);
+            // Undo, redo and saving wait too: the skin is as it was until the work ends.
+            window.ui_.actUndo->setEnabled(false);
+            window.ui_.actRedo->setEnabled(false);
+            window.ui_.actSaveSkin->setEnabled(false);
+            window.ui_.actSaveSkinAs->setEnabled(false);
+            window.ui_.actSaveSkinFolder->setEnabled(false);
+            window.actOpenSkin->setEnabled(false);
             window.setAcceptDrops(false);
         }
         ~Waiting() {
@@ -37,8 +42,11 @@ bool TfrmMain::runLongWork(const QString& label,
             }
             --window.working_;
             if (window.working_ == 0) {
-                window.actUndo->setEnabled(window.undoStack()->canUndo());
-                window.actRedo->setEnabled(window.undoStack()->canRedo());
+                window.ui_.actSaveSkin->setEnabled(true);
+                window.ui_.actSaveSkinAs->setEnabled(true);
+                window.ui_.actSaveSkinFolder->setEnabled(true);
+                window.actOpenSkin->setEnabled(true);
+                window.showHistory();
             }
             window.setAcceptDrops(acceptedDrops);
         }

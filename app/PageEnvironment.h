@@ -47,7 +47,14 @@ class PageEnvironment {
     virtual bool runLongWork(const QString& label,
                              const std::function<void(const plimor::WorkMonitor&)>& work) = 0;
 
-    // The folder the file dialogs start in.
+    // Before a skin is loaded over the one being edited: when that has unsaved changes,
+    // asks whether to save them first (Save, Discard, Cancel). Whether to go on.
+    virtual bool maySkinBeReplaced() = 0;
+    // A skin was loaded: it is the skin as saved, with no unsaved changes.
+    virtual void skinLoaded() = 0;
+
+    // The folder the file dialogs start in: the working folder, or while none is set, the
+    // user's pictures folder (the home folder where there is none).
     virtual QString workingFolder() const = 0;
     // The folder a list's sets are found in.
     virtual QString setsFolder(SetList list) const = 0;

@@ -343,6 +343,21 @@ void PlayerPage::mousePressed(QPoint pos) {
     redraw();
 }
 
+void PlayerPage::mouseDoubleClicked(QPoint pos) {
+    mousePressed(pos);
+    if (mouseWindow_ != plimor::StackWindow::Playlist) {
+        return;
+    }
+    const plimor::PlayState before = state_.playState;
+    if (plimor::playlistDoubleClickAt(
+            playlist_, state_, toPixel(pos.x(), zoom_),
+            toPixel(pos.y(), zoom_) - plimor::stackTop(mouseWindow_, state_.shade))) {
+        playStateChanged(before);
+        syncToggles();
+        redraw();
+    }
+}
+
 void PlayerPage::mouseMoved(QPoint pos) {
     if (mouseWindow_ == plimor::StackWindow::Playlist) {
         return;

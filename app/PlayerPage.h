@@ -97,6 +97,9 @@ class PlayerPage : public LazyPage {
   private:
     friend class PlayerView;
     void mousePressed(QPoint pos);
+    // The second press of a double-click: a press, and on a playlist entry, that entry
+    // played.
+    void mouseDoubleClicked(QPoint pos);
     void mouseMoved(QPoint pos);
     void mouseReleased(QPoint pos);
     void playStateChanged(plimor::PlayState before);

@@ -24,6 +24,12 @@ void PlayerView::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void PlayerView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        page_.mouseDoubleClicked(event->position().toPoint());
+    }
+}
+
 void PlayerView::mouseMoveEvent(QMouseEvent* event) {
     page_.mouseMoved(event->position().toPoint());
 }

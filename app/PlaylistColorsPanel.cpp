@@ -135,7 +135,9 @@ void PlaylistColorsPanel::clrPlaylistDblClick(QObject* Sender) {
         if (box != Sender) {
             continue;
         }
-        const std::optional<plimor::Color> chosen = env_.dialogs().chooseColor(this, box->Color());
+        // The dialog's title names the colour, as the slots' dialogs do.
+        const std::optional<plimor::Color> chosen = env_.dialogs().chooseColor(
+            this, box->Color(), QString::fromLatin1(kSwatches[i].caption));
         if (!chosen) {
             return;
         }

@@ -6,11 +6,11 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +18,9 @@
 
 #include "app/Dialogs.h"
 #include "app/Layout.h"
-#include "document/SkinBundle.h"
 #include "image/Bmp.h"
 #include "image/Paths.h"
 #include "skin/Catalogue.h"
-#include "skin/CompleteSkin.h"
-#include "skin/SkinArchive.h"
 #include "skin/SkinFiles.h"
 
 namespace {
@@ -63,6 +60,10 @@ QComboBox* makeList(QWidget* parent, const char* name, int left, int top, int wi
     list->setDuplicatesEnabled(true);
     list->setGeometry(left, top, width, height);
     list->setEditText(QStringLiteral("default"));
+    // The list takes a set only when the user picks or types it. Qt would also pick the
+    // entry named by the text whenever the text field loses the focus (to the list's own
+    // popup, say): a set loaded that nobody chose, and an undo step nobody made.
+    QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
     return list;
 }
 
@@ -156,16 +157,6 @@ void SheetsPage::build() {
     ui_.ScrollBox1->setWidget(content);
 
     ui_.btnSave = makeButton(this, "btnSave", QStringLiteral("Save all"), 353, 361, 75, 25);
-    // The complete skin's commands on the same row, to the left of "Save all", each wide
-    // enough for its text.
-    ui_.btnSaveComplete =
-        makeButton(this, "btnSaveComplete", QStringLiteral("Save complete skin"), 0, 361, 75, 25);
-    ui_.btnSaveComplete->resize(std::max(75, ui_.btnSaveComplete->sizeHint().width()), 25);
-    ui_.btnSaveComplete->move(ui_.btnSave->x() - 6 - ui_.btnSaveComplete->width(), 361);
-    ui_.btnSaveArchive =
-        makeButton(this, "btnSaveArchive", QStringLiteral("Save skin..."), 0, 361, 75, 25);
-    ui_.btnSaveArchive->resize(std::max(75, ui_.btnSaveArchive->sizeHint().width()), 25);
-    ui_.btnSaveArchive->move(ui_.btnSaveComplete->x() - 6 - ui_.btnSaveArchive->width(), 361);
 
     buildMainPage();
     buildMaskPage();
@@ -240,14 +231,14 @@ void SheetsPage::wire() {
         };
         connect(list, &QComboBox::textActivated, this, change);
         connect(list->lineEdit(), &QLineEdit::textEdited, this, change);
+        list->installEventFilter(this);  // which hands its keys to the text field
+        list->lineEdit()->installEventFilter(this);
     }
     const auto click = [this](QPushButton* button, void (SheetsPage::*handler)(QObject*)) {
         connect(button, &QPushButton::clicked, this,
                 [this, button, handler] { env_.run([&] { (this->*handler)(button); }); });
     };
     click(ui_.btnSave, &SheetsPage::btnSaveClick);
-    click(ui_.btnSaveArchive, &SheetsPage::btnSaveArchiveClick);
-    click(ui_.btnSaveComplete, &SheetsPage::btnSaveCompleteClick);
 
     // The popup menu of the sheets and the masks.
     for (TImage* image :
@@ -260,6 +251,24 @@ void SheetsPage::wire() {
     }
     connect(ui_.mnuSave, &QAction::triggered, this,
             [this] { env_.run([this] { mnuSaveClick(ui_.mnuSave); }); });
+}
+
+bool SheetsPage::eventFilter(QObject* watched, QEvent* event) {
+    // A list's text field would take the undo and redo keys for its own typing, which a
+    // set's change has already recorded as the skin's step: the keys go to the window.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeyCombination combination = key->keyCombination();
+        const bool undoKeys = key->matches(QKeySequence::Undo) ||
+                              key->matches(QKeySequence::Redo) ||
+                              combination == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z) ||
+                              combination == (Qt::CTRL | Qt::Key_Y);
+        if (undoKeys) {
+            event->ignore();  // the override refused: the window's shortcut runs
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SheetsPage::refresh() {
@@ -399,36 +408,4 @@ void SheetsPage::mnuSaveClick(QObject*) {
         return;
     }
     plimor::saveBmpFile(control->image().raster, localPath(*name));
-}
-
-void SheetsPage::btnSaveArchiveClick(QObject*) {
-    const std::optional<QString> name = env_.dialogs().saveFile(
-        this, QString::fromLatin1(dlgSkinArchiveFilter), env_.workingFolder(), QString());
-    if (!name) {
-        return;
-    }
-    // The files are taken as the skin stands now, and written off the window's thread,
-    // each bitmap encoded as it goes in; the archive replaces the file of that name only
-    // once it is whole, and Cancel leaves that file as it was. A name typed without an
-    // extension gets ".wsz".
-    const std::vector<plimor::SkinFileData> files =
-        plimor::completeSkinArchiveFiles(env_.document());
-    const std::string path = plimor::withSkinArchiveExtension(localPath(*name));
-    const std::time_t modified = std::time(nullptr);
-    env_.runLongWork(tr("Writing %1").arg(QFileInfo(qtPath(path)).fileName()),
-                     [&](const plimor::WorkMonitor& monitor) {
-                         plimor::saveSkinArchive(files, path, modified, monitor);
-                     });
-}
-
-void SheetsPage::btnSaveCompleteClick(QObject*) {
-    const std::optional<QString> folder = env_.dialogs().chooseFolder(
-        this, QString::fromLatin1(BrowseDirectoryDlg1Caption), env_.workingFolder());
-    if (!folder) {
-        return;
-    }
-    const std::string path = plimor::withoutTrailingSeparators(localPath(*folder));
-    // The sheets of the other windows are made on a copy of the images: what the window
-    // shows stays.
-    plimor::saveCompleteSkin(path, plimor::completeSkinFileContents(env_.document()));
 }

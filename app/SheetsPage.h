@@ -23,8 +23,9 @@ class QScrollArea;
 // commands that save them. It also builds the two pages without a tab that show what the
 // sheets are made from: "Main image" (the main bitmap and the regions cut out of it) and
 // "Masks" (the four masks laid over the sheets); the window adds them to its page control.
-// A right-click on a sheet or a mask opens the menu "Save as". The lists are filled at
-// start-up; the controls of the three pages are built when one of them is first shown.
+// A right-click on a sheet or a mask opens the menu "Save as". The whole skin is saved by
+// the window's "Save skin". The lists are filled at start-up; the controls of the three
+// pages are built when one of them is first shown.
 class SheetsPage : public LazyPage {
     Q_OBJECT
 
@@ -50,8 +51,6 @@ class SheetsPage : public LazyPage {
         QScrollArea* ScrollBox1 = nullptr;
         TImage* volume = nullptr;
         QPushButton* btnSave = nullptr;
-        QPushButton* btnSaveArchive = nullptr;   // the skin archive (.wsz)
-        QPushButton* btnSaveComplete = nullptr;  // every file of the complete skin into a folder
 
         // "Main image" (no tab)
         QWidget* TabMain = nullptr;
@@ -86,9 +85,8 @@ class SheetsPage : public LazyPage {
         QAction* mnuSave = nullptr;
     };
 
-    // The filters of the save dialogs (dlgSave, and the skin archive's).
+    // The filter of the save dialog (dlgSave).
     static constexpr const char* dlgSaveFilter = "Bitmaps|*.bmp";
-    static constexpr const char* dlgSkinArchiveFilter = "Winamp skin|*.wsz";
 
     explicit SheetsPage(PageEnvironment& environment, QWidget* parent = nullptr);
 
@@ -122,15 +120,14 @@ class SheetsPage : public LazyPage {
     void cmbMasksChange(QObject* Sender);
     void btnSaveClick(QObject* Sender);
     void mnuSaveClick(QObject* Sender);
-    // The complete skin: as one archive, or as files in a folder.
-    void btnSaveArchiveClick(QObject* Sender);
-    void btnSaveCompleteClick(QObject* Sender);
 
     // The image the popup menu was last opened on.
     QObject* popupComponent() const noexcept { return PopupComponent; }
 
   protected:
     void build() override;
+    // Undo and redo keys in a set list's text field go to the window's commands.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // A list of sets until the page is built: its entries, the entry selected (-1 for

@@ -195,7 +195,12 @@ void SkinPage::btnOpenSkinFolderClick(QObject*) {
 }
 
 void SkinPage::openSkin(const QString& path) {
+    // Unsaved work is asked about first; the opened skin is the skin as saved.
+    if (!env_.maySkinBeReplaced()) {
+        return;
+    }
     env_.document().openSkin(localPath(path), decodeSheet);
+    env_.skinLoaded();
 }
 
 void SkinPage::btnSavePreviewClick(QObject*) {

@@ -2,84 +2,59 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/UndoHistory.h"
 
-#include <QUndoCommand>
-#include <QUndoStack>
-
-#include "document/History.h"
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// The id of palette picks, which merge when they go into the same slot.
-constexpr int kPalettePickId = 1;
-
-}  // namespace
-
-bool UndoHistory::State::sameAs(const State& other) const {
-    return window == other.window && document && other.document &&
-           plimor::sameSkin(*document, *other.document);
+std::vector<std::string> notesOf(const UndoHistory::WindowState& state) {
+    return {state.templateText.toStdString(), state.maskText.toStdString()};
 }
 
-// One step: the state before and after it. The change has been made when the step is
-// pushed, so its first redo does nothing.
-class UndoHistory::Step : public QUndoCommand {
-  public:
-    Step(UndoHistory& history, const QString& text, std::shared_ptr<const State> before,
-         std::shared_ptr<const State> after, int paletteSlot)
-        : QUndoCommand(text),
-          history_(history),
-          before_(std::move(before)),
-          after_(std::move(after)),
-          paletteSlot_(paletteSlot) {}
-
-    void undo() override { history_.restore(before_); }
-    void redo() override {
-        if (done_) {
-            history_.restore(after_);
-        }
-        done_ = true;
+UndoHistory::WindowState windowOf(const plimor::SkinSnapshot& moment) {
+    const std::vector<std::string>& notes = moment.notes();
+    if (notes.size() != 2) {
+        return {};
     }
-    int id() const override { return paletteSlot_ > 0 ? kPalettePickId : -1; }
-    bool mergeWith(const QUndoCommand* other) override {
-        const auto* pick = dynamic_cast<const Step*>(other);
-        if (pick == nullptr || pick->paletteSlot_ != paletteSlot_) {
-            return false;
-        }
-        after_ = pick->after_;
-        return true;
-    }
+    return {QString::fromStdString(notes[0]), QString::fromStdString(notes[1])};
+}
 
-  private:
-    UndoHistory& history_;
-    std::shared_ptr<const State> before_;
-    std::shared_ptr<const State> after_;
-    int paletteSlot_;
-    bool done_ = false;
-};
+}  // namespace
 
 UndoHistory::UndoHistory(plimor::SkinDocument& document, Capture capture, Restore restore,
                          QObject* parent)
     : QObject(parent),
       document_(document),
       capture_(std::move(capture)),
-      restore_(std::move(restore)),
-      stack_(new QUndoStack(this)) {
-    stack_->setUndoLimit(kLimit);
-}
+      restore_(std::move(restore)) {}
 
 UndoHistory::~UndoHistory() = default;
 
-std::shared_ptr<UndoHistory::State> UndoHistory::capture() const {
-    return std::make_shared<State>(State{document_, capture_()});
+plimor::SkinSnapshot UndoHistory::capture(const plimor::SkinSnapshot* previous) const {
+    plimor::SkinSnapshot moment = plimor::SkinSnapshot::capture(document_, previous);
+    moment.setNotes(notesOf(capture_()));
+    return moment;
 }
 
 void UndoHistory::markStart() {
-    last_ = std::make_shared<State>(State{std::nullopt, capture_()});
+    steps_.clear();
+    last_ = capture(nullptr);
+    emit changed();
 }
 
-void UndoHistory::restore(std::shared_ptr<const State> state) {
-    plimor::restoreSkin(document_, *state->document);
-    last_ = state;
-    restore_(state->window);
+void UndoHistory::restore(const plimor::SkinSnapshot& moment) {
+    moment.restoreInto(document_);
+    last_ = moment;
+    restore_(windowOf(moment));
+}
+
+QString UndoHistory::undoText() const {
+    return QString::fromStdString(steps_.undoName());
+}
+
+QString UndoHistory::redoText() const {
+    return QString::fromStdString(steps_.redoName());
 }
 
 void UndoHistory::record(const QString& text, const std::function<void()>& change,
@@ -88,24 +63,22 @@ void UndoHistory::record(const QString& text, const std::function<void()>& chang
         change();
         return;
     }
-    // The skin before the step: the last state when nothing has changed the document since
-    // (consecutive steps share it), else the document as it stands with the window's last
-    // part.
-    std::shared_ptr<const State> before = last_;
-    if (before == nullptr || !before->document || !plimor::sameSkin(*before->document, document_)) {
-        std::shared_ptr<State> now = capture();
-        if (last_ != nullptr) {
-            now->window = last_->window;
-        }
-        before = now;
+    // The skin before the step: the last moment when nothing has changed the document
+    // since (consecutive steps share it), else the document as it stands with the lists'
+    // texts of the last moment.
+    plimor::SkinSnapshot before = last_;
+    if (!before.valid() || !before.sameSkin(document_)) {
+        before = plimor::SkinSnapshot::capture(document_, last_.valid() ? &last_ : nullptr);
+        before.setNotes(last_.valid() ? last_.notes() : notesOf(capture_()));
     }
     const auto push = [&] {
-        std::shared_ptr<const State> after = capture();
-        if (after->sameAs(*before)) {
-            return;
+        plimor::SkinSnapshot after = capture(&before);
+        if (after.sameSkin(before)) {
+            return;  // the skin is as it was: no step, whatever the lists show
         }
         last_ = after;
-        stack_->push(new Step(*this, text, before, after, paletteSlot));
+        steps_.record(text.toStdString(), std::move(before), std::move(after), paletteSlot);
+        emit changed();
     };
     ++recording_;
     try {
@@ -120,9 +93,27 @@ void UndoHistory::record(const QString& text, const std::function<void()>& chang
 }
 
 void UndoHistory::undo() {
-    stack_->undo();
+    if (steps_.canUndo()) {
+        restore(steps_.undo());
+        emit changed();
+    }
 }
 
 void UndoHistory::redo() {
-    stack_->redo();
+    if (steps_.canRedo()) {
+        restore(steps_.redo());
+        emit changed();
+    }
+}
+
+void UndoHistory::markSaved() {
+    steps_.markSaved();
+    if (!last_.valid() || !last_.sameSkin(document_)) {
+        last_ = capture(last_.valid() ? &last_ : nullptr);
+    }
+    emit changed();
+}
+
+bool UndoHistory::modified() const {
+    return !steps_.atSaved() || !last_.valid() || !last_.sameSkin(document_);
 }

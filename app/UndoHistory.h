@@ -5,25 +5,22 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
-#include <optional>
 
+#include "document/History.h"
 #include "document/SkinDocument.h"
 
-class QUndoStack;
-
-// Undo and redo of the user's changes of the skin. Each step keeps the skin before and
-// after the change: the document (every image and the slot colours) and what the window
-// shows beside it that the user chose, the texts of the two set lists. The history copies,
-// compares and puts back the document itself; it reaches the window only through two
-// calls, capture (the window's part as it stands) and restore (put that part back and
-// show the skin anew).
+// Undo and redo of the user's changes of the skin, in the window. The steps are the core's
+// history (plimor::UndoHistory: moments that share the images they did not change, bounded
+// by memory, named, with the saved mark); a moment also keeps what the window shows beside
+// the skin that the user chose, the texts of the two set lists. The history reaches the
+// window only through two calls, capture (the window's part as it stands) and restore
+// (put that part back and show the skin anew).
 class UndoHistory : public QObject {
     Q_OBJECT
 
   public:
-    // The window's part of a step. The lists' texts change before their change events
-    // run, so a step's "before" takes them from the last state recorded or restored.
+    // The window's part of a moment. The lists' texts change before their change events
+    // run, so a step's "before" takes them from the last moment recorded or restored.
     struct WindowState {
         QString templateText;
         QString maskText;
@@ -32,45 +29,51 @@ class UndoHistory : public QObject {
     using Capture = std::function<WindowState()>;
     using Restore = std::function<void(const WindowState&)>;
 
-    // Undo keeps this many steps; each holds two copies of the skin's images (1 to 2 MB).
-    static constexpr int kLimit = 40;
-
     UndoHistory(plimor::SkinDocument& document, Capture capture, Restore restore,
                 QObject* parent = nullptr);
     ~UndoHistory() override;
 
-    QUndoStack* stack() const noexcept { return stack_; }
-
-    // Where undo stops: the skin as it stands now. Only the window's part is taken now;
-    // the document is copied when the first change is recorded, from the document as it
-    // then stands, which is where that change starts.
+    // Where undo stops, and the skin as saved: the skin as it stands now. Every step is
+    // forgotten.
     void markStart();
 
     // Runs a user's change of the skin as one step that undo takes back: the skin before
     // it is kept, and the step is recorded when it changed the skin (also when it stopped
-    // at an error part way). A change inside another is part of the outer one.
-    // Consecutive palette picks into the same slot (`paletteSlot`, 1 to 10) are one step.
+    // at an error part way); a change of the lists' texts alone is no step. A change
+    // inside another is part of the outer one. Consecutive palette picks into the same
+    // slot (`paletteSlot`, 1 to 10) are one step.
     void record(const QString& text, const std::function<void()>& change, int paletteSlot = 0);
 
+    bool canUndo() const noexcept { return steps_.canUndo(); }
+    bool canRedo() const noexcept { return steps_.canRedo(); }
+    // The names of the steps undo and redo take ("Choose mask"); empty when there is none.
+    QString undoText() const;
+    QString redoText() const;
     void undo();
     void redo();
 
-  private:
-    struct State {
-        std::optional<plimor::SkinDocument> document;  // none: not copied yet
-        WindowState window;
-        bool sameAs(const State& other) const;
-    };
-    class Step;
+    // The skin as it stands is the skin as saved (or loaded).
+    void markSaved();
+    // Whether the skin differs from what was last saved or loaded: the history does not
+    // stand at the saved mark, or the document changed since the last moment it knows.
+    bool modified() const;
 
-    std::shared_ptr<State> capture() const;
-    void restore(std::shared_ptr<const State> state);
+    // The steps, for the window's tests.
+    const plimor::UndoHistory& steps() const noexcept { return steps_; }
+
+  signals:
+    // After every step recorded, undone or redone, and after the saved mark moved.
+    void changed();
+
+  private:
+    plimor::SkinSnapshot capture(const plimor::SkinSnapshot* previous) const;
+    void restore(const plimor::SkinSnapshot& moment);
 
     plimor::SkinDocument& document_;
     Capture capture_;
     Restore restore_;
-    QUndoStack* stack_ = nullptr;
+    plimor::UndoHistory steps_;
     int recording_ = 0;  // changes being recorded, nested
     // The skin after the last step recorded or restored, or where undo stops.
-    std::shared_ptr<const State> last_;
+    plimor::SkinSnapshot last_;
 };

@@ -105,7 +105,12 @@ void VisColorPage::ColorDblClick(QObject* Sender) {
         return;
     }
     // The dialog opens on the colour last confirmed in it, not on the box's.
-    const std::optional<plimor::Color> chosen = env_.dialogs().chooseColor(this, ColorDialogColor);
+    // Titled with the slot's caption ("Visualisation background").
+    const int slot = slotOf(box);
+    const QString title =
+        slot > 0 ? QString::fromLatin1(plimor::colorSlot(slot).caption) : QString();
+    const std::optional<plimor::Color> chosen =
+        env_.dialogs().chooseColor(this, ColorDialogColor, title);
     if (!chosen) {
         return;
     }
@@ -229,7 +234,12 @@ void VisColorPage::loadMainPicture(const QString& path, QObject* Sender) {
         return;
     }
     read.reset();
+    showGuide(false);  // the way is found
     env_.document().loadMain(std::move(*picture), finish, env_.steps(Sender));
+}
+
+void VisColorPage::showGuide(bool shown) {
+    ui_.lblGuide->setVisible(shown);
 }
 
 void VisColorPage::btnSaveVisualClick(QObject*) {

@@ -71,7 +71,14 @@ class VisColorPage : public QWidget {
         std::array<QLabel*, 3> contrastMarks{};
         // Above the picture: whether the skin's files are the finished skin.
         QCheckBox* chkFinish = nullptr;
+        // The way through the program, above the button row, on the first run until the
+        // first picture is loaded.
+        QLabel* lblGuide = nullptr;
     };
+
+    // The guide's text.
+    static constexpr const char* kGuideText =
+        "Load or drop a picture, suggest or pick colours, choose a template and mask, Save skin";
 
     // The filter of "Load color"'s dialog (OdlViscolor).
     static constexpr const char* OdlViscolorFilter = "viscolor|viscolor.txt";
@@ -82,6 +89,9 @@ class VisColorPage : public QWidget {
 
     // Shows the document anew: its images, and the slots' colours in their boxes.
     void refresh();
+
+    // Shows or hides the guide. Loading a picture hides it for good.
+    void showGuide(bool shown);
 
     // The creation event's choice: the first slot, as if its radio button were clicked.
     void selectFirstSlot();

@@ -165,6 +165,15 @@ void VisColorPage::buildTools() {
     setTabOrder(ui_.btnLoadViscolor, suggest);
     ui_.btnSuggestColors = suggest;
 
+    // The guide: one quiet line in the free row above the buttons, from "Load main" to the
+    // right edge of the pictures.
+    auto* guide = new QLabel(QString::fromLatin1(kGuideText), this);
+    guide->setObjectName(QStringLiteral("lblGuide"));
+    guide->setForegroundRole(QPalette::PlaceholderText);
+    guide->setGeometry(ui_.btnLoad->x(), 336, 517 - ui_.btnLoad->x(), 18);
+    guide->hide();
+    ui_.lblGuide = guide;
+
     // A warning mark to the right of each glyph pair's two boxes, centred between them.
     const QPixmap warning =
         style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(kMarkSize, kMarkSize);

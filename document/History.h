@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/SkinDocument.h"
@@ -56,9 +57,16 @@ class SkinSnapshot {
     // What the moment holds besides its images (its slot colours, glyph originals...).
     std::size_t otherBytes() const noexcept;
 
+    // What the editor showed beside the skin at that moment and gives back with it (the
+    // texts of the window's set lists). Notes are no part of the skin: sameSkin ignores
+    // them.
+    const std::vector<std::string>& notes() const noexcept { return notes_; }
+    void setNotes(std::vector<std::string> notes) { notes_ = std::move(notes); }
+
   private:
     std::shared_ptr<const SkinDocument> rest_;  // the document with its images left empty
     std::array<Image, kSkinImages.size()> images_{};
+    std::vector<std::string> notes_;
 };
 
 // The user's steps that undo takes back and redo makes again, newest last, each named as

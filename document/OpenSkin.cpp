@@ -262,11 +262,11 @@ void SkinDocument::saveSkinFolder(const std::string& folder) const {
     writeSkinFolder(folder, skinFiles().files);
 }
 
-void SkinDocument::saveSkinArchive(const std::string& path) const {
-    plimor::saveSkinArchive(skinFiles().files, path, std::time(nullptr));
+void SkinDocument::saveSkinArchive(const std::string& path, const WorkMonitor& monitor) const {
+    plimor::saveSkinArchive(skinFiles().files, path, std::time(nullptr), monitor);
 }
 
-void SkinDocument::saveSkin() const {
+void SkinDocument::saveSkin(const WorkMonitor& monitor) const {
     if (!opened_) {
         return;
     }
@@ -278,7 +278,7 @@ void SkinDocument::saveSkin() const {
                 file.name = source.folder + "/" + file.name;
             }
         }
-        plimor::saveSkinArchive(list.files, source.path, std::time(nullptr));
+        plimor::saveSkinArchive(list.files, source.path, std::time(nullptr), monitor);
         return;
     }
     const std::string folder =

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "image/Color.h"
+#include "image/Work.h"
 #include "player/Visualisation.h"
 #include "skin/Finish.h"
 #include "skin/ImageSet.h"
@@ -213,11 +214,13 @@ class SkinDocument {
     // "Save skin": writes the opened skin back where it came from: its archive replaced
     // whole (its files again in the folder they were in), or each file of its folder
     // replaced atomically and the dropped ones removed. Without an opened skin, nothing.
-    void saveSkin() const;
+    void saveSkin(const WorkMonitor& monitor = {}) const;
     // "Save skin as...": every file into a folder (made when missing, sub-folders too),
     // or as a skin archive.
     void saveSkinFolder(const std::string& folder) const;
-    void saveSkinArchive(const std::string& path) const;
+    // An archive is written as plimor::saveSkinArchive writes it: the monitor hears its
+    // progress and may stop it, which leaves any earlier file of that name as it was.
+    void saveSkinArchive(const std::string& path, const WorkMonitor& monitor = {}) const;
 
   private:
     static void runAll(std::span<const SkinStep> sequence, const SkinStepRunner& run);

@@ -205,5 +205,9 @@ PlaylistElement playlistPressAt(PlaylistState& playlist, bool shade, int x, int 
 // Mouse up at (x, y): the shade button, when the mouse is still over it, rolls the windows
 // up or down (the player's shade mode); nothing stays pressed afterwards.
 void playlistReleaseAt(PlaylistState& playlist, PlayerState& player, int x, int y) noexcept;
+// A double-click at (x, y) of the playlist, as the players take it: on an entry, the entry
+// is selected and becomes the playing one, and the player plays it from its start with its
+// title and length in the marquee. Whether an entry was started.
+bool playlistDoubleClickAt(PlaylistState& playlist, PlayerState& player, int x, int y);
 
 }  // namespace plimor

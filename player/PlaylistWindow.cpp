@@ -311,4 +311,19 @@ void playlistReleaseAt(PlaylistState& playlist, PlayerState& player, int x, int 
     }
 }
 
+bool playlistDoubleClickAt(PlaylistState& playlist, PlayerState& player, int x, int y) {
+    if (playlistPressAt(playlist, player.shade, x, y) != PlaylistElement::Entry ||
+        playlist.selected < 0) {
+        return false;
+    }
+    const PlaylistEntry& entry = playlist.entries[std::size_t(playlist.selected)];
+    playlist.playing = playlist.selected;
+    player.playState = PlayState::Playing;
+    player.elapsedSeconds = 0;
+    player.position = 0.0;
+    player.title = entry.title + " (" + playlistEntryTime(entry) + ")";
+    player.scrollOffset = 0;
+    return true;
+}
+
 }  // namespace plimor

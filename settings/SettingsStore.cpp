@@ -48,6 +48,10 @@ QString SettingsStore::location() const {
     return settings_->fileName();
 }
 
+bool SettingsStore::isEmpty() const {
+    return settings_->allKeys().isEmpty();
+}
+
 QString SettingsStore::ReadRegString(const QString& name) const {
     const QVariant value = settings_->value(name);
     if (!value.isValid()) {

@@ -86,6 +86,9 @@ class SettingsStore {
     // kinds: a DWORD/QWORD, REG_BINARY or REG_MULTI_SZ value is not a single string.
     QString ReadRegString(const QString& name) const;
 
+    // Whether the store holds no value at all: the program's first run for this user.
+    bool isEmpty() const;
+
     // Writes the values of kSettings in its order ("Version" as "0.03"), each as a string (an empty
     // text as an empty string), each replacing any value of that name whatever its kind, then
     // flushes the store. When the store cannot be written, throws plimor::Error("Failed to set data

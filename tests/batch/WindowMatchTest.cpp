@@ -169,9 +169,9 @@ class WindowMatch : public ::testing::Test {
         visColorPage(w).btnSaveVisual->click();
         fs::create_directories(complete);
         dialogs.folderAnswers.push_back(qs(complete.string()));
-        sheetsPage(w).btnSaveComplete->click();
+        ui(w).actSaveSkinFolder->trigger();
         dialogs.saveAnswers.push_back(qs(archive.string()));
-        sheetsPage(w).btnSaveArchive->click();
+        ui(w).actSaveSkinAs->trigger();
         EXPECT_TRUE(dialogs.errors().empty()) << dialogs.errors().front().toStdString();
         EXPECT_TRUE(dialogs.openAnswers.empty() && dialogs.colorAnswers.empty() &&
                     dialogs.folderAnswers.empty() && dialogs.saveAnswers.empty());

@@ -276,6 +276,30 @@ TEST_F(PlayerWindowsTest, TheEqualiserSlidersFollowTheMouse) {
         shows(page, sheets, {"on", &S::eqmain, on ? 10 : 69, 119, {14, kEqTop + 18, 26, 12}}));
 }
 
+// A double-click on an entry plays it, as in the players: selected, drawn as the playing
+// one, the player playing from its start with its title in the marquee.
+TEST_F(PlayerWindowsTest, ADoubleClickOnAPlaylistEntryPlaysIt) {
+    PlayerPage& page = open();
+    page.setZoom(2);
+    const auto rowTop = [](int i) { return kPlaylistTop + 20 + 13 * i; };
+    // Stopped first.
+    plimor::PlayerState stopped = page.state();
+    stopped.playState = plimor::PlayState::Stopped;
+    page.setState(stopped);
+    ASSERT_EQ(page.playlist().playing, 0);
+    QTest::mouseDClick(page.view(), Qt::LeftButton, {}, at(200, rowTop(3) + 6));
+    EXPECT_EQ(page.playlist().selected, 3);
+    EXPECT_EQ(page.playlist().playing, 3);
+    EXPECT_EQ(page.state().playState, plimor::PlayState::Playing);
+    EXPECT_EQ(page.state().elapsedSeconds, 0);
+    EXPECT_EQ(page.state().title, page.playlist().entries[3].title + " (3:03)");
+    EXPECT_EQ(page.rendered().pixel(12, rowTop(3)), page.playlistLook().selectedBackground);
+    // Below the entries, a double-click plays nothing.
+    QTest::mouseDClick(page.view(), Qt::LeftButton, {}, at(200, rowTop(10)));
+    EXPECT_EQ(page.playlist().playing, 3);
+    EXPECT_EQ(page.playlist().selected, -1);
+}
+
 TEST_F(PlayerWindowsTest, APlaylistEntryIsSelectedByAClickAndTheTitleButtonsHoldDown) {
     PlayerPage& page = open();
     page.setZoom(2);

@@ -178,6 +178,25 @@ TEST_F(WindowTest, TheColourDialogOpensOnTheColourLastConfirmedInIt) {
     EXPECT_EQ(calls[2].color, makeColor(200, 0, 0));  // a cancel confirms nothing
 }
 
+// The colour dialog says which slot it colours, in the words of the slot's radio button.
+TEST_F(WindowTest, TheColourDialogIsTitledWithTheSlotsCaption) {
+    TfrmMain& w = start();
+    const auto boxes = slotBoxes(w);
+    for (int slot = 1; slot <= 10; ++slot) {
+        QTest::mouseDClick(boxes[std::size_t(slot - 1)], Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    const auto calls = dialogs.callsOf(ScriptedDialogs::Kind::Color);
+    ASSERT_EQ(calls.size(), 10u);
+    const char* const captions[] = {"Visualisation background", "Visualisation foreground",
+                                    "Text background",          "Text foreground",
+                                    "Numbers background",       "Numbers foreground",
+                                    "Play background",          "Play foreground",
+                                    "Visualisation top",        "Visualisation bottom"};
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        EXPECT_EQ(calls[i].title, QString::fromLatin1(captions[i])) << i + 1;
+    }
+}
+
 TEST_F(WindowTest, TheCurrentColourBoxHasNoColourDialog) {
     TfrmMain& w = start();
     dialogs.colorAnswers = {makeColor(1, 1, 1)};

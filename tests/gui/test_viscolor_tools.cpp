@@ -14,6 +14,7 @@
 #include <set>
 
 #include "app/Desktop.h"
+#include "image/Error.h"
 #include "tests/gui/test_viscolor_fixture.h"
 #include "viscolor/ColorText.h"
 #include "viscolor/Contrast.h"
@@ -415,6 +416,14 @@ TEST(Desktop, TheApplicationNamesTheDesktopEntryThatIsInstalled) {
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral(PLIMOR_SOURCE_DIR "/packaging/") +
                                   desktopFileId() + QStringLiteral(".desktop")));
     EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    // The error boxes carry the name the window shows, not the program file's.
+    EXPECT_EQ(applicationTitle(), QStringLiteral("Plimor"));
+    ScriptedDialogs dialogs;
+    TfrmMain w(dialogs);
+    w.run([] { throw plimor::Error("Broken"); });
+    const auto errors = dialogs.callsOf(ScriptedDialogs::Kind::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].title, QStringLiteral("Plimor"));
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 quenlad
-// "Save skin..." and "Save complete skin" on the "Winamp bitmaps" page: the complete skin
-// as one archive or as files in a folder, through the dialog seam, with real files and the
-// standard unzip.
+// "Save skin" over every page, with "Save skin as..." and "Save skin to folder...": the
+// complete skin as one archive or as files in a folder, through the dialog seam, with real
+// files and the standard unzip.
+#include <QAction>
 #include <QGroupBox>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <map>
 
+#include "app/PlayerPage.h"
 #include "skin/Pipeline.h"
 #include "tests/gui/WindowTest.h"
 
@@ -88,12 +94,12 @@ class CompleteSkinTest : public WindowTest {
     void saveComplete(TfrmMain& w, const QString& folder) {
         QDir().mkpath(folder);
         dialogs.folderAnswers.push_back(folder);
-        sheetsPage(w).btnSaveComplete->click();
+        ui(w).actSaveSkinFolder->trigger();
     }
 
     void saveArchive(TfrmMain& w, const QString& name) {
         dialogs.saveAnswers.push_back(name);
-        sheetsPage(w).btnSaveArchive->click();
+        ui(w).actSaveSkinAs->trigger();
     }
 };
 
@@ -229,8 +235,8 @@ TEST_F(CompleteSkinTest, SavingLeavesEveryImageOfTheWindowAsItWas) {
 TEST_F(CompleteSkinTest, CancelWritesNothing) {
     TfrmMain& w = start();
     settingsPage(w).EditWorkingdir->setText(files.path());
-    sheetsPage(w).btnSaveArchive->click();
-    sheetsPage(w).btnSaveComplete->click();
+    ui(w).actSaveSkinAs->trigger();
+    ui(w).actSaveSkinFolder->trigger();
     EXPECT_EQ(dialogs.callsOf(Kind::Save).size(), 1u);
     EXPECT_EQ(dialogs.callsOf(Kind::Folder).size(), 1u);
     EXPECT_TRUE(dialogs.errors().empty());
@@ -272,48 +278,99 @@ TEST_F(CompleteSkinTest, SaveCompleteSkinStopsAtTheFirstFileItCannotWrite) {
     dialogs.calls.clear();
     const QString missing = path(QStringLiteral("missing"));
     dialogs.folderAnswers.push_back(missing);
-    sheetsPage(w).btnSaveComplete->click();
+    ui(w).actSaveSkinFolder->trigger();
     EXPECT_EQ(dialogs.errors(), std::vector<QString>{QStringLiteral("Cannot create file ") +
                                                      missing + QStringLiteral("/main.bmp.")});
     EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
-// Both commands sit on the "Winamp bitmaps" page, on the row of "Save all" and to its left,
-// each showing its whole text.
-TEST_F(CompleteSkinTest, TheCommandsSitBesideSaveAllWithTheirWholeText) {
+// "Save skin" sits beside the tabs, over every page, with its whole text; its menu holds
+// the three ways of saving the whole skin, and "Save all" stays where it was.
+TEST_F(CompleteSkinTest, SaveSkinShowsOnEveryPageWithItsMenu) {
     TfrmMain& w = start();
-    ui(w).PageControl1->setCurrentWidget(ui(w).TabWinamp);
-    const std::array<QPushButton*, 3> row = {sheetsPage(w).btnSaveArchive,
-                                             sheetsPage(w).btnSaveComplete, sheetsPage(w).btnSave};
-    EXPECT_EQ(sheetsPage(w).btnSaveArchive->text(), QStringLiteral("Save skin..."));
-    EXPECT_EQ(sheetsPage(w).btnSaveComplete->text(), QStringLiteral("Save complete skin"));
+    QToolButton* button = ui(w).btnSaveSkin;
+    EXPECT_EQ(button->text(), QStringLiteral("Save skin"));
+    EXPECT_EQ(button->menu()->actions(),
+              (QList<QAction*>{ui(w).actSaveSkin, ui(w).actSaveSkinAs, ui(w).actSaveSkinFolder}));
+    EXPECT_EQ(ui(w).actSaveSkinAs->text(), QStringLiteral("Save skin as..."));
+    EXPECT_EQ(ui(w).actSaveSkin->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(ui(w).actSaveSkinAs->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    for (QWidget* page :
+         {static_cast<QWidget*>(ui(w).tabVisColor), static_cast<QWidget*>(ui(w).TabWinamp),
+          static_cast<QWidget*>(ui(w).TabSettings), static_cast<QWidget*>(ui(w).tabPlayer)}) {
+        ui(w).PageControl1->setCurrentWidget(page);
+        QTest::qWait(1);
+        SCOPED_TRACE(page->objectName().toStdString());
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        const QPoint centre = button->mapTo(&w, button->rect().center());
+        EXPECT_EQ(w.childAt(centre), button);
+        // Clear of the tabs and of the page.
+        const QRect shown(button->mapTo(&w, QPoint(0, 0)), button->size());
+        const QTabBar* tabs = ui(w).PageControl1->tabBar();
+        EXPECT_FALSE(shown.intersects(QRect(tabs->mapTo(&w, QPoint(0, 0)), tabs->size())));
+        EXPECT_FALSE(shown.intersects(QRect(page->mapTo(&w, QPoint(0, 0)), page->size())));
+    }
     EXPECT_EQ(sheetsPage(w).btnSave->geometry(), QRect(353, 361, 75, 25));
-    for (std::size_t i = 0; i < row.size(); ++i) {
-        QPushButton* button = row[i];
-        SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_EQ(button->parentWidget(), ui(w).TabWinamp);
-        EXPECT_TRUE(button->isVisible());
-        EXPECT_EQ(button->y(), 361);
-        EXPECT_EQ(button->height(), 25);
-        if (button != sheetsPage(w).btnSave) {
-            EXPECT_GE(button->width(), button->sizeHint().width());
-        }
-        EXPECT_GE(button->x(), 0);
-        if (i + 1 < row.size()) {
-            EXPECT_LT(button->geometry().right(), row[i + 1]->x());
-        }
-    }
-    // Clear of every group box on the page.
-    for (const QObject* child : ui(w).TabWinamp->children()) {
-        const auto* box = qobject_cast<const QGroupBox*>(child);
-        if (box == nullptr) {
-            continue;
-        }
-        for (QPushButton* button : row) {
-            EXPECT_FALSE(box->geometry().intersects(button->geometry()))
-                << box->objectName().toStdString() << " " << button->objectName().toStdString();
-        }
-    }
+    EXPECT_EQ(sheetsPage(w).btnSave->text(), QStringLiteral("Save all"));
+}
+
+// Ctrl+S asks where the first time and then saves there again without asking, from any
+// page; Ctrl+Shift+S asks anew, and a folder is remembered as well as an archive.
+TEST_F(CompleteSkinTest, SaveSkinRemembersWhereTheSkinWasLastSaved) {
+    TfrmMain& w = startWithSkin();
+    settingsPage(w).EditWorkingdir->setText(QStringLiteral("/work/dir"));
+    const auto key = [&](QKeyCombination combination) {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &w;
+        QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+    };
+    const auto visColorOf = [&](const QString& archive) {
+        return unzip({QStringLiteral("-p"), archive, QStringLiteral("VisColor.txt")}).out;
+    };
+    const QString first = path(QStringLiteral("first.wsz"));
+    dialogs.saveAnswers.push_back(first);
+    key(Qt::CTRL | Qt::Key_S);
+    auto saves = dialogs.callsOf(Kind::Save);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_TRUE(saves[0].asksToReplace);
+    EXPECT_EQ(saves[0].defaultSuffix, QStringLiteral("wsz"));
+    EXPECT_EQ(saves[0].filter, QStringLiteral("Winamp skin|*.wsz"));
+    EXPECT_EQ(saves[0].startFolder, QStringLiteral("/work/dir"));
+    const QByteArray before = visColorOf(first);
+    ASSERT_FALSE(before.isEmpty());
+
+    // Changed on another page, saved again with no question.
+    ui(w).PageControl1->setCurrentWidget(ui(w).TabSettings);
+    dialogs.colorAnswers.push_back(plimor::makeColor(1, 2, 3));
+    QTest::mouseDClick(visColorPage(w).clr1, Qt::LeftButton, {}, QPoint(5, 5));
+    key(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(dialogs.callsOf(Kind::Save).size(), 1u);
+    EXPECT_TRUE(visColorOf(first).startsWith("1, 2, 3")) << visColorOf(first).toStdString();
+
+    // "Save skin as..." asks again, where the last archive is.
+    const QString second = path(QStringLiteral("second.wsz"));
+    dialogs.saveAnswers.push_back(second);
+    key(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+    saves = dialogs.callsOf(Kind::Save);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[1].startFolder, QDir(files.path()).absolutePath());
+    EXPECT_EQ(saves[1].presetName, QStringLiteral("first.wsz"));
+    EXPECT_EQ(visColorOf(second), visColorOf(first));
+
+    // Into a folder, and Ctrl+S writes the folder from then on.
+    const QString folder = path(QStringLiteral("folder"));
+    QDir().mkpath(folder);
+    dialogs.folderAnswers.push_back(folder);
+    ui(w).actSaveSkinFolder->trigger();
+    EXPECT_EQ(folderEntries(folder), sorted(kCompleteSkin));
+    dialogs.colorAnswers.push_back(plimor::makeColor(4, 5, 6));
+    QTest::mouseDClick(visColorPage(w).clr1, Qt::LeftButton, {}, QPoint(5, 5));
+    ui(w).btnSaveSkin->click();
+    EXPECT_EQ(dialogs.callsOf(Kind::Save).size(), 2u);
+    EXPECT_EQ(dialogs.callsOf(Kind::Folder).size(), 1u);
+    EXPECT_TRUE(readBytes(folder + QStringLiteral("/VisColor.txt")).startsWith("4, 5, 6"));
+    EXPECT_TRUE(visColorOf(second).startsWith("1, 2, 3"));
+    EXPECT_TRUE(dialogs.errors().empty());
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // The desktop's dialogs behind the seam: filters, the open dialog taking the typed name of
 // a file that does not exist, the save dialog neither asking before replacing a file nor
 // adding an extension, folder results without a trailing separator.
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 
@@ -115,13 +117,79 @@ TEST_F(QtDialogsTest, TheErrorBoxHasAnErrorIconOneButtonAndTheTitle) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
-        EXPECT_EQ(box->windowTitle(), QStringLiteral("plimor"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Plimor"));
         EXPECT_EQ(box->text(), QStringLiteral("Stream read error."));
         EXPECT_EQ(box->buttons().size(), 1);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
         box->accept();
     });
-    qt.showError(nullptr, QStringLiteral("plimor"), QStringLiteral("Stream read error."));
+    qt.showError(nullptr, QStringLiteral("Plimor"), QStringLiteral("Stream read error."));
+}
+
+// A whole skin replaces a file only when the user says so, as Qt's dialogs ask; a name
+// typed without an extension gets ".wsz" before that question.
+TEST_F(QtDialogsTest, TheSkinSaveDialogAsksBeforeReplacingAFile) {
+    writeBytes(path(QStringLiteral("skin.wsz")), "an earlier skin");
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace);
+        int asked = 0;
+        answerNextDialog(&context, [&](QWidget* dialog) {
+            answerNextDialog(&context, [&](QWidget* question) {
+                auto* box = qobject_cast<QMessageBox*>(question);
+                ASSERT_NE(box, nullptr);
+                EXPECT_TRUE(box->text().contains(QStringLiteral("skin.wsz")));
+                ++asked;
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            typeAndConfirm(dialog, path(QStringLiteral("skin")));  // until the question ends
+            if (!replace) {
+                ASSERT_TRUE(dialog->isVisible());  // the dialog stays for another name
+                qobject_cast<QDialog*>(dialog)->reject();
+            }
+        });
+        const std::optional<QString> chosen =
+            qt.saveFileAskingToReplace(nullptr, QStringLiteral("Winamp skin|*.wsz"), files.path(),
+                                       QString(), QStringLiteral("wsz"));
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(chosen, replace ? std::optional<QString>(path(QStringLiteral("skin.wsz")))
+                                  : std::nullopt);
+    }
+}
+
+TEST_F(QtDialogsTest, TheUnsavedChangesBoxOffersSaveDiscardAndCancel) {
+    const std::pair<QMessageBox::StandardButton, Dialogs::UnsavedChanges> cases[] = {
+        {QMessageBox::Save, Dialogs::UnsavedChanges::Save},
+        {QMessageBox::Discard, Dialogs::UnsavedChanges::Discard},
+        {QMessageBox::Cancel, Dialogs::UnsavedChanges::Cancel},
+    };
+    for (const auto& [button, answer] : cases) {
+        answerNextDialog(&context, [button](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Plimor"));
+            EXPECT_EQ(box->standardButtons(),
+                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Save));
+            box->button(button)->click();
+        });
+        EXPECT_EQ(qt.askToSaveChanges(nullptr, QStringLiteral("Plimor"),
+                                      QStringLiteral("The skin has changes that are not saved.")),
+                  answer);
+    }
+}
+
+// A filter that matches any letter case shows the name it matches, not its brackets.
+TEST_F(QtDialogsTest, AnAnyCaseFilterShowsAReadableName) {
+    const QString filter = QStringLiteral("viscolor|[Vv][Ii][Ss][Cc][Oo][Ll][Oo][Rr].[Tt][Xx][Tt]");
+    EXPECT_TRUE(hasAnyCasePattern(filter));
+    EXPECT_FALSE(hasAnyCasePattern(QStringLiteral("Bitmap|*.bmp")));
+    answerNextDialog(&context, [](QWidget* dialog) {
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        EXPECT_EQ(types->currentText(), QStringLiteral("viscolor (viscolor.txt)"));
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(qt.openFile(nullptr, filter, files.path(), QString()).has_value());
 }
 
 }  // namespace

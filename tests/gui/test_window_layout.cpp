@@ -181,7 +181,9 @@ TEST_F(WindowTest, LabelsAndRadioButtonsShowTheirWholeText) {
 
 TEST_F(WindowTest, SevenPagesFiveTabs) {
     TfrmMain& w = create();
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Plimor"));
+    // The title carries the mark of unsaved changes, shown only while there are any.
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("[*]Plimor"));
+    EXPECT_FALSE(w.isWindowModified());
     EXPECT_EQ(w.size(), QSize(536, 423));
     const std::pair<QWidget*, QString> pages[] = {
         {ui(w).tabVisColor, QStringLiteral("VisColor")},

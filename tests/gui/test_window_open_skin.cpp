@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/SkinPage.h"
+#include "app/UndoHistory.h"
 #include "tests/gui/test_skin_fixture.h"
 
 namespace {
@@ -43,24 +44,24 @@ TEST_F(SkinWindowTest, OpenSkinTakesAnArchiveInOneStepThatUndoTakesBack) {
     ASSERT_EQ(dialogs.callsOf(Kind::Open).size(), 1u);
     EXPECT_EQ(dialogs.callsOf(Kind::Open)[0].filter, QStringLiteral("Winamp skin|*.wsz *.WSZ"));
     EXPECT_FALSE(opened());
-    EXPECT_EQ(w.undoStack()->count(), 0);
+    EXPECT_EQ(int(w.undoHistory().steps().size()), 0);
 
     dialogs.openAnswers.push_back(skinArchive());
     skinPage(w).btnOpenSkin->click();
     EXPECT_TRUE(dialogs.errors().empty());
     expectTheirSkin(w, true);
     EXPECT_TRUE(skinPage(w).lblSkin->text().contains(QStringLiteral("Theirs.WSZ")));
-    ASSERT_EQ(w.undoStack()->count(), 1);
-    EXPECT_EQ(w.undoStack()->text(0), QStringLiteral("Open skin"));
+    ASSERT_EQ(int(w.undoHistory().steps().size()), 1);
+    EXPECT_EQ(w.undoHistory().undoText(), QStringLiteral("Open skin"));
 
-    w.undoStack()->undo();
+    w.UndoClick(&w);
     EXPECT_FALSE(opened());
     EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);
     EXPECT_EQ(imagesOf(w).pledit.raster, before.pledit.raster);
     EXPECT_EQ(visColorPage(w).clr1->Color(), clr1);
     EXPECT_FALSE(skinPage(w).lblSkin->text().contains(QStringLiteral("Theirs.WSZ")));
 
-    w.undoStack()->redo();
+    w.RedoClick(&w);
     expectTheirSkin(w, true);
 }
 
@@ -72,7 +73,7 @@ TEST_F(SkinWindowTest, CtrlOOpensTheSkinDialogAnywhereInTheWindow) {
     EXPECT_EQ(dialogs.callsOf(Kind::Open)[0].filter,
               QString::fromLatin1(SkinPage::dlgOpenSkinFilter));
     expectTheirSkin(w, true);
-    EXPECT_EQ(w.undoStack()->count(), 1);
+    EXPECT_EQ(int(w.undoHistory().steps().size()), 1);
 }
 
 TEST_F(SkinWindowTest, OpenSkinFolderTakesAFolder) {
@@ -82,7 +83,7 @@ TEST_F(SkinWindowTest, OpenSkinFolderTakesAFolder) {
     ASSERT_EQ(dialogs.callsOf(Kind::Folder).size(), 1u);
     EXPECT_TRUE(dialogs.errors().empty());
     expectTheirSkin(w, false);
-    EXPECT_EQ(w.undoStack()->count(), 1);
+    EXPECT_EQ(int(w.undoHistory().steps().size()), 1);
 }
 
 TEST_F(SkinWindowTest, ASkinThatCannotBeReadChangesNothing) {
@@ -111,7 +112,7 @@ TEST_F(SkinWindowTest, ASkinThatCannotBeReadChangesNothing) {
             << dialogs.errors()[0].toStdString();
         EXPECT_FALSE(opened());
         EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);
-        EXPECT_EQ(w.undoStack()->count(), 0);
+        EXPECT_EQ(int(w.undoHistory().steps().size()), 0);
     }
 }
 
@@ -120,14 +121,26 @@ TEST_F(SkinWindowTest, ADroppedArchiveOrFolderOpensAsASkin) {
     dropOn(&w, {QUrl::fromLocalFile(skinArchive())}, true);
     EXPECT_TRUE(dialogs.errors().empty());
     expectTheirSkin(w, true);
-    EXPECT_EQ(w.undoStack()->count(), 1);
+    EXPECT_EQ(int(w.undoHistory().steps().size()), 1);
 
-    w.undoStack()->undo();
+    // The opened skin is the skin as loaded: no unsaved change.
+    EXPECT_FALSE(w.isWindowModified());
+
+    // Undone, the skin differs from the one loaded: dropping another asks first, and
+    // Cancel keeps the skin as it is.
+    w.UndoClick(&w);
     EXPECT_FALSE(opened());
-    // A folder, dropped on a control of another page.
+    EXPECT_TRUE(w.isWindowModified());
     dropOn(visColorPage(w).btnSaveVisual, {QUrl::fromLocalFile(skinFolder())}, true);
+    EXPECT_EQ(dialogs.callsOf(Kind::Unsaved).size(), 1u);
+    EXPECT_FALSE(opened());
+    // A folder, dropped on a control of another page, the change given up.
+    dialogs.unsavedAnswers.push_back(Dialogs::UnsavedChanges::Discard);
+    dropOn(visColorPage(w).btnSaveVisual, {QUrl::fromLocalFile(skinFolder())}, true);
+    EXPECT_EQ(dialogs.callsOf(Kind::Unsaved).size(), 2u);
     EXPECT_TRUE(dialogs.errors().empty());
     expectTheirSkin(w, false);
+    EXPECT_FALSE(w.isWindowModified());
     EXPECT_TRUE(dialogs.callsOf(Kind::Fit).empty());
 }
 

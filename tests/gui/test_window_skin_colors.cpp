@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/PlaylistColorsPanel.h"
+#include "app/UndoHistory.h"
 #include "controls/ColorBox.h"
 #include "tests/gui/test_player_fixture.h"
 #include "tests/gui/test_skin_fixture.h"
@@ -56,23 +57,25 @@ TEST_F(SkinColorsTest, TheFinishingOptionShowsTheDocumentAndIsOneStep) {
     EXPECT_FALSE(finish->isChecked());
 
     // The user's click: one step; undo and redo take the option back and forth.
-    const int steps = w.undoStack()->count();
+    const int steps = int(w.undoHistory().steps().size());
     const plimor::SkinImageSet plain = document().skinImages();
     finish->click();
     EXPECT_TRUE(document().finishing());
-    EXPECT_EQ(w.undoStack()->count(), steps + 1);
-    EXPECT_EQ(w.undoStack()->text(steps), QStringLiteral("Finish the skin"));
+    EXPECT_EQ(int(w.undoHistory().steps().size()), steps + 1);
+    EXPECT_EQ(w.undoHistory().undoText(), QStringLiteral("Finish the skin"));
     EXPECT_NE(document().skinImages().imgMain.raster, plain.imgMain.raster);
-    w.undoStack()->undo();
+    w.UndoClick(&w);
     EXPECT_FALSE(document().finishing());
     EXPECT_FALSE(finish->isChecked());
-    w.undoStack()->redo();
+    w.RedoClick(&w);
     EXPECT_TRUE(document().finishing());
     EXPECT_TRUE(finish->isChecked());
 
-    // An opened skin is taken as its author made it.
+    // An opened skin is taken as its author made it (the option's change given up).
     dialogs.openAnswers.push_back(skinArchive());
+    dialogs.unsavedAnswers.push_back(Dialogs::UnsavedChanges::Discard);
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Unsaved).size(), 1u);
     EXPECT_FALSE(document().finishing());
     EXPECT_FALSE(finish->isChecked());
 }
@@ -110,11 +113,11 @@ TEST_F(SkinColorsTest, ThePlaylistColoursAreShownEditedAndUndone) {
                                              plimor::makeColor(20, 10, 40)));
 
     // A cancelled dialog changes nothing.
-    const int steps = w.undoStack()->count();
+    const int steps = int(w.undoHistory().steps().size());
     QTest::mouseDClick(panel.boxes[1], Qt::LeftButton);
     ASSERT_EQ(dialogs.callsOf(Kind::Color).size(), 1u);
     EXPECT_EQ(dialogs.callsOf(Kind::Color)[0].color, panel.boxes[1]->Color());
-    EXPECT_EQ(w.undoStack()->count(), steps);
+    EXPECT_EQ(int(w.undoHistory().steps().size()), steps);
 
     // A colour chosen in the dialog: one step.
     const plimor::PlaylistColors before = document().playlistColors();
@@ -124,13 +127,13 @@ TEST_F(SkinColorsTest, ThePlaylistColoursAreShownEditedAndUndone) {
     EXPECT_EQ(document().playlistColors().current, orange);
     EXPECT_EQ(document().playlistColors().normal, before.normal);
     EXPECT_EQ(document().playlistColors().normalBackground, before.normalBackground);
-    EXPECT_EQ(w.undoStack()->count(), steps + 1);
-    EXPECT_EQ(w.undoStack()->text(steps), QStringLiteral("Change playlist colour"));
+    EXPECT_EQ(int(w.undoHistory().steps().size()), steps + 1);
+    EXPECT_EQ(w.undoHistory().undoText(), QStringLiteral("Change playlist colour"));
     expectShown("after editing Current");
-    w.undoStack()->undo();
+    w.UndoClick(&w);
     EXPECT_EQ(document().playlistColors(), before);
     expectShown("after undo");
-    w.undoStack()->redo();
+    w.RedoClick(&w);
     EXPECT_EQ(document().playlistColors().current, orange);
     expectShown("after redo");
 }

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 
 #include "app/SkinPage.h"
+#include "app/UndoHistory.h"
 #include "app/picture/PictureReader.h"
 #include "check/SkinCheck.h"
 #include "skin/SkinReader.h"
@@ -77,9 +78,9 @@ TEST_F(SkinWindowTest, AnOpenedSkinIsReportedOnAsItWasRead) {
         << skinPage(w).lblReport->text().toStdString();
 
     // Taken back: no report; again: its report.
-    w.undoStack()->undo();
+    w.UndoClick(&w);
     EXPECT_EQ(skinPage(w).lstReport->topLevelItemCount(), 0);
-    w.undoStack()->redo();
+    w.RedoClick(&w);
     EXPECT_EQ(shownFindings(w), want);
 }
 
@@ -106,9 +107,12 @@ TEST_F(SkinWindowTest, CheckReportsOnTheSkinAsSavingWritesIt) {
     EXPECT_TRUE(skinPage(w).lblReport->text().contains(QStringLiteral("warning")));
 
     // An opened skin: the files it lacked are written from the built-in skin, so the
-    // check of what saving writes no longer misses eqmain.bmp.
+    // check of what saving writes no longer misses eqmain.bmp. The colours changed above
+    // are not saved: they are given up.
     dialogs.openAnswers.push_back(skinArchive());
+    dialogs.unsavedAnswers.push_back(Dialogs::UnsavedChanges::Discard);
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.callsOf(ScriptedDialogs::Kind::Unsaved).size(), 1u);
     EXPECT_TRUE(mentions(shownFindings(w), "eqmain.bmp"));
     skinPage(w).btnCheck->click();
     plimor::SkinSource written = plimor::readSkinSource(local(skinArchive()));

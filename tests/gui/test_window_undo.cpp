@@ -2,17 +2,22 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 // Undo and redo in the real window: every change of the skin is one step, and taking it
 // back or doing it again restores the slot colours and every image pixel for pixel.
+#include <QAbstractItemView>
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUndoStack>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <functional>
 
+#include "app/UndoHistory.h"
 #include "tests/gui/test_viscolor_fixture.h"
 
 namespace {
@@ -182,11 +187,11 @@ TEST_F(UndoTest, EveryChangeOfTheSkinIsOneStepThatUndoAndRedoRestoreExactly) {
     std::vector<Skin> states{skinOf(win)};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        const int count = win.undoStack()->count();
+        const std::size_t count = win.undoHistory().steps().size();
         step.act();
         const Skin after = skinOf(win);
         ASSERT_FALSE(after == states.back()) << "the step changed nothing";
-        EXPECT_EQ(win.undoStack()->count(), count + 1);
+        EXPECT_EQ(win.undoHistory().steps().size(), count + 1);
 
         undo();
         EXPECT_TRUE(skinOf(win) == states.back()) << difference(skinOf(win), states.back());
@@ -202,7 +207,7 @@ TEST_F(UndoTest, EveryChangeOfTheSkinIsOneStepThatUndoAndRedoRestoreExactly) {
         undo();
         EXPECT_TRUE(skinOf(win) == states[i - 1]) << steps[i - 1].name;
     }
-    EXPECT_FALSE(win.undoStack()->canUndo());
+    EXPECT_FALSE(win.undoHistory().canUndo());
     for (std::size_t i = 1; i < states.size(); ++i) {
         redo();
         EXPECT_TRUE(skinOf(win) == states[i]) << steps[i - 1].name;
@@ -217,14 +222,14 @@ TEST_F(UndoTest, PalettePicksIntoOneSlotAreOneStep) {
     pick(visColorPage(win).radTextBack, QPoint(100, 50));
     pick(visColorPage(win).radTextBack, QPoint(200, 90));
     const Skin threePicks = skinOf(win);
-    EXPECT_EQ(win.undoStack()->count(), 1);
+    EXPECT_EQ(win.undoHistory().steps().size(), 1u);
     // A pick into another slot, or a change of another kind, is a step of its own.
     pick(visColorPage(win).rabVisTop, QPoint(30, 30));
-    EXPECT_EQ(win.undoStack()->count(), 2);
+    EXPECT_EQ(win.undoHistory().steps().size(), 2u);
     dialogs.colorAnswers.push_back(makeColor(5, 6, 7));
     QTest::mouseDClick(visColorPage(win).Clr3, Qt::LeftButton, {}, QPoint(5, 5));
     pick(visColorPage(win).radTextBack, QPoint(60, 60));
-    EXPECT_EQ(win.undoStack()->count(), 4);
+    EXPECT_EQ(win.undoHistory().steps().size(), 4u);
 
     undo();
     undo();
@@ -243,8 +248,8 @@ TEST_F(UndoTest, WhatChangesNothingIsNoStep) {
     visColorPage(win).clrCurrent->setColor(visColorPage(win).clr1->Color());
     QTest::mouseClick(visColorPage(win).rabVisBack, Qt::LeftButton);
     QTest::mouseClick(visColorPage(win).imgVisColorMain, Qt::LeftButton, {}, QPoint(300, 5));
-    EXPECT_EQ(win.undoStack()->count(), 0);
-    EXPECT_FALSE(win.undoStack()->canUndo());
+    EXPECT_EQ(win.undoHistory().steps().size(), 0u);
+    EXPECT_FALSE(win.undoHistory().canUndo());
 }
 
 TEST_F(UndoTest, AChangeStoppedByAnErrorCanStillBeTakenBack) {
@@ -256,7 +261,7 @@ TEST_F(UndoTest, AChangeStoppedByAnErrorCanStillBeTakenBack) {
     visColorPage(win).btnLoadViscolor->click();
     ASSERT_EQ(dialogs.errors().size(), 1u);
     EXPECT_EQ(visColorPage(win).clr1->Color(), makeColor(1, 2, 3));
-    EXPECT_EQ(win.undoStack()->count(), 1);
+    EXPECT_EQ(win.undoHistory().steps().size(), 1u);
     undo();
     EXPECT_TRUE(skinOf(win) == start) << difference(skinOf(win), start);
 }
@@ -276,6 +281,100 @@ TEST_F(UndoTest, UndoRedrawsThePreviewWithTheRandomSequenceGoingOn) {
                           visColorPage(win).clr2->Color(), visColorPage(win).clr9->Color(),
                           visColorPage(win).clr10->Color(), {}, {first, second}),
               "");
+}
+
+// The user picks a set as a person does: in the list's text field, by typing its name and
+// pressing Enter, or from the list's popup. Each choice is one step, and the undo keys work
+// while the list keeps the focus, also after a visit to another page.
+TEST_F(UndoTest, ChoosingASetIsOneStepThatTheKeysTakeBackWhileTheListHasTheFocus) {
+    TfrmMain& win = w();
+    settingsPage(win).EditTemplateDir->setText(
+        QStringLiteral(PLIMOR_SOURCE_DIR "/assets/Templates"));
+    settingsPage(win).EditMaskDir->setText(QStringLiteral(PLIMOR_SOURCE_DIR "/assets/Masks"));
+    ui(win).PageControl1->setCurrentWidget(ui(win).TabWinamp);
+    const Skin start = skinOf(win);
+
+    QComboBox* templates = sheetsPage(win).cmbTemplates;
+    QTest::mouseClick(templates->lineEdit(), Qt::LeftButton);
+    templates->lineEdit()->selectAll();
+    QTest::keyClicks(templates->lineEdit(), "dark");
+    QTest::keyClick(templates->lineEdit(), Qt::Key_Return);
+    const Skin dark = skinOf(win);
+    ASSERT_FALSE(dark == start);
+    EXPECT_EQ(win.undoHistory().steps().size(), 1u);
+
+    QComboBox* masks = sheetsPage(win).cmbMasks;
+    QTest::mouseClick(masks->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(masks->lineEdit(), Qt::Key_Down, Qt::AltModifier);  // the list opens
+    QAbstractItemView* view = masks->view();
+    ASSERT_TRUE(view->isVisible());
+    view->setCurrentIndex(view->model()->index(masks->findText(QStringLiteral("neon")), 0));
+    QTest::keyClick(view, Qt::Key_Return);
+    const Skin both = skinOf(win);
+    ASSERT_FALSE(both == dark);
+    EXPECT_EQ(win.undoHistory().steps().size(), 2u);
+    ASSERT_FALSE(view->isVisible());
+    // The popup gave the window back its activation (which the offscreen platform leaves
+    // to the test).
+    win.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    ASSERT_EQ(QApplication::focusWidget(), masks);  // its text field takes the keys
+
+    // The first key takes back the mask, the second the template set.
+    undo();
+    EXPECT_TRUE(skinOf(win) == dark) << difference(skinOf(win), dark);
+    undo();
+    EXPECT_TRUE(skinOf(win) == start) << difference(skinOf(win), start);
+    redo();
+    EXPECT_TRUE(skinOf(win) == dark) << difference(skinOf(win), dark);
+
+    // Away to another page and back, then in the list again.
+    ui(win).PageControl1->setCurrentWidget(ui(win).tabVisColor);
+    ui(win).PageControl1->setCurrentWidget(ui(win).TabWinamp);
+    QTest::mouseClick(templates->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), templates);
+    redoY();
+    EXPECT_TRUE(skinOf(win) == both) << difference(skinOf(win), both);
+    undo();
+    undo();
+    EXPECT_TRUE(skinOf(win) == start) << difference(skinOf(win), start);
+    EXPECT_TRUE(dialogs.errors().empty());
+}
+
+// The history is bounded by memory, not by a count: a few hundred steps all come back.
+TEST_F(UndoTest, HundredsOfStepsAreKept) {
+    TfrmMain& win = w();
+    const Skin start = skinOf(win);
+    constexpr int kSteps = 300;
+    for (int i = 0; i < kSteps; ++i) {
+        dialogs.colorAnswers.push_back(makeColor(i % 256, i / 256, 7));
+        QTest::mouseDClick(visColorPage(win).Clr3, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    ASSERT_EQ(win.undoHistory().steps().size(), std::size_t(kSteps));
+    for (int i = 0; i < kSteps; ++i) {
+        undo();
+    }
+    EXPECT_FALSE(win.undoHistory().canUndo());
+    EXPECT_TRUE(skinOf(win) == start) << difference(skinOf(win), start);
+}
+
+// The "Edit" menu names the steps that undo and redo take.
+TEST_F(UndoTest, TheEditMenuNamesTheSteps) {
+    TfrmMain& win = w();
+    ASSERT_TRUE(ui(win).mnuEdit->actions().contains(ui(win).actUndo));
+    ASSERT_TRUE(ui(win).mnuEdit->actions().contains(ui(win).actRedo));
+    EXPECT_EQ(ui(win).btnEdit->menu(), ui(win).mnuEdit);
+    EXPECT_EQ(ui(win).actUndo->text(), QStringLiteral("Undo"));
+    EXPECT_FALSE(ui(win).actUndo->isEnabled());
+    pickSet(settingsPage(win).EditMaskDir, sheetsPage(win).cmbMasks, "Masks", "neon");
+    EXPECT_EQ(ui(win).actUndo->text(), QStringLiteral("Undo Choose mask"));
+    EXPECT_TRUE(ui(win).actUndo->isEnabled());
+    EXPECT_EQ(ui(win).actRedo->text(), QStringLiteral("Redo"));
+    EXPECT_FALSE(ui(win).actRedo->isEnabled());
+    ui(win).actUndo->trigger();
+    EXPECT_EQ(ui(win).actUndo->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(ui(win).actRedo->text(), QStringLiteral("Redo Choose mask"));
+    EXPECT_TRUE(ui(win).actRedo->isEnabled());
 }
 
 }  // namespace

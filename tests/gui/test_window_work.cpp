@@ -8,12 +8,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUndoStack>
 #include <atomic>
 #include <chrono>
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include "app/UndoHistory.h"
 
 #include "app/BackgroundWork.h"
 #include "image/Error.h"
@@ -219,7 +219,7 @@ TEST_F(WindowTest, CancellingAPictureThatLoadsLeavesEverythingAsItWas) {
         };
         dialogs.fitAnswers.push_back(plimor::FitChoice{plimor::FitMode::Inside, {}});
         dialogs.openAnswers.push_back(file);
-        const int steps = w.undoStack()->count();
+        const int steps = int(w.undoHistory().steps().size());
         visColorPage(w).btnLoad->click();
         dialogs.fitAnswers.clear();
         EXPECT_TRUE(dialogs.errors().empty());
@@ -228,7 +228,7 @@ TEST_F(WindowTest, CancellingAPictureThatLoadsLeavesEverythingAsItWas) {
         EXPECT_EQ(imagesOf(w).imgMain.raster, before.imgMain.raster);
         EXPECT_EQ(imagesOf(w).CButtons.raster, before.CButtons.raster);
         EXPECT_EQ(imagesOf(w).imgVisColorMain.raster, before.imgVisColorMain.raster);
-        EXPECT_EQ(w.undoStack()->count(), steps);
+        EXPECT_EQ(int(w.undoHistory().steps().size()), steps);
         EXPECT_TRUE(ui(w).tabVisColor->isEnabled());
     }
 }
@@ -240,7 +240,7 @@ TEST_F(WindowTest, CancellingASkinArchiveLeavesTheFileOfThatNameAsItWas) {
     writeBytes(archive, "an earlier archive");
     dialogs.whenWorking = [](const std::function<void()>& cancel) { cancel(); };
     dialogs.saveAnswers.push_back(archive);
-    sheetsPage(w).btnSaveArchive->click();
+    ui(w).actSaveSkinAs->trigger();
     EXPECT_TRUE(dialogs.errors().empty());
     ASSERT_EQ(dialogs.callsOf(Kind::Progress).size(), 1u);
     EXPECT_EQ(readBytes(archive), QByteArray("an earlier archive"));
@@ -250,7 +250,7 @@ TEST_F(WindowTest, CancellingASkinArchiveLeavesTheFileOfThatNameAsItWas) {
     // Not cancelled, it is replaced by the skin's archive.
     dialogs.whenWorking = nullptr;
     dialogs.saveAnswers.push_back(archive);
-    sheetsPage(w).btnSaveArchive->click();
+    ui(w).actSaveSkinAs->trigger();
     EXPECT_TRUE(dialogs.errors().empty());
     EXPECT_TRUE(readBytes(archive).startsWith("PK\x03\x04"));
 }

@@ -88,6 +88,29 @@ TEST(SkinSnapshot, ShareTheImagesTheirStepDidNotChange) {
     EXPECT_NE(after.images()[text], before.images()[text]);
 }
 
+// The notes a moment carries (what the editor showed beside the skin) come back with it,
+// but are no part of the skin: two moments that differ only in them hold the same skin,
+// and a step between them is no step.
+TEST(SkinSnapshot, NotesComeBackWithTheMomentButAreNoPartOfTheSkin) {
+    SkinDocument document = startedDocument();
+    SkinSnapshot before = SkinSnapshot::capture(document);
+    before.setNotes({"default", "default"});
+    SkinSnapshot typed = SkinSnapshot::capture(document, &before);
+    typed.setNotes({"dar", "default"});
+    EXPECT_TRUE(typed.sameSkin(before));
+    UndoHistory history;
+    history.record("Choose template", before, typed);
+    EXPECT_FALSE(history.canUndo());
+
+    document.loadMain(pictureFor(5), document.steps());
+    SkinSnapshot after = SkinSnapshot::capture(document, &before);
+    after.setNotes({"dark", "default"});
+    history.record("Choose template", before, after);
+    ASSERT_TRUE(history.canUndo());
+    EXPECT_EQ(history.undo().notes(), (std::vector<std::string>{"default", "default"}));
+    EXPECT_EQ(history.redo().notes(), (std::vector<std::string>{"dark", "default"}));
+}
+
 TEST(UndoHistory, KeepsEveryStepOfALongSessionAndNamesThem) {
     SkinDocument document = startedDocument();
     UndoHistory history;
