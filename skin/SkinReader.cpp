@@ -118,6 +118,15 @@ SkinSource skinSourceFromArchive(std::span<const std::uint8_t> bytes, const std:
     skin.archive = true;
     skin.files = concerningFile(path, [&] { return readSkinArchive(bytes, limits); });
     skin.folder = commonFolder(skin.files);
+    // The names within the folder must be as safe as the names were: "Skin/C:x" would
+    // otherwise become a name that reads as a drive. Such a skin keeps its folder in them.
+    const auto safeWithin = [&](const SkinFileData& file) {
+        const std::string_view within = std::string_view(file.name).substr(skin.folder.size() + 1);
+        return safeSkinFileName(within) == within;
+    };
+    if (!skin.folder.empty() && !std::all_of(skin.files.begin(), skin.files.end(), safeWithin)) {
+        skin.folder.clear();
+    }
     if (!skin.folder.empty()) {
         for (SkinFileData& file : skin.files) {
             file.name.erase(0, skin.folder.size() + 1);

@@ -47,6 +47,14 @@ TEST(SkinArchiveRead, FilesInOneTopFolderAreNamedWithoutItAndTheFolderIsKept) {
     ASSERT_NE(findSkinFile(top, "main.bmp"), nullptr);
     EXPECT_EQ(findSkinFile(top, "main.bmp")->name, "My Skin/MAIN.BMP");
     EXPECT_EQ(findSkinFile(top, "README.TXT")->name, "readme.txt");
+    // A name that would read as a drive without the folder keeps the folder in every name.
+    const std::vector<SkinFileData> drive = {{"Skin/M:ain.bmp", {1}}, {"Skin/text.bmp", {2}}};
+    const SkinSource kept = skinSourceFromArchive(zipOf(drive), "s.wsz");
+    EXPECT_EQ(kept.folder, "");
+    EXPECT_EQ(kept.files, drive);
+    for (const SkinFileData& file : kept.files) {
+        EXPECT_EQ(safeSkinFileName(file.name), file.name);
+    }
 }
 
 TEST(SkinArchiveRead, NamesAreKeptWithSlashesAndBackslashesMadeOne) {
