@@ -217,8 +217,14 @@ void drawPanel(Raster& main, const FinishColors& colors) {
         }
     }
     // A thin sunken bevel along the panel's outline: dark where it faces up or left, light
-    // where it faces down or right.
-    const Raster flat = main;
+    // where it faces down or right. Every bevel pixel is worked out from the flat panel
+    // before any is drawn; only those pixels are held, not a copy of the picture.
+    struct BevelPixel {
+        int x;
+        int y;
+        Color color;
+    };
+    std::vector<BevelPixel> bevel;
     for (const Rect& part : kDisplayPanel) {
         const Rect r = intersection(part, extentOf(main));
         for (int y = r.y; y < r.bottom(); ++y) {
@@ -226,12 +232,15 @@ void drawPanel(Raster& main, const FinishColors& colors) {
                 const bool facesUp = !inPanel(x, y - 1) || !inPanel(x - 1, y);
                 const bool facesDown = !inPanel(x, y + 1) || !inPanel(x + 1, y);
                 if (facesUp) {
-                    main.setPixel(x, y, mixColors(flat.pixel(x, y), kBlack, kBoxEdgeDark));
+                    bevel.push_back({x, y, mixColors(main.pixel(x, y), kBlack, kBoxEdgeDark)});
                 } else if (facesDown) {
-                    main.setPixel(x, y, mixColors(flat.pixel(x, y), kWhite, kBoxEdgeLight));
+                    bevel.push_back({x, y, mixColors(main.pixel(x, y), kWhite, kBoxEdgeLight)});
                 }
             }
         }
+    }
+    for (const BevelPixel& p : bevel) {
+        main.setPixel(p.x, p.y, p.color);
     }
 }
 
@@ -322,16 +331,19 @@ void drawFace(Raster& main, const Rect& face, const LuminanceBand& band, bool be
     if (!bevel) {
         return;
     }
-    const Raster flat = main;
+    // The bevel over the face just drawn; the rows and columns it runs along do not cross
+    // (a one-row or one-column face reads both of its edges before drawing them).
     for (int x = r.x; x < r.right(); ++x) {
-        main.setPixel(x, r.y, mixColors(flat.pixel(x, r.y), kWhite, kBevelLight));
-        main.setPixel(x, r.bottom() - 1,
-                      mixColors(flat.pixel(x, r.bottom() - 1), kBlack, kBevelDark));
+        const Color top = main.pixel(x, r.y);
+        const Color foot = main.pixel(x, r.bottom() - 1);
+        main.setPixel(x, r.y, mixColors(top, kWhite, kBevelLight));
+        main.setPixel(x, r.bottom() - 1, mixColors(foot, kBlack, kBevelDark));
     }
     for (int y = r.y + 1; y < r.bottom() - 1; ++y) {
-        main.setPixel(r.x, y, mixColors(flat.pixel(r.x, y), kWhite, kBevelLight));
-        main.setPixel(r.right() - 1, y,
-                      mixColors(flat.pixel(r.right() - 1, y), kBlack, kBevelDark));
+        const Color left = main.pixel(r.x, y);
+        const Color right = main.pixel(r.right() - 1, y);
+        main.setPixel(r.x, y, mixColors(left, kWhite, kBevelLight));
+        main.setPixel(r.right() - 1, y, mixColors(right, kBlack, kBevelDark));
     }
 }
 

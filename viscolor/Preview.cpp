@@ -22,7 +22,10 @@ Color peakDotColor(Color background, Color top) noexcept {
 }
 
 void previewBackground(SkinImage& preview, const Raster& main, Color background) {
-    preview.raster = main;
+    // The control shows the picture's top rows only: a taller main picture is not copied
+    // whole for the preview to draw into.
+    preview.raster =
+        main.height() > preview.controlHeight ? firstRows(main, preview.controlHeight) : main;
     fillRect(preview.canvas(), kVisLeft, kVisTop, kVisRight, kVisBottom, background);
 }
 

@@ -40,9 +40,10 @@ Color gradientColor(Color top, Color bottom, int n) noexcept;
 Color peakDotColor(Color background, Color top) noexcept;
 
 // First step of the full redraw (redrawPreview): the preview becomes a copy of the main
-// image, then the background block (24, 43)-(100, 59) is filled with the background
-// colour. An empty main image leaves the preview empty, and the fill then gives it the
-// blank white picture of its control first.
+// image (of its first rows, as many as the preview's control shows, when it is taller),
+// then the background block (24, 43)-(100, 59) is filled with the background colour. An empty main
+// image leaves the preview empty, and the fill then gives it the blank white picture of its control
+// first.
 void previewBackground(SkinImage& preview, const Raster& main, Color background);
 
 // The grid (redrawGrid without its pass of bars): a dot of the grid colour at every

@@ -344,6 +344,26 @@ TEST(SmallMain, DrawsAsFarAsThePictureReachesAndStillDrawsEveryRandomNumber) {
     }
 }
 
+// A main picture taller than the control: the preview holds the rows the control shows,
+// drawn as on a picture of the player's size, and the main picture keeps its pixels to
+// itself (no copy of a large picture is made for the preview).
+TEST(LargeMain, ThePreviewHoldsTheRowsItsControlShows) {
+    SkinImageSet images;
+    images.imgMain.raster = test::syntheticMain(600, 900);
+    ColorEditorCore core(images);
+    core.assign(kSlotBackground, kBlue);
+    const Raster& preview = images.imgVisColorExample.raster;
+    EXPECT_EQ(preview.width(), 600);
+    EXPECT_EQ(preview.height(), images.imgVisColorExample.controlHeight);
+    EXPECT_FALSE(preview.sharesPixelsWith(images.imgMain.raster));
+    EXPECT_EQ(preview.pixel(25, 43), kBlue);
+    for (int y = 0; y < preview.height(); ++y) {
+        for (const int x : {0, 150, 599}) {
+            ASSERT_EQ(preview.pixel(x, y), images.imgMain.raster.pixel(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST(SmallMain, AnEmptyMainGivesTheBlankPictureOfTheControl) {
     SkinImageSet images;  // imgMain empty
     ColorEditorCore core(images);
