@@ -233,7 +233,12 @@ TEST(CommandLine, DecompressionBombsStayWithinAHundredMegabytes) {
         {"rle8-525k-65536x4096.bmp", test::rleFile(65536, 4096, 525 * 1024), 1},
         {"rle8-1024x1024-end.bmp", test::rleFile(1024, 1024, 2), 0},
     };
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory aside (up to 256 MB) on top of the program's own.
+    constexpr long kBound = 400L << 20;
+#else
     constexpr long kBound = 100L << 20;
+#endif
     const Measured plain = measureBatch({"--out", folder / "plain"});
     std::printf("plimor-batch with the built-in picture: peak %.1f MB\n",
                 plain.peakBytes / 1048576.0);
