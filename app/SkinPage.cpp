@@ -66,13 +66,22 @@ QString counted(qsizetype count, const char* one, const char* many) {
 }  // namespace
 
 SkinPage::SkinPage(PageEnvironment& environment, QWidget* parent)
-    : QWidget(parent), env_(environment) {
+    : LazyPage(parent), env_(environment) {
     setObjectName(QStringLiteral("tabSkin"));
-    build();
-    wire();
+}
+
+const SkinPage::Controls& SkinPage::controls() {
+    ensureBuilt();
+    return ui_;
 }
 
 void SkinPage::build() {
+    buildControls();
+    wire();
+    refresh();  // what the page has missed while it was not built
+}
+
+void SkinPage::buildControls() {
     ui_.lblSkin = new QLabel(this);
     ui_.lblSkin->setObjectName(QStringLiteral("lblSkin"));
     ui_.lblSkin->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -213,7 +222,7 @@ void SkinPage::btnSavePreviewClick(QObject*) {
     if (QFileInfo(*name).suffix().isEmpty()) {
         *name += QStringLiteral(".png");
     }
-    const int scale = ui_.cmbPreviewScale->currentData().toInt();
+    const int scale = controls().cmbPreviewScale->currentData().toInt();
     plimor::writeFileAtomic(localPath(*name), skinPreviewPng(env_.document(), scale));
 }
 
@@ -231,6 +240,7 @@ void SkinPage::btnCheckClick(QObject*) {
 }
 
 void SkinPage::showReport(const QString& checked, const std::vector<plimor::Finding>& findings) {
+    ensureBuilt();
     ui_.lstReport->clear();
     qsizetype counts[3] = {0, 0, 0};
     QList<QTreeWidgetItem*> rows;
@@ -265,6 +275,10 @@ void SkinPage::showReport(const QString& checked, const std::vector<plimor::Find
 }
 
 void SkinPage::refresh() {
+    // A page not built yet shows the document when it is built.
+    if (!built()) {
+        return;
+    }
     const plimor::OpenedSkin* opened = env_.document().openedSkin();
     if (opened == nullptr) {
         ui_.lblSkin->setText(QStringLiteral("A skin made here from a picture."));

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/LazyPage.h"
 #include "app/PageEnvironment.h"
 
 class QComboBox;
@@ -23,7 +24,7 @@ struct OpenedSkin;
 // on comes from, and shows the skin report: what in the skin keeps players from showing it as
 // meant, each finding with its file and what to do. The report is of an opened skin as it was read,
 // made when it is opened; "Check" reports on the skin as saving writes it now.
-class SkinPage : public QWidget {
+class SkinPage : public LazyPage {
     Q_OBJECT
 
   public:
@@ -45,7 +46,8 @@ class SkinPage : public QWidget {
 
     explicit SkinPage(PageEnvironment& environment, QWidget* parent = nullptr);
 
-    const Controls& controls() const noexcept { return ui_; }
+    // The controls, built first when the page has not been shown yet.
+    const Controls& controls();
 
     // Shows the document anew.
     void refresh();
@@ -69,7 +71,8 @@ class SkinPage : public QWidget {
     void btnCheckClick(QObject* Sender);
 
   private:
-    void build();
+    void build() override;
+    void buildControls();
     void wire();
     // Shows a report: what was checked, and its findings.
     void showReport(const QString& checked, const std::vector<plimor::Finding>& findings);

@@ -24,6 +24,7 @@
 #include "app/PlayerPage.h"
 #include "app/SettingsPage.h"
 #include "app/SheetsPage.h"
+#include "app/SkinPage.h"
 #include "app/VisColorPage.h"
 #include "image/Bmp.h"
 #include "image/Raster.h"
@@ -148,6 +149,7 @@ inline void builtPages(const TfrmMain& w) {
     (void)sheetsPage(w);
     (void)settingsPage(w);
     (void)ui(w).tabPlayer->controls();
+    (void)ui(w).tabSkin->controls();
 }
 // The box a palette pick goes into, and the image the "Save as" menu was opened on.
 inline TColorBox* selectedColorBox(const TfrmMain& w) {
