@@ -8,10 +8,7 @@
 
 namespace plimor {
 
-namespace {
-
-// The 256 channel values in linear light, decoded once.
-const std::array<double, 256>& linearTable() noexcept {
+const std::array<double, 256>& linearChannelTable() noexcept {
     static const std::array<double, 256> table = [] {
         std::array<double, 256> t{};
         for (int i = 0; i < 256; ++i) {
@@ -22,12 +19,10 @@ const std::array<double, 256>& linearTable() noexcept {
     return table;
 }
 
-}  // namespace
-
 // WCAG 2 writes the decoding's threshold as 0.03928 rather than sRGB's 0.04045; no 8-bit
 // value lies between the two, so both give the same luminance.
 double relativeLuminance(Color color) noexcept {
-    const auto& linear = linearTable();
+    const auto& linear = linearChannelTable();
     return 0.2126 * linear[std::size_t(redOf(color))] +
            0.7152 * linear[std::size_t(greenOf(color))] +
            0.0722 * linear[std::size_t(blueOf(color))];

@@ -7,9 +7,14 @@
 // lightness. The colour editor's suggestions and marks, the playlist's colours and the
 // finishing of a skin all measure with these.
 
+#include <array>
+
 #include "image/Color.h"
 
 namespace plimor {
+
+// The 256 channel values decoded from sRGB into linear light (linearFromSrgb), made once.
+const std::array<double, 256>& linearChannelTable() noexcept;
 
 // The relative luminance of a colour as WCAG 2 defines it: 0 for black, 1 for white.
 // Only the three colour bytes count.

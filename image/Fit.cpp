@@ -11,23 +11,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/ColorMath.h"
 #include "image/Error.h"
 
 namespace plimor {
 
 namespace {
-
-// sRGB decoding of every 8-bit value.
-const std::array<double, 256>& linearTable() {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int i = 0; i < 256; ++i) {
-            t[std::size_t(i)] = linearFromSrgb(i);
-        }
-        return t;
-    }();
-    return table;
-}
 
 int encodeSrgb(double linear) {
     linear = std::clamp(linear, 0.0, 1.0);
@@ -104,7 +93,7 @@ const std::array<std::uint16_t, 256>& linear16Table() {
     static const std::array<std::uint16_t, 256> table = [] {
         std::array<std::uint16_t, 256> t{};
         for (std::size_t i = 0; i < 256; ++i) {
-            t[i] = std::uint16_t(std::lround(linearTable()[i] * 65535.0));
+            t[i] = std::uint16_t(std::lround(linearChannelTable()[i] * 65535.0));
         }
         return t;
     }();
@@ -338,7 +327,7 @@ Color averageColor(const PixelView& picture, const WorkMonitor& monitor) {
     if (picture.empty()) {
         return kBlack;
     }
-    const std::array<double, 256>& linear = linearTable();
+    const std::array<double, 256>& linear = linearChannelTable();
     double sums[3] = {};
     RowSource rows(picture);
     const int step = rows.pixelBytes();
