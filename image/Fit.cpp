@@ -9,6 +9,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "image/ColorMath.h"
@@ -118,74 +121,161 @@ struct LinearImage {
     std::vector<std::uint16_t> pixels;
 };
 
-// The region decoded to linear light, each fx x fy block of pixels (powers of two)
-// averaged into one, in one pass over the rows; the columns and rows left over at the
-// right and bottom edges are left out.
-LinearImage toLinear(const PixelView& picture, const Rect& region, int fx, int fy,
-                     const WorkMonitor& monitor) {
-    const std::array<std::uint16_t, 256>& lin = linear16Table();
-    LinearImage out;
-    out.width = std::max(1, region.width / fx);
-    out.height = std::max(1, region.height / fy);
-    out.pixels.resize(std::size_t(out.width) * std::size_t(out.height) * 3);
-    RowSource rows(picture);
-    const int step = rows.pixelBytes();
-    const int columns = std::min(region.width, out.width * fx);
-    const RowProgress progress(monitor, out.height);
-    if (fx == 1 && fy == 1) {
-        for (int y = 0; y < out.height; ++y) {
-            std::uint16_t* o = out.pixels.data() + std::size_t(y) * std::size_t(out.width) * 3;
-            const std::uint8_t* p = rows.row(region.y + y, region.x, columns);
-            for (int x = 0; x < out.width; ++x, o += 3, p += step) {
-                o[0] = lin[p[0]];
-                o[1] = lin[p[1]];
-                o[2] = lin[p[2]];
-            }
-            progress.row(y);
+// A region of a picture decoded to linear light as its rows come, each fx x fy block of
+// pixels (powers of two) averaged into one; the columns and rows left over at the right
+// and bottom edges are left out.
+class LinearReduction {
+  public:
+    LinearReduction(const Rect& region, int fx, int fy)
+        : region_(region), fx_(fx), fy_(fy), lin_(linear16Table()) {
+        image_.width = std::max(1, region.width / fx);
+        image_.height = std::max(1, region.height / fy);
+        image_.pixels.resize(std::size_t(image_.width) * std::size_t(image_.height) * 3);
+        columns_ = std::min(region.width, image_.width * fx);
+        rowsUsed_ = std::min(region.height, image_.height * fy);
+        if (fx > 1 || fy > 1) {
+            sums_.resize(std::size_t(image_.width) * 3);
         }
-        return out;
     }
-    const int shiftX = std::countr_zero(unsigned(fx));
-    std::vector<std::uint32_t> sums(std::size_t(out.width) * 3);
-    for (int y = 0; y < out.height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
-        const int top = region.y + y * fy;
-        const int rowCount = std::min(fy, region.height - y * fy);
-        for (int r = 0; r < rowCount; ++r) {
-            const std::uint8_t* p = rows.row(top + r, region.x, columns);
-            if (fx == 1) {
-                for (int x = 0; x < columns; ++x, p += step) {
-                    sums[std::size_t(x) * 3] += lin[p[0]];
-                    sums[std::size_t(x) * 3 + 1] += lin[p[1]];
-                    sums[std::size_t(x) * 3 + 2] += lin[p[2]];
-                }
-                continue;
+
+    // Whether the reduction reads picture row y.
+    bool wants(int y) const noexcept { return y >= region_.y && y < region_.y + rowsUsed_; }
+
+    // Row y of the picture (rows come top to bottom), from the region's first pixel in it,
+    // `step` bytes a pixel; rows it does not read are passed over.
+    void addRow(int y, const std::uint8_t* p, int step) {
+        if (!wants(y)) {
+            return;
+        }
+        const int local = y - region_.y;
+        if (sums_.empty()) {
+            std::uint16_t* o = outputRow(local);
+            for (int x = 0; x < image_.width; ++x, o += 3, p += step) {
+                o[0] = lin_[p[0]];
+                o[1] = lin_[p[1]];
+                o[2] = lin_[p[2]];
             }
-            for (int block = 0; block < out.width; ++block) {
+            return;
+        }
+        const int inBlock = local % fy_;
+        if (inBlock == 0) {
+            std::fill(sums_.begin(), sums_.end(), 0u);
+        }
+        if (fx_ == 1) {
+            for (int x = 0; x < columns_; ++x, p += step) {
+                sums_[std::size_t(x) * 3] += lin_[p[0]];
+                sums_[std::size_t(x) * 3 + 1] += lin_[p[1]];
+                sums_[std::size_t(x) * 3 + 2] += lin_[p[2]];
+            }
+        } else {
+            const int shiftX = std::countr_zero(unsigned(fx_));
+            for (int block = 0; block < image_.width; ++block) {
                 std::uint32_t b = 0;
                 std::uint32_t g = 0;
                 std::uint32_t red = 0;
-                const int end = std::min(fx, columns - (block << shiftX));
+                const int end = std::min(fx_, columns_ - (block << shiftX));
                 for (int i = 0; i < end; ++i, p += step) {
-                    b += lin[p[0]];
-                    g += lin[p[1]];
-                    red += lin[p[2]];
+                    b += lin_[p[0]];
+                    g += lin_[p[1]];
+                    red += lin_[p[2]];
                 }
-                sums[std::size_t(block) * 3] += b;
-                sums[std::size_t(block) * 3 + 1] += g;
-                sums[std::size_t(block) * 3 + 2] += red;
+                sums_[std::size_t(block) * 3] += b;
+                sums_[std::size_t(block) * 3 + 1] += g;
+                sums_[std::size_t(block) * 3 + 2] += red;
             }
         }
-        std::uint16_t* o = out.pixels.data() + std::size_t(y) * std::size_t(out.width) * 3;
-        for (int x = 0; x < out.width; ++x) {
-            const std::uint64_t n = std::uint64_t(std::min(fx, columns - x * fx)) * rowCount;
+        const int rowCount = std::min(fy_, rowsUsed_ - (local - inBlock));
+        if (inBlock + 1 < rowCount) {
+            return;
+        }
+        std::uint16_t* o = outputRow(local / fy_);
+        for (int x = 0; x < image_.width; ++x) {
+            const std::uint64_t n = std::uint64_t(std::min(fx_, columns_ - x * fx_)) * rowCount;
             for (int c = 0; c < 3; ++c) {
-                o[x * 3 + c] = std::uint16_t((sums[std::size_t(x) * 3 + c] + n / 2) / n);
+                o[x * 3 + c] = std::uint16_t((sums_[std::size_t(x) * 3 + c] + n / 2) / n);
             }
         }
-        progress.row(y);
     }
-    return out;
+
+    const LinearImage& image() const noexcept { return image_; }
+
+  private:
+    std::uint16_t* outputRow(int y) noexcept {
+        return image_.pixels.data() + std::size_t(y) * std::size_t(image_.width) * 3;
+    }
+
+    Rect region_;
+    int fx_;
+    int fy_;
+    const std::array<std::uint16_t, 256>& lin_;
+    int columns_ = 0;
+    int rowsUsed_ = 0;
+    LinearImage image_;
+    std::vector<std::uint32_t> sums_;
+};
+
+// The average colour of a picture in linear light, summed as its rows come.
+class LinearAverage {
+  public:
+    void addRow(const std::uint8_t* p, int width, int step) {
+        const std::array<double, 256>& linear = linearChannelTable();
+        double row[3] = {};
+        for (int x = 0; x < width; ++x, p += step) {
+            row[0] += linear[p[0]];
+            row[1] += linear[p[1]];
+            row[2] += linear[p[2]];
+        }
+        for (int c = 0; c < 3; ++c) {
+            sums_[c] += row[c];
+        }
+        pixels_ += double(width);
+    }
+
+    Color color() const {
+        if (pixels_ == 0) {
+            return kBlack;
+        }
+        return makeColor(encodeSrgb(sums_[2] / pixels_), encodeSrgb(sums_[1] / pixels_),
+                         encodeSrgb(sums_[0] / pixels_));
+    }
+
+  private:
+    double sums_[3] = {};
+    double pixels_ = 0;
+};
+
+// The reduced region scaled to width x height and encoded back to sRGB.
+Raster scaleLinear(const LinearImage& linear, int width, int height) {
+    Raster result(width, height, 24);
+    if (result.empty()) {
+        return result;
+    }
+    std::vector<std::uint16_t> scaled(std::size_t(width) * std::size_t(height) * 3);
+    const int done = stbir_resize_uint16_generic(
+        linear.pixels.data(), linear.width, linear.height, linear.width * 3 * 2, scaled.data(),
+        width, height, width * 3 * 2, 3, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
+        STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
+    if (!done) {
+        throw std::bad_alloc();
+    }
+    // The three channels are kept in the raster's order, blue, green, red.
+    const std::vector<std::uint8_t>& encode = srgbTable();
+    for (int y = 0; y < height; ++y) {
+        const std::uint16_t* in = scaled.data() + std::size_t(y) * std::size_t(width) * 3;
+        std::uint8_t* out = result.row(y);
+        for (int i = 0; i < width * 3; ++i) {
+            out[i] = encode[in[i]];
+        }
+    }
+    return result;
+}
+
+// The size a picture takes inside the main window, keeping its proportions.
+std::pair<int, int> insideSize(int width, int height) noexcept {
+    const double scale =
+        std::min(double(kMainPictureWidth) / width, double(kMainPictureHeight) / height);
+    return {std::clamp(int(std::lround(width * scale)), 1, kMainPictureWidth),
+            std::clamp(int(std::lround(height * scale)), 1, kMainPictureHeight)};
 }
 
 }  // namespace
@@ -327,27 +417,14 @@ Color averageColor(const PixelView& picture, const WorkMonitor& monitor) {
     if (picture.empty()) {
         return kBlack;
     }
-    const std::array<double, 256>& linear = linearChannelTable();
-    double sums[3] = {};
+    LinearAverage average;
     RowSource rows(picture);
-    const int step = rows.pixelBytes();
     const RowProgress progress(monitor, picture.height);
     for (int y = 0; y < picture.height; ++y) {
-        const std::uint8_t* p = rows.row(y, 0, picture.width);
+        average.addRow(rows.row(y, 0, picture.width), picture.width, rows.pixelBytes());
         progress.row(y);
-        double row[3] = {};
-        for (int x = 0; x < picture.width; ++x, p += step) {
-            row[0] += linear[p[0]];
-            row[1] += linear[p[1]];
-            row[2] += linear[p[2]];
-        }
-        for (int c = 0; c < 3; ++c) {
-            sums[c] += row[c];
-        }
     }
-    const double count = double(picture.width) * picture.height;
-    return makeColor(encodeSrgb(sums[2] / count), encodeSrgb(sums[1] / count),
-                     encodeSrgb(sums[0] / count));
+    return average.color();
 }
 
 Raster resizeRegion(const Raster& source, const Rect& region, int width, int height) {
@@ -359,34 +436,81 @@ Raster resizeRegion(const PixelView& picture, const Rect& region, int width, int
     if (!cropInside(region, picture.width, picture.height)) {
         throw Error("The frame does not lie inside the picture");
     }
-    Raster result(width, height, 24);
-    if (result.empty()) {
-        return result;
+    if (width <= 0 || height <= 0) {
+        return Raster(width, height, 24);
     }
-
     // The region in linear light, reduced by exact averages of 2^k x 2^k blocks until it is
     // less than four times the result's size, so that the filter's last step shrinks by
     // less than four: the same light, with far less work and memory for large pictures.
-    const LinearImage linear = toLinear(picture, region, reductionFor(region.width, width),
-                                        reductionFor(region.height, height), monitor.part(0, 0.95));
+    LinearReduction reduction(region, reductionFor(region.width, width),
+                              reductionFor(region.height, height));
+    RowSource rows(picture);
+    const RowProgress progress(monitor.part(0, 0.95), region.height);
+    for (int y = region.y; y < region.y + region.height && reduction.wants(y); ++y) {
+        reduction.addRow(y, rows.row(y, region.x, region.width), rows.pixelBytes());
+        progress.row(y - region.y);
+    }
+    return scaleLinear(reduction.image(), width, height);
+}
 
-    std::vector<std::uint16_t> scaled(std::size_t(width) * std::size_t(height) * 3);
-    const int done = stbir_resize_uint16_generic(
-        linear.pixels.data(), linear.width, linear.height, linear.width * 3 * 2, scaled.data(),
-        width, height, width * 3 * 2, 3, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP,
-        STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
-    if (!done) {
-        throw std::bad_alloc();
+struct RowFit::Parts {
+    Parts(const Rect& region, int width, int height)
+        : reduction(region, reductionFor(region.width, width), reductionFor(region.height, height)),
+          width(width),
+          height(height) {}
+    LinearReduction reduction;
+    int width;  // of the scaled region
+    int height;
+    std::optional<LinearAverage> average;  // Inside: the colour around the picture
+};
+
+RowFit::RowFit(int width, int height, const FitChoice& choice) : width_(width), height_(height) {
+    if (choice.mode == FitMode::Keep) {
+        throw Error("A picture used as it is is not fitted");
     }
-    // The three channels are kept in the raster's order, blue, green, red.
-    const std::vector<std::uint8_t>& encode = srgbTable();
-    for (int y = 0; y < height; ++y) {
-        const std::uint16_t* in = scaled.data() + std::size_t(y) * std::size_t(width) * 3;
-        std::uint8_t* out = result.row(y);
-        for (int i = 0; i < width * 3; ++i) {
-            out[i] = encode[in[i]];
+    if (width <= 0 || height <= 0) {
+        throw Error("An empty picture is not fitted");
+    }
+    if (choice.mode == FitMode::Fill) {
+        if (!cropInside(choice.crop, width, height)) {
+            throw Error("The frame does not lie inside the picture");
         }
+        frame_ = choice.crop;
+        parts_ = std::make_unique<Parts>(frame_, kMainPictureWidth, kMainPictureHeight);
+        return;
     }
+    // Inside: the larger side meets the main window's edge.
+    frame_ = {0, 0, width, height};
+    const auto [scaledWidth, scaledHeight] = insideSize(width, height);
+    parts_ = std::make_unique<Parts>(frame_, scaledWidth, scaledHeight);
+    parts_->average.emplace();
+}
+
+RowFit::RowFit(RowFit&&) noexcept = default;
+RowFit& RowFit::operator=(RowFit&&) noexcept = default;
+RowFit::~RowFit() = default;
+
+bool RowFit::wants(int y) const noexcept {
+    return parts_->average ? y >= 0 && y < height_ : parts_->reduction.wants(y);
+}
+
+void RowFit::addRow(int y, const std::uint8_t* row, int pixelBytes) {
+    if (parts_->average && y >= 0 && y < height_) {
+        parts_->average->addRow(row, width_, pixelBytes);
+    }
+    parts_->reduction.addRow(y, row + std::size_t(frame_.x) * std::size_t(pixelBytes), pixelBytes);
+}
+
+Raster RowFit::finish() const {
+    Raster scaled = scaleLinear(parts_->reduction.image(), parts_->width, parts_->height);
+    if (!parts_->average) {
+        return scaled;
+    }
+    Raster result(kMainPictureWidth, kMainPictureHeight, 24);
+    fillRect(result, 0, 0, kMainPictureWidth, kMainPictureHeight, parts_->average->color());
+    copyRect(result, (kMainPictureWidth - parts_->width) / 2,
+             (kMainPictureHeight - parts_->height) / 2, scaled, 0, 0, parts_->width,
+             parts_->height);
     return result;
 }
 
@@ -398,25 +522,17 @@ Raster fitPicture(const Raster& source, const FitChoice& choice) {
 }
 
 Raster fitPixels(const PixelView& picture, const FitChoice& choice, const WorkMonitor& monitor) {
-    if (choice.mode == FitMode::Keep) {
-        throw Error("A picture used as it is is not fitted");
+    RowFit fit(picture.width, picture.height, choice);
+    RowSource rows(picture);
+    const RowProgress progress(monitor.part(0, 0.95), picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        if (fit.wants(y)) {
+            fit.addRow(y, rows.row(y, 0, picture.width), rows.pixelBytes());
+        }
+        progress.row(y);
     }
-    if (choice.mode == FitMode::Fill) {
-        return resizeRegion(picture, choice.crop, kMainPictureWidth, kMainPictureHeight, monitor);
-    }
-    // Inside: the larger side meets the main window's edge.
-    const double scale = std::min(double(kMainPictureWidth) / picture.width,
-                                  double(kMainPictureHeight) / picture.height);
-    const int width = std::clamp(int(std::lround(picture.width * scale)), 1, kMainPictureWidth);
-    const int height = std::clamp(int(std::lround(picture.height * scale)), 1, kMainPictureHeight);
-    const Raster scaled = resizeRegion(picture, {0, 0, picture.width, picture.height}, width,
-                                       height, monitor.part(0, 0.6));
-    Raster result(kMainPictureWidth, kMainPictureHeight, 24);
-    fillRect(result, 0, 0, kMainPictureWidth, kMainPictureHeight,
-             averageColor(picture, monitor.part(0.6, 1)));
-    copyRect(result, (kMainPictureWidth - width) / 2, (kMainPictureHeight - height) / 2, scaled, 0,
-             0, width, height);
-    return result;
+    monitor.check();
+    return fit.finish();
 }
 
 }  // namespace plimor

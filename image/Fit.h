@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -113,6 +114,32 @@ Color averageColor(const Raster& picture);
 Raster resizeRegion(const PixelView& picture, const Rect& region, int width, int height,
                     const WorkMonitor& monitor = {});
 Raster resizeRegion(const Raster& picture, const Rect& region, int width, int height);
+
+// Fits a picture handed over a row at a time, top to bottom, to the very pixels fitPixels
+// gives for it whole: for a decoder that gives rows, so that a large picture is never held
+// whole. Fill and Inside (Keep raises plimor::Error, as does a frame outside the picture).
+class RowFit {
+  public:
+    RowFit(int width, int height, const FitChoice& choice);
+    RowFit(RowFit&&) noexcept;
+    RowFit& operator=(RowFit&&) noexcept;
+    ~RowFit();
+
+    // Whether row y is read at all (Fill reads only the frame's rows).
+    bool wants(int y) const noexcept;
+    // Row y, rows in increasing order: the picture's width in pixels of `pixelBytes` bytes
+    // (3 or 4), blue, green and red first. Rows not wanted are passed over.
+    void addRow(int y, const std::uint8_t* row, int pixelBytes);
+    // The 275 x 116 picture, once every row it wants has come.
+    Raster finish() const;
+
+  private:
+    struct Parts;
+    int width_;
+    int height_;
+    Rect frame_;
+    std::unique_ptr<Parts> parts_;
+};
 
 // The main picture for a choice: Fill scales the frame's contents to 275 x 116 (the frame
 // must lie inside the picture); Inside scales the whole picture to fit 275 x 116, keeping

@@ -85,21 +85,24 @@ void BatchSkin::chooseMaskSet(const std::string& folder, const std::string& setN
 }
 
 void BatchSkin::loadMain(const std::string& path, FitMode fit, const std::optional<Rect>& crop) {
-    MainPicture read = readMainPicture(path);
     // The options answer what the window asks in its fit dialog.
-    const FitChoice choice{fit, crop.value_or(defaultCrop(read.width(), read.height()))};
-    if (fit == FitMode::Fill && needsFit(read.width(), read.height()) &&
-        !cropInside(choice.crop, read.width(), read.height())) {
-        const Rect& c = choice.crop;
-        throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
-                        std::to_string(c.width) + "," + std::to_string(c.height) +
-                        " does not lie inside the picture of " + std::to_string(read.width()) +
-                        " x " + std::to_string(read.height()) + " pixels",
-                    path);
-    }
+    const auto choose = [&](int width, int height) {
+        const FitChoice choice{fit, crop.value_or(defaultCrop(width, height))};
+        if (fit == FitMode::Fill && needsFit(width, height) &&
+            !cropInside(choice.crop, width, height)) {
+            const Rect& c = choice.crop;
+            throw Error("The frame " + std::to_string(c.x) + "," + std::to_string(c.y) + "," +
+                            std::to_string(c.width) + "," + std::to_string(c.height) +
+                            " does not lie inside the picture of " + std::to_string(width) + " x " +
+                            std::to_string(height) + " pixels",
+                        path);
+        }
+        return choice;
+    };
+    FittedPicture read = readFittedPicture(path, choose);
     // A picture that is not 275 x 116 is fitted, and finished.
-    const bool finish = finishesByDefault(read.width(), read.height());
-    document_.loadMain(fitMainPicture(std::move(read), choice), finish, document_.steps());
+    const bool finish = finishesByDefault(read.width, read.height);
+    document_.loadMain(std::move(read.image), finish, document_.steps());
 }
 
 void BatchSkin::loadColorFile(const std::string& path) {

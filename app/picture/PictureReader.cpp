@@ -23,10 +23,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/picture/JpegDecoder.h"
 #include "app/picture/PngDecoder.h"
 #include "image/Bmp.h"
 #include "image/Error.h"
 #include "image/FileIO.h"
+#include "image/Orientation.h"
 #include "image/Paths.h"
 
 namespace plimor {
@@ -237,39 +239,6 @@ Raster rasterOfImage(QImage image) {
     return Raster::adopt(width, height, std::shared_ptr<std::uint8_t>(owner, bits));
 }
 
-// The raster turned as a picture's orientation says: mirrored (left to right), flipped (top
-// to bottom), then turned a quarter clockwise, in this order.
-Raster orient(Raster picture, bool mirror, bool flip, bool quarter) {
-    const int width = picture.width();
-    const int height = picture.height();
-    if (mirror) {
-        for (int y = 0; y < height; ++y) {
-            std::uint8_t* row = picture.row(y);
-            for (int a = 0, b = width - 1; a < b; ++a, --b) {
-                std::swap_ranges(row + 3 * a, row + 3 * a + 3, row + 3 * b);
-            }
-        }
-    }
-    if (flip) {
-        for (int a = 0, b = height - 1; a < b; ++a, --b) {
-            std::swap_ranges(picture.row(a), picture.row(a) + picture.stride(), picture.row(b));
-        }
-    }
-    if (!quarter) {
-        return picture;
-    }
-    // Column x of the turned picture is row height - 1 - x of the picture.
-    Raster turned(height, width, 24);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* in = picture.row(y);
-        const std::size_t column = std::size_t(height - 1 - y) * 3;
-        for (int x = 0; x < width; ++x, in += 3) {
-            std::memcpy(turned.row(x) + column, in, 3);
-        }
-    }
-    return turned;
-}
-
 // ---- Reading ----
 
 [[noreturn]] void refuse(const std::string& name, const std::string& reason) {
@@ -312,7 +281,20 @@ const char* qtFormat(PictureFormat format) {
     }
 }
 
-// A JPEG, GIF, WebP or TIFF picture by Qt's reader of that format alone.
+// Runs a step of decoding, its failures told as the picture's.
+template <typename F>
+decltype(auto) decodingStep(const std::string& name, F&& f) {
+    try {
+        return f();
+    } catch (const Error& e) {
+        if (e.what() == std::string_view("Stream read error")) {
+            throw Error("Stream read error", name);
+        }
+        refuse(name, e.what());
+    }
+}
+
+// A GIF, WebP or TIFF picture by Qt's reader of that format alone.
 MainPicture readWithQt(const ByteSource& source, const std::string& name, const PictureFacts& facts,
                        const WorkMonitor& monitor) {
     const std::string formatName(pictureFormatName(facts.format));
@@ -347,27 +329,20 @@ MainPicture readWithQt(const ByteSource& source, const std::string& name, const 
     }
     monitor.check();
     layOverBlack(image);
-    const bool mirror = orientation & QImageIOHandler::TransformationMirror;
-    const bool flip = orientation & QImageIOHandler::TransformationFlip;
-    const bool quarter = orientation & QImageIOHandler::TransformationRotate90;
-    if (!mirror && !flip && !quarter && image.format() == QImage::Format_RGB32) {
+    const Orientation turn{(orientation & QImageIOHandler::TransformationMirror) != 0,
+                           (orientation & QImageIOHandler::TransformationFlip) != 0,
+                           (orientation & QImageIOHandler::TransformationRotate90) != 0};
+    if (turn.upright() && image.format() == QImage::Format_RGB32) {
         return MainPicture(std::move(image));
     }
-    return MainPicture(orient(rasterOfImage(std::move(image)), mirror, flip, quarter));
+    return MainPicture(orient(rasterOfImage(std::move(image)), turn));
 }
 
-MainPicture readSource(const ByteSource& source, const std::string& name,
-                       const WorkMonitor& monitor) {
-    // Bytes with no name (a skin's sheet) are read by their contents.
-    const std::string extension = lowerExtension(name);
-    if (!name.empty() && !readByContents(extension)) {
-        // "bmp" reads as a bitmap whatever it holds; others are refused by their name.
-        checkPictureExtension(name);
-        return MainPicture(concerningFile(name, [&] { return decodeBmp(source, monitor); }));
-    }
-    PictureFacts facts;
+// The header of a picture read by its contents, checked (checkPictureHeader).
+PictureFacts checkHeader(const ByteSource& source, const std::string& name,
+                         const WorkMonitor& monitor) {
     try {
-        facts = checkPictureHeader(source, monitor.part(0, 0.05));
+        return checkPictureHeader(source, monitor);
     } catch (const WorkCancelled&) {
         throw;
     } catch (const Error& e) {
@@ -376,7 +351,21 @@ MainPicture readSource(const ByteSource& source, const std::string& name,
         }
         refuse(name, e.what());
     }
-    const WorkMonitor decoding = monitor.part(0.05, 1);
+}
+
+// Whether the picture is read by its contents: every name but ".bmp", and bytes with no
+// name (a skin's sheet). A ".bmp" name reads as a bitmap whatever it holds; other names
+// that are no picture's are refused.
+bool readsByContents(const std::string& name) {
+    if (name.empty() || readByContents(lowerExtension(name))) {
+        return true;
+    }
+    checkPictureExtension(name);
+    return false;
+}
+
+MainPicture decodeChecked(const ByteSource& source, const std::string& name,
+                          const PictureFacts& facts, const WorkMonitor& decoding) {
     switch (facts.format) {
         case PictureFormat::Bmp:
             try {
@@ -385,14 +374,43 @@ MainPicture readSource(const ByteSource& source, const std::string& name,
                 refuse(name, bmpReason(e.what()));
             }
         case PictureFormat::Png:
-            try {
-                return MainPicture(decodePng(source, decoding));
-            } catch (const Error& e) {
-                refuse(name, e.what());
-            }
+            return MainPicture(decodingStep(name, [&] { return decodePng(source, decoding); }));
+        case PictureFormat::Jpeg:
+            return MainPicture(decodingStep(name, [&] {
+                JpegDecoder jpeg(source, decoding);
+                return orient(jpeg.decode(), jpeg.orientation());
+            }));
         default:
             return readWithQt(source, name, facts, decoding);
     }
+}
+
+MainPicture readSource(const ByteSource& source, const std::string& name,
+                       const WorkMonitor& monitor) {
+    if (!readsByContents(name)) {
+        return MainPicture(concerningFile(name, [&] { return decodeBmp(source, monitor); }));
+    }
+    const PictureFacts facts = checkHeader(source, name, monitor.part(0, 0.05));
+    return decodeChecked(source, name, facts, monitor.part(0.05, 1));
+}
+
+// An upright JPEG picture fitted as its rows come, so that it is never held whole.
+FittedPicture fitJpegRows(JpegDecoder& jpeg, const std::string& name, const ChooseFit& choose) {
+    const int width = jpeg.width();
+    const int height = jpeg.height();
+    const FitChoice choice = choose(width, height);
+    if (choice.mode == FitMode::Keep || !needsFit(width, height)) {
+        return {decodingStep(name, [&] { return jpeg.decode(); }), width, height};
+    }
+    RowFit fit(width, height, choice);
+    decodingStep(name, [&] {
+        jpeg.decodeRows([&fit](int y, const std::uint8_t* bgr) {
+            if (fit.wants(y)) {
+                fit.addRow(y, bgr, 3);
+            }
+        });
+    });
+    return {fit.finish(), width, height};
 }
 
 }  // namespace
@@ -449,11 +467,36 @@ MainPicture readMainPicture(const ByteSource& source, const std::string& name,
 
 MainPicture readMainPicture(const std::string& path, const WorkMonitor& monitor) {
     // The name is checked before the file is opened.
-    if (!readByContents(lowerExtension(path))) {
-        checkPictureExtension(path);
-    }
+    (void)readsByContents(path);
     const InputFile file(path);
     return readSource(file, path, monitor);
+}
+
+FittedPicture readFittedPicture(const std::string& path, const ChooseFit& choose,
+                                const WorkMonitor& monitor) {
+    const bool byContents = readsByContents(path);
+    const InputFile file(path);
+    std::optional<MainPicture> read;
+    if (!byContents) {
+        read.emplace(concerningFile(path, [&] { return decodeBmp(file, monitor); }));
+    } else {
+        const PictureFacts facts = checkHeader(file, path, monitor.part(0, 0.05));
+        const WorkMonitor decoding = monitor.part(0.05, 1);
+        if (facts.format == PictureFormat::Jpeg) {
+            JpegDecoder jpeg = decodingStep(path, [&] { return JpegDecoder(file, decoding); });
+            if (jpeg.orientation().upright()) {
+                return fitJpegRows(jpeg, path, choose);
+            }
+            read.emplace(
+                decodingStep(path, [&] { return orient(jpeg.decode(), jpeg.orientation()); }));
+        } else {
+            read.emplace(decodeChecked(file, path, facts, decoding));
+        }
+    }
+    const int width = read->width();
+    const int height = read->height();
+    const FitChoice choice = choose(width, height);
+    return {fitMainPicture(std::move(*read), choice), width, height};
 }
 
 Raster decodePicture(std::span<const std::uint8_t> bytes) {

@@ -77,6 +77,23 @@ MainPicture readMainPicture(const std::string& path, const WorkMonitor& monitor 
 MainPicture readMainPicture(const ByteSource& source, const std::string& name,
                             const WorkMonitor& monitor = {});
 
+// A picture read and fitted in one step, for a caller whose choice depends only on the
+// picture's size (the batch tool): the main image, and the size of the picture it came from.
+struct FittedPicture {
+    Raster image;
+    int width = 0;
+    int height = 0;
+};
+
+// Chooses how to fit a picture of width x height (it may raise plimor::Error).
+using ChooseFit = std::function<FitChoice(int width, int height)>;
+
+// The main image for the picture at `path`, read as readMainPicture reads it and fitted as
+// fitMainPicture fits it for what `choose` chooses, to the same pixels. An upright JPEG
+// picture is fitted as its rows are decoded, never held whole.
+FittedPicture readFittedPicture(const std::string& path, const ChooseFit& choose,
+                                const WorkMonitor& monitor = {});
+
 // A sheet of a skin in a format other than BMP (PNG, as some players accept): decoded by
 // Qt's image readers from the file's bytes into a 24-bit raster, transparent pixels laid
 // over black, with the same limits and messages as readMainPicture ("Cannot read picture:

@@ -203,6 +203,52 @@ TEST(Fit, InsideScalesTheWholePictureOntoItsAverageColour) {
     EXPECT_EQ(wide.pixel(137, 57), makeColor(1, 2, 3));
 }
 
+// A frame's contents, wherever the frame lies, fit as the same pixels cut out first would;
+// and a decoder that hands its rows one at a time, from a buffer of one row, gets the same
+// picture as one that holds it whole.
+TEST(Fit, AFrameTakesItsOwnPixelsWhereverItLies) {
+    Raster picture(1500, 900, 24);
+    for (int y = 0; y < 900; ++y) {
+        for (int x = 0; x < 1500; ++x) {
+            picture.setPixel(x, y, makeColor(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
+        }
+    }
+    const PixelView view = viewOf(picture);
+    const Rect frames[] = {
+        {0, 0, 550, 232},    {950, 668, 550, 232}, {1225, 784, 275, 116}, {1480, 890, 20, 10},
+        {3, 600, 1400, 295}, {700, 0, 800, 900},   {1499, 899, 1, 1},     {0, 0, 1500, 633},
+    };
+    for (const Rect& frame : frames) {
+        SCOPED_TRACE(std::to_string(frame.x) + "," + std::to_string(frame.y) + "," +
+                     std::to_string(frame.width) + "," + std::to_string(frame.height));
+        const Raster cut = copyRegion(view, frame);
+        const Raster expected =
+            fitPixels(viewOf(cut), FitChoice{FitMode::Fill, {0, 0, frame.width, frame.height}});
+        const FitChoice choice{FitMode::Fill, frame};
+        EXPECT_EQ(fitPixels(view, choice), expected);
+        EXPECT_EQ(resizeRegion(picture, frame, kMainPictureWidth, kMainPictureHeight), expected);
+
+        RowFit rows(1500, 900, choice);
+        std::vector<std::uint8_t> row(1500 * 4);
+        for (int y = 0; y < 900; ++y) {
+            if (!rows.wants(y)) {
+                continue;
+            }
+            for (int x = 0; x < 1500; ++x) {
+                const Color c = picture.pixel(x, y);
+                row[std::size_t(x) * 4] = std::uint8_t(blueOf(c));
+                row[std::size_t(x) * 4 + 1] = std::uint8_t(greenOf(c));
+                row[std::size_t(x) * 4 + 2] = std::uint8_t(redOf(c));
+                row[std::size_t(x) * 4 + 3] = 0xEE;
+            }
+            rows.addRow(y, row.data(), 4);
+        }
+        EXPECT_EQ(rows.finish(), expected);
+    }
+    EXPECT_THROW(RowFit(1500, 900, FitChoice{FitMode::Fill, {1, 0, 1500, 633}}), std::exception);
+    EXPECT_THROW(RowFit(1500, 900, FitChoice{FitMode::Keep, {}}), std::exception);
+}
+
 TEST(Fit, KeepAndTheRightSizeLeaveThePictureAsItIs) {
     Raster paletted = solid(300, 100, makeColor(9, 8, 7), 8);
     EXPECT_TRUE(needsFit(paletted));
