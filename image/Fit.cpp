@@ -445,7 +445,8 @@ Raster resizeRegion(const PixelView& picture, const Rect& region, int width, int
     LinearReduction reduction(region, reductionFor(region.width, width),
                               reductionFor(region.height, height));
     RowSource rows(picture);
-    const RowProgress progress(monitor.part(0, 0.95), region.height);
+    const WorkMonitor reading = monitor.part(0, 0.95);
+    const RowProgress progress(reading, region.height);
     for (int y = region.y; y < region.y + region.height && reduction.wants(y); ++y) {
         reduction.addRow(y, rows.row(y, region.x, region.width), rows.pixelBytes());
         progress.row(y - region.y);
@@ -524,7 +525,8 @@ Raster fitPicture(const Raster& source, const FitChoice& choice) {
 Raster fitPixels(const PixelView& picture, const FitChoice& choice, const WorkMonitor& monitor) {
     RowFit fit(picture.width, picture.height, choice);
     RowSource rows(picture);
-    const RowProgress progress(monitor.part(0, 0.95), picture.height);
+    const WorkMonitor reading = monitor.part(0, 0.95);
+    const RowProgress progress(reading, picture.height);
     for (int y = 0; y < picture.height; ++y) {
         if (fit.wants(y)) {
             fit.addRow(y, rows.row(y, 0, picture.width), rows.pixelBytes());

@@ -69,6 +69,8 @@ class RowProgress {
   public:
     RowProgress(const WorkMonitor& monitor, int rows) noexcept
         : monitor_(monitor), rows_(rows), step_(std::max(1, rows / 100)) {}
+    // It keeps the monitor it is given: a temporary one would be gone before the rows are.
+    RowProgress(WorkMonitor&&, int) = delete;
     // Row y (0 to rows - 1) is done.
     void row(int y) const {
         if ((y + 1) % step_ == 0 || y + 1 == rows_) {
