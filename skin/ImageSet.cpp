@@ -52,7 +52,7 @@ const Raster& builtinRaster(std::string_view file) {
     if (found != decoded.end()) {
         return found->second;
     }
-    const auto bytes = builtinAsset(file);
+    const std::span<const std::uint8_t> bytes = builtinAsset(file);
     return decoded.emplace(file, bytes.empty() ? Raster{} : decodeBmp(bytes)).first->second;
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
+#include <vector>
 
 #include "assets/Assets.h"
 
@@ -18,7 +20,7 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(BuiltinAssets, UnpackToTheCommittedFiles) {
+TEST(BuiltinAssets, AreTheCommittedFiles) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(PLIMOR_ASSET_DIR)) {
         if (entry.path().extension() != ".bmp") {
@@ -29,7 +31,8 @@ TEST(BuiltinAssets, UnpackToTheCommittedFiles) {
         SCOPED_TRACE(name);
         const std::vector<std::uint8_t> committed = readFile(entry.path());
         ASSERT_FALSE(committed.empty());
-        EXPECT_EQ(builtinAsset(name), committed);
+        const std::span<const std::uint8_t> built = builtinAsset(name);
+        EXPECT_EQ(std::vector<std::uint8_t>(built.begin(), built.end()), committed);
     }
     EXPECT_GT(files, 0) << "no pictures in " << PLIMOR_ASSET_DIR;
 }
