@@ -472,31 +472,36 @@ MainPicture readMainPicture(const std::string& path, const WorkMonitor& monitor)
     return readSource(file, path, monitor);
 }
 
-FittedPicture readFittedPicture(const std::string& path, const ChooseFit& choose,
-                                const WorkMonitor& monitor) {
-    const bool byContents = readsByContents(path);
-    const InputFile file(path);
+FittedPicture readFittedPicture(const ByteSource& source, const std::string& name,
+                                const ChooseFit& choose, const WorkMonitor& monitor) {
     std::optional<MainPicture> read;
-    if (!byContents) {
-        read.emplace(concerningFile(path, [&] { return decodeBmp(file, monitor); }));
+    if (!readsByContents(name)) {
+        read.emplace(concerningFile(name, [&] { return decodeBmp(source, monitor); }));
     } else {
-        const PictureFacts facts = checkHeader(file, path, monitor.part(0, 0.05));
+        const PictureFacts facts = checkHeader(source, name, monitor.part(0, 0.05));
         const WorkMonitor decoding = monitor.part(0.05, 1);
         if (facts.format == PictureFormat::Jpeg) {
-            JpegDecoder jpeg = decodingStep(path, [&] { return JpegDecoder(file, decoding); });
+            JpegDecoder jpeg = decodingStep(name, [&] { return JpegDecoder(source, decoding); });
             if (jpeg.orientation().upright()) {
-                return fitJpegRows(jpeg, path, choose);
+                return fitJpegRows(jpeg, name, choose);
             }
             read.emplace(
-                decodingStep(path, [&] { return orient(jpeg.decode(), jpeg.orientation()); }));
+                decodingStep(name, [&] { return orient(jpeg.decode(), jpeg.orientation()); }));
         } else {
-            read.emplace(decodeChecked(file, path, facts, decoding));
+            read.emplace(decodeChecked(source, name, facts, decoding));
         }
     }
     const int width = read->width();
     const int height = read->height();
     const FitChoice choice = choose(width, height);
     return {fitMainPicture(std::move(*read), choice), width, height};
+}
+
+FittedPicture readFittedPicture(const std::string& path, const ChooseFit& choose,
+                                const WorkMonitor& monitor) {
+    (void)readsByContents(path);
+    const InputFile file(path);
+    return readFittedPicture(file, path, choose, monitor);
 }
 
 Raster decodePicture(std::span<const std::uint8_t> bytes) {

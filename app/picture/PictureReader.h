@@ -93,6 +93,9 @@ using ChooseFit = std::function<FitChoice(int width, int height)>;
 // picture is fitted as its rows are decoded, never held whole.
 FittedPicture readFittedPicture(const std::string& path, const ChooseFit& choose,
                                 const WorkMonitor& monitor = {});
+// The same for bytes that are not a file (for the fuzzer): `name` decides as the path does.
+FittedPicture readFittedPicture(const ByteSource& source, const std::string& name,
+                                const ChooseFit& choose, const WorkMonitor& monitor = {});
 
 // A sheet of a skin in a format other than BMP (PNG, as some players accept): decoded by
 // Qt's image readers from the file's bytes into a 24-bit raster, transparent pixels laid

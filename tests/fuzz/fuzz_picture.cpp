@@ -9,7 +9,8 @@
 // The first byte picks the name the bytes come under (each extension "Load main" takes);
 // the rest are the file. Pictures whose header passes but that claim more than 4
 // megapixels stop after the checks, so that the fuzzer spends its time on the checks and
-// on decoding rather than on filling large images.
+// on decoding rather than on filling large images. What reads is also read and fitted in
+// one step, which must give the same main picture.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -73,6 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (inside.width() != plimor::kMainPictureWidth ||
             inside.height() != plimor::kMainPictureHeight) {
             broken("a fitted picture of the wrong size");
+        }
+    }
+    // Read and fitted in one step (as the batch tool does, a JPEG fitted as its rows come),
+    // the picture gives the same main picture as when held whole.
+    if (plimor::needsFit(width, height)) {
+        const plimor::FitChoice fill{plimor::FitMode::Fill, plimor::defaultCrop(width, height)};
+        const plimor::FittedPicture fitted =
+            plimor::readFittedPicture(source, name, [&](int, int) { return fill; });
+        if (fitted.width != width || fitted.height != height ||
+            fitted.image != plimor::fitPixels(picture.pixels(), fill)) {
+            broken("a picture fitted as it is read differs from the one fitted whole");
         }
     }
     const plimor::Raster taken = std::move(picture).take();

@@ -58,6 +58,7 @@ with tempfile.TemporaryDirectory() as work:
         ("jpg-progressive", "b.jpg", ["-quality", "60", "-interlace", "JPEG"]),
         ("jpg-grey", "c.jpg", ["-colorspace", "Gray", "-quality", "50"]),
         ("jpg-turned", "d.jpg", ["-quality", "50", "-orient", "RightTop"]),
+        ("jpg-cmyk", "e.jpg", ["-colorspace", "CMYK", "-quality", "50"]),
         ("gif", "a.gif", ["-colors", "16"]),
         ("webp-lossy", "a.webp", ["-quality", "50"]),
         ("webp-lossless", "b.webp", ["-define", "webp:lossless=true"]),
@@ -106,7 +107,8 @@ with tempfile.TemporaryDirectory() as work:
     keep("jpg-many-scans.jpg", "jpg", progressive[:end] + scan * 110 + progressive[end:])
 
     # Files cut short.
-    for name in ("png-rgb", "jpg-baseline", "gif", "webp-lossless", "tif-plain"):
+    for name in ("png-rgb", "jpg-baseline", "jpg-progressive", "gif", "webp-lossless",
+                 "tif-plain"):
         extension = name.split("-")[0]
         keep(name + "-cut." + extension, extension, made[name][: len(made[name]) * 2 // 3])
 
