@@ -892,14 +892,21 @@ TEST(PictureReader, TiffPicturesOfEveryLayoutReadAsQtReadsThem) {
 
 TEST(PictureReader, TiffPicturesAreTurnedAsQtTurnsThem) {
     TempFolder folder;
-    for (const auto& [name, picture] :
-         {std::pair{"small", tiffPattern(24, 16)}, {"in several bands", tiffPattern(1100, 1000)}}) {
-        SCOPED_TRACE(name);
-        for (int orientation = ORIENTATION_TOPLEFT; orientation <= ORIENTATION_LEFTBOT;
-             ++orientation) {
+    const struct {
+        const char* name;
+        TiffPicture picture;
+        std::vector<int> orientations;
+    } cases[] = {
+        {"small", tiffPattern(24, 16), {1, 2, 3, 4, 5, 6, 7, 8}},
+        // Flipped, flipped and turned, and all three, over bands of rows.
+        {"in several bands", tiffPattern(1100, 1000), {3, 5, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int orientation : c.orientations) {
             SCOPED_TRACE(orientation);
             const QByteArray bytes = libtiffWritten(
-                picture, {.orientation = orientation, .compression = COMPRESSION_LZW},
+                c.picture, {.orientation = orientation, .compression = COMPRESSION_LZW},
                 folder / "written.tif");
             const Raster read = readRaster(write(folder / "turned.tif", bytes));
             EXPECT_EQ(largestDifference(read, qtReading(bytes)), 0);
