@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <initializer_list>
 #include <new>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -170,7 +171,7 @@ std::string colourModelName(int photometric) {
     lib.getFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
     lib.getField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
     const std::string reason = why;
-    if (mentions(reason, {"compression"})) {
+    if (mentions(reason, {"not configured"})) {
         unknownCompression(compression);
     }
     if (format == SAMPLEFORMAT_IEEEFP) {
@@ -285,7 +286,7 @@ void placeRow(const std::uint32_t* in, int y, int width, int height, const Turn&
 
 // How many rows libtiff fills at a time: whole strips or rows of tiles (each is decoded
 // once), as many as make about kBandBytes of pixels; a strip far larger than that is
-// read in eight parts (libtiff decodes it from its start for each).
+// read in eight parts or fewer (libtiff decodes it from its start for each).
 int bandRows(const TiffLibrary& lib, TIFF* tif, int width, int height) {
     std::uint32_t unit = 0;
     if (lib.isTiled(tif) != 0) {
@@ -375,9 +376,10 @@ Raster decodeTiff(const ByteSource& source, const WorkMonitor& monitor) {
     // The rows as stored: the turn is the program's own, below.
     const Turn turn = turnOf(image.orientation);
     image.req_orientation = image.orientation;
-    // libtiff multiplies the colours by their alpha for RGB pictures of unassociated alpha,
-    // and leaves those of associated alpha as they are; Qt takes an extra sample of no
-    // stated meaning as unassociated alpha, libtiff as associated.
+    // Colours are laid over black multiplied by their alpha. libtiff multiplies those of
+    // RGB pictures of unassociated alpha itself, not those of grey ones; those of
+    // associated alpha are so already. An extra sample of no stated meaning is taken for
+    // unassociated alpha, as Qt takes it (libtiff takes it for associated alpha).
     std::uint16_t extraCount = 0;
     std::uint16_t* extraKinds = nullptr;
     lib.getFieldDefaulted(file.tif, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds);
