@@ -746,6 +746,7 @@ PictureFacts checkTiff(Cursor& in) {
                "floating-point samples of " + std::to_string(deepest) + " bits in a TIFF picture");
     }
     facts.bitsPerSample = std::max(1, deepest);
+    facts.floatingPoint = sampleFormat == 3;
     if (samples < 1 || samples > 8) {
         damaged(kFormat, "number of samples per pixel is impossible");
     }

@@ -31,8 +31,9 @@ struct PictureFacts {
     PictureFormat format = PictureFormat::Unknown;
     int width = 0;
     int height = 0;
-    int bitsPerSample = 8;  // the deepest channel: 1 to 16
-    int scans = 0;          // JPEG: the number of scans
+    int bitsPerSample = 8;       // the deepest channel: 1 to 16
+    int scans = 0;               // JPEG: the number of scans
+    bool floatingPoint = false;  // TIFF: samples are floating-point numbers
 };
 
 // The reasons a picture is refused, in the words its message gives them; each message

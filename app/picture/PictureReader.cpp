@@ -2,9 +2,6 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 #include "app/picture/PictureReader.h"
 
-#include <dlfcn.h>
-#include <tiffio.h>
-
 #include <QByteArray>
 #include <QFileInfo>
 #include <QIODevice>
@@ -14,7 +11,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -25,6 +21,8 @@
 
 #include "app/picture/JpegDecoder.h"
 #include "app/picture/PngDecoder.h"
+#include "app/picture/TiffDecoder.h"
+#include "app/picture/TiffLibrary.h"
 #include "image/Bmp.h"
 #include "image/Error.h"
 #include "image/FileIO.h"
@@ -58,9 +56,8 @@ bool readByContents(const std::string& extension) {
 // instead of reaching standard error: they are taken from the file, say nothing the user
 // can act on, and would come before the program's own message. A JPEG whose data ends
 // early is only reported that way, so that warning is what `truncated` tells. Qt's
-// messages come through its message handler; libtiff, under Qt's TIFF reader, writes its
-// own unless its handlers are replaced, which they are here, for the whole program: on
-// other threads, or when no picture is being read, they write what libtiff would.
+// messages come through its message handler; libtiff's, under Qt's TIFF reader, through
+// the handlers that loading it installs (TiffLibrary.h).
 class LibraryMessages {
   public:
     LibraryMessages() {
@@ -79,41 +76,10 @@ class LibraryMessages {
         static std::once_flag once;
         std::call_once(once, [] {
             previous_ = qInstallMessageHandler(&LibraryMessages::handle);
-            installTiffHandlers();
+            // libtiff is loaded here, the first time a picture is read, instead of with
+            // the program; Qt's TIFF reader then finds it loaded, its handlers replaced.
+            (void)tiffLibrary();
         });
-    }
-
-    // libtiff is loaded here, the first time a picture is read, instead of with the
-    // program; Qt's TIFF reader then finds it loaded. Without it Qt cannot read TIFF
-    // either, so there is nothing to keep quiet.
-    static void installTiffHandlers() {
-        void* tiff = dlopen(PLIMOR_TIFF_LIBRARY, RTLD_LAZY | RTLD_LOCAL);
-        if (tiff == nullptr) {
-            return;
-        }
-        using SetHandler = TIFFErrorHandler (*)(TIFFErrorHandler);
-        const auto setWarning = reinterpret_cast<SetHandler>(dlsym(tiff, "TIFFSetWarningHandler"));
-        const auto setError = reinterpret_cast<SetHandler>(dlsym(tiff, "TIFFSetErrorHandler"));
-        if (setWarning != nullptr && setError != nullptr) {
-            tiffWarning_ = setWarning(&LibraryMessages::tiffWarning);
-            tiffError_ = setError(&LibraryMessages::tiffError);
-        }
-    }
-
-    static void tiffMessage(TIFFErrorHandler previous, const char* module, const char* format,
-                            va_list arguments) {
-        if (current_ != nullptr) {
-            return;
-        }
-        if (previous != nullptr) {
-            previous(module, format, arguments);
-        }
-    }
-    static void tiffWarning(const char* module, const char* format, va_list arguments) {
-        tiffMessage(tiffWarning_, module, format, arguments);
-    }
-    static void tiffError(const char* module, const char* format, va_list arguments) {
-        tiffMessage(tiffError_, module, format, arguments);
     }
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -133,10 +99,9 @@ class LibraryMessages {
     }
 
     static inline QtMessageHandler previous_ = nullptr;
-    static inline TIFFErrorHandler tiffWarning_ = nullptr;
-    static inline TIFFErrorHandler tiffError_ = nullptr;
     static inline thread_local LibraryMessages* current_ = nullptr;
     LibraryMessages* outer_ = nullptr;
+    TiffMessages tiff_;  // libtiff's messages, under Qt's TIFF reader
     bool truncated_ = false;
 };
 
@@ -380,6 +345,13 @@ MainPicture decodeChecked(const ByteSource& source, const std::string& name,
                 JpegDecoder jpeg(source, decoding);
                 return orient(jpeg.decode(), jpeg.orientation());
             }));
+        case PictureFormat::Tiff:
+            // Floating-point samples are Qt's to read: libtiff converts none.
+            if (!facts.floatingPoint) {
+                return MainPicture(
+                    decodingStep(name, [&] { return decodeTiff(source, decoding); }));
+            }
+            return readWithQt(source, name, facts, decoding);
         default:
             return readWithQt(source, name, facts, decoding);
     }

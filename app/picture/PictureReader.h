@@ -59,10 +59,11 @@ class MainPicture {
 // reads: "bmp", or "png", "jpg", "jpeg", "gif", "webp", "tif", "tiff" (any letter case);
 // others are refused as loadPictureFile refuses them. A ".bmp" file is read by the BMP
 // codec. For the others the contents decide, never the name: BMP contents go to the BMP
-// codec whatever the name; a PNG to libpng (decodePng); a JPEG, GIF, WebP or TIFF to Qt's
-// reader of exactly that format; anything else is refused. The header is read and checked
-// before the data (checkPictureHeader), so that a file refused for it costs next to
-// nothing; no file is read whole into memory. Pictures other than BMP give 24-bit images,
+// codec whatever the name; a PNG to libpng (decodePng); a TIFF to libtiff (decodeTiff),
+// unless its samples are floating-point numbers; a JPEG, GIF, WebP or floating-point TIFF
+// to Qt's reader of exactly that format; anything else is refused. The header is read and
+// checked before the data (checkPictureHeader), so that a file refused for it costs next
+// to nothing; no file is read whole into memory. Pictures other than BMP give 24-bit images,
 // transparent pixels laid over black, turned as their orientation says.
 //
 // Failures raise plimor::Error naming the file (Error::file): "Cannot open file %s", or

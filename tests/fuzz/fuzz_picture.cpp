@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 quenlad
 // libFuzzer target for the picture entry point behind "Load main" and --main: the routing
 // by contents (whatever the name), the header checks and limits, and the decoders behind
-// them (the BMP codec, libpng, Qt's readers). Any input either reads or fails with the
-// program's own error, and what reads is a picture within the limits whose pixels can be
-// taken and fitted.
+// them (the BMP codec, libpng, libtiff, Qt's readers). Any input either reads or fails
+// with the program's own error, and what reads is a picture within the limits whose
+// pixels can be taken and fitted.
 //
 // The first byte picks the name the bytes come under (each extension "Load main" takes);
 // the rest are the file. Pictures whose header passes but that claim more than 4

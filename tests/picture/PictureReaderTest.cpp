@@ -8,19 +8,23 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <tiffio.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFloat16>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -608,6 +612,448 @@ TEST(PictureReader, ReadingReportsItsProgressAndStopsWhenAsked) {
         const Raster fitted = fitMainPicture(readMainPicture(path), FitChoice{FitMode::Inside, {}});
         EXPECT_EQ(fitted.width(), kMainPictureWidth);
     }
+}
+
+// ---- TIFF pictures, read by libtiff a band of rows at a time ----
+
+// How a TIFF written by libtiff itself is laid out (for what Qt's writer does not make).
+struct TiffLayout {
+    int photometric = PHOTOMETRIC_RGB;
+    int bits = 8;
+    int alpha = -1;  // the extra sample's kind (EXTRASAMPLE_...), or none
+    int orientation = ORIENTATION_TOPLEFT;
+    int rowsPerStrip = 4;
+    int tile = 0;  // square tiles of this side instead of strips
+    bool planar = false;
+    int compression = COMPRESSION_NONE;
+    bool floatingPoint = false;
+};
+
+// A picture as its samples: sample s (red, green, blue or grey, then alpha) of (x, y),
+// from 0 to 65535.
+struct TiffPicture {
+    int width = 0;
+    int height = 0;
+    std::function<quint16(int x, int y, int s)> sample;
+};
+
+TiffPicture tiffPattern(int width, int height) {
+    return {width, height, [](int x, int y, int s) {
+                switch (s) {
+                    case 0:
+                        return quint16((x * 2909 + y * 13) & 0xFFFF);
+                    case 1:
+                        return quint16((y * 4099 + x * 7) & 0xFFFF);
+                    case 2:
+                        return quint16(((x ^ y) * 771) & 0xFFFF);
+                    default:
+                        return quint16(((x + 2 * y) % 5) * 0x3FFF + 0x00F0 * (y % 2));
+                }
+            }};
+}
+
+// The picture written by libtiff in the layout, as the file's bytes.
+QByteArray libtiffWritten(const TiffPicture& picture, const TiffLayout& l,
+                          const std::string& path) {
+    TIFF* tif = TIFFOpen(path.c_str(), "w");
+    EXPECT_NE(tif, nullptr);
+    const bool colour = l.photometric != PHOTOMETRIC_MINISBLACK &&
+                        l.photometric != PHOTOMETRIC_MINISWHITE &&
+                        l.photometric != PHOTOMETRIC_PALETTE && l.photometric != PHOTOMETRIC_MASK;
+    const int samples = (colour ? 3 : 1) + (l.alpha >= 0 ? 1 : 0);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, std::uint32_t(picture.width));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, std::uint32_t(picture.height));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, std::uint16_t(l.bits));
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(samples));
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, l.planar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ORIENTATION, std::uint16_t(l.orientation));
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, std::uint16_t(l.compression));
+    if (l.compression == COMPRESSION_JPEG) {
+        // RGB given, YCbCr written.
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_YCBCR);
+        TIFFSetField(tif, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+        TIFFSetField(tif, TIFFTAG_JPEGQUALITY, 90);
+    } else {
+        TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, std::uint16_t(l.photometric));
+    }
+    if (l.floatingPoint) {
+        TIFFSetField(tif, TIFFTAG_SAMPLEFORMAT, SAMPLEFORMAT_IEEEFP);
+    }
+    if (l.alpha >= 0) {
+        const std::uint16_t kind = std::uint16_t(l.alpha);
+        TIFFSetField(tif, TIFFTAG_EXTRASAMPLES, 1, &kind);
+    }
+    std::vector<std::uint16_t> red, green, blue;
+    if (l.photometric == PHOTOMETRIC_PALETTE) {
+        for (int i = 0; i < 1 << l.bits; ++i) {
+            red.push_back(std::uint16_t(i * 0x1111 % 0x10000));
+            green.push_back(std::uint16_t(0xFFFF - i * 0x0F0F % 0x10000));
+            blue.push_back(std::uint16_t(i % 3 * 0x7FFF));
+        }
+        TIFFSetField(tif, TIFFTAG_COLORMAP, red.data(), green.data(), blue.data());
+    }
+    if (l.tile > 0) {
+        TIFFSetField(tif, TIFFTAG_TILEWIDTH, std::uint32_t(l.tile));
+        TIFFSetField(tif, TIFFTAG_TILELENGTH, std::uint32_t(l.tile));
+    } else {
+        TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, std::uint32_t(l.rowsPerStrip));
+    }
+    const int planes = l.planar ? samples : 1;
+    const int perPixel = l.planar ? 1 : samples;
+    // The samples of pixel (x, y) of a plane, the column-th of its row of a strip or
+    // tile; outside the picture (in a tile) zero. Samples of less than 8 bits are packed
+    // from each byte's highest bits down.
+    const auto put = [&](std::vector<std::uint8_t>& out, int x, int y, int column, int plane) {
+        for (int i = 0; i < perPixel; ++i) {
+            const int s = l.planar ? plane : i;
+            quint16 v = x < picture.width && y < picture.height ? picture.sample(x, y, s) : 0;
+            if (l.floatingPoint) {
+                const qfloat16 half(float(v) / 65535.0f);
+                std::memcpy(&v, &half, 2);
+            }
+            if (l.bits == 16) {
+                out.push_back(std::uint8_t(v & 0xFF));  // in the machine's order
+                out.push_back(std::uint8_t(v >> 8));
+            } else if (l.bits < 8) {
+                const int n = column * perPixel + i;
+                const int perByte = 8 / l.bits;
+                if (n % perByte == 0) {
+                    out.push_back(0);
+                }
+                const int shift = 8 - l.bits * (n % perByte + 1);
+                out.back() = std::uint8_t(out.back() | ((v >> (16 - l.bits)) << shift));
+            } else {
+                out.push_back(std::uint8_t(v >> 8));
+            }
+        }
+    };
+    std::vector<std::uint8_t> buffer;
+    for (int plane = 0; plane < planes; ++plane) {
+        if (l.tile > 0) {
+            for (int ty = 0; ty < picture.height; ty += l.tile) {
+                for (int tx = 0; tx < picture.width; tx += l.tile) {
+                    buffer.clear();
+                    for (int y = ty; y < ty + l.tile; ++y) {
+                        for (int x = tx; x < tx + l.tile; ++x) {
+                            put(buffer, x, y, x - tx, plane);
+                        }
+                    }
+                    EXPECT_GT(TIFFWriteTile(tif, buffer.data(), std::uint32_t(tx),
+                                            std::uint32_t(ty), 0, std::uint16_t(plane)),
+                              0);
+                }
+            }
+        } else {
+            for (int y = 0; y < picture.height; ++y) {
+                buffer.clear();
+                for (int x = 0; x < picture.width; ++x) {
+                    put(buffer, x, y, x, plane);
+                }
+                EXPECT_EQ(
+                    TIFFWriteScanline(tif, buffer.data(), std::uint32_t(y), std::uint16_t(plane)),
+                    1);
+            }
+        }
+    }
+    TIFFClose(tif);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+// The picture as Qt's TIFF reader reads it, turned as its orientation says, transparent
+// pixels laid over black.
+Raster qtReading(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, "tiff");
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(0);
+    const QImage image = reader.read();
+    EXPECT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    return plainRaster(image);
+}
+
+// The largest difference of one channel between two pictures of the same size.
+int largestDifference(const Raster& a, const Raster& b) {
+    EXPECT_EQ(a.width(), b.width());
+    EXPECT_EQ(a.height(), b.height());
+    if (a.width() != b.width() || a.height() != b.height()) {
+        return 256;
+    }
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = a.pixel(x, y);
+            const Color q = b.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(redOf(p) - redOf(q)), std::abs(greenOf(p) - greenOf(q)),
+                          std::abs(blueOf(p) - blueOf(q))});
+        }
+    }
+    return largest;
+}
+
+// The picture's colours (samples 0 to 2) multiplied by its alpha (sample 3) in 8 bits.
+Raster laidOverBlack(const TiffPicture& picture) {
+    Raster r(picture.width, picture.height, 24);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const double alpha = picture.sample(x, y, 3) / 65535.0;
+            const auto laid = [&](int s) {
+                return int(std::lround(picture.sample(x, y, s) / 65535.0 * alpha * 255));
+            };
+            r.setPixel(x, y, makeColor(laid(0), laid(1), laid(2)));
+        }
+    }
+    return r;
+}
+
+// A QImage of the pattern in a format of Qt's, for Qt's writer.
+QImage qtPattern(int width, int height, QImage::Format format) {
+    const TiffPicture p = tiffPattern(width, height);
+    QImage image(width, height, QImage::Format_RGBA64);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixelColor(x, y,
+                                QColor::fromRgba64(p.sample(x, y, 0), p.sample(x, y, 1),
+                                                   p.sample(x, y, 2), p.sample(x, y, 3)));
+        }
+    }
+    return image.convertToFormat(format);
+}
+
+TEST(PictureReader, TiffPicturesOfEveryLayoutReadAsQtReadsThem) {
+    TempFolder folder;
+    const std::string scratch = folder / "written.tif";
+    const TiffPicture small = tiffPattern(37, 23);
+    // Larger than the rows libtiff fills at a time.
+    const TiffPicture tall = tiffPattern(640, 1800);
+    // One strip far larger than those rows: read in parts.
+    const TiffPicture wide{
+        4100, 2100, [](int x, int y, int) { return quint16(((x / 3 + y * 5) & 0xFF) * 257); }};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int tolerance;          // 16-bit channels are rounded by each reader its own way
+        bool qtReadsIt = true;  // else compared with the samples written, laid over black
+    } cases[] = {
+        // As Qt writes them.
+        {"RGB", encoded(qtPattern(37, 23, QImage::Format_RGB32), "tiff"), 0},
+        {"RGB and alpha", encoded(qtPattern(37, 23, QImage::Format_ARGB32), "tiff"), 0},
+        {"grey", encoded(qtPattern(37, 23, QImage::Format_Grayscale8), "tiff"), 0},
+        {"palette", encoded(qtPattern(37, 23, QImage::Format_Indexed8), "tiff"), 0},
+        {"black and white", encoded(qtPattern(37, 23, QImage::Format_Mono), "tiff"), 0},
+        {"16-bit RGB", encoded(qtPattern(37, 23, QImage::Format_RGBX64), "tiff"), 1},
+        {"16-bit RGB and alpha", encoded(qtPattern(37, 23, QImage::Format_RGBA64), "tiff"), 1},
+        {"16-bit grey", encoded(qtPattern(37, 23, QImage::Format_Grayscale16), "tiff"), 1},
+        // As libtiff writes them.
+        {"unassociated alpha", libtiffWritten(small, {.alpha = EXTRASAMPLE_UNASSALPHA}, scratch),
+         0},
+        {"an extra sample of no stated kind",
+         libtiffWritten(small, {.alpha = EXTRASAMPLE_UNSPECIFIED}, scratch), 0},
+        {"4-bit palette",
+         libtiffWritten(small, {.photometric = PHOTOMETRIC_PALETTE, .bits = 4}, scratch), 0},
+        {"tiled", libtiffWritten(small, {.tile = 16, .compression = COMPRESSION_LZW}, scratch), 0},
+        {"planar",
+         libtiffWritten(small, {.planar = true, .compression = COMPRESSION_ADOBE_DEFLATE}, scratch),
+         0},
+        {"tiled, planar, 16-bit, alpha",
+         libtiffWritten(small,
+                        {.bits = 16, .alpha = EXTRASAMPLE_UNASSALPHA, .tile = 16, .planar = true},
+                        scratch),
+         1, false},
+        {"JPEG-compressed YCbCr",
+         libtiffWritten(small, {.rowsPerStrip = 16, .compression = COMPRESSION_JPEG}, scratch), 0},
+        {"16-bit floating point (Qt's to read)",
+         libtiffWritten(small, {.bits = 16, .floatingPoint = true}, scratch), 0},
+        {"strips in several bands",
+         libtiffWritten(tall, {.rowsPerStrip = 7, .compression = COMPRESSION_LZW}, scratch), 0},
+        {"tiles in several bands",
+         libtiffWritten(tall, {.tile = 48, .compression = COMPRESSION_LZW}, scratch), 0},
+        {"one large strip",
+         libtiffWritten(wide,
+                        {.photometric = PHOTOMETRIC_MINISBLACK,
+                         .rowsPerStrip = 2100,
+                         .compression = COMPRESSION_LZW},
+                        scratch),
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = write(folder / "picture.tif", c.bytes);
+        ASSERT_EQ(failureOf(path), "");
+        const Raster read = readRaster(path);
+        EXPECT_EQ(read.depth(), 24);
+        EXPECT_LE(largestDifference(read, c.qtReadsIt ? qtReading(c.bytes) : laidOverBlack(small)),
+                  c.tolerance);
+    }
+}
+
+TEST(PictureReader, TiffPicturesAreTurnedAsQtTurnsThem) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        TiffPicture picture;
+        std::vector<int> orientations;
+    } cases[] = {
+        {"small", tiffPattern(24, 16), {1, 2, 3, 4, 5, 6, 7, 8}},
+        // Flipped, flipped and turned, and all three, over bands of rows.
+        {"in several bands", tiffPattern(1100, 1000), {3, 5, 8}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int orientation : c.orientations) {
+            SCOPED_TRACE(orientation);
+            const QByteArray bytes = libtiffWritten(
+                c.picture, {.orientation = orientation, .compression = COMPRESSION_LZW},
+                folder / "written.tif");
+            const Raster read = readRaster(write(folder / "turned.tif", bytes));
+            EXPECT_EQ(largestDifference(read, qtReading(bytes)), 0);
+        }
+    }
+}
+
+TEST(PictureReader, GreyTiffPicturesWithAlphaAreLaidOverBlack) {
+    TempFolder folder;
+    const TiffPicture picture = tiffPattern(20, 10);
+    for (const int kind : {EXTRASAMPLE_UNASSALPHA, EXTRASAMPLE_ASSOCALPHA}) {
+        SCOPED_TRACE(kind);
+        const Raster read = readRaster(
+            write(folder / "grey.tif",
+                  libtiffWritten(picture, {.photometric = PHOTOMETRIC_MINISBLACK, .alpha = kind},
+                                 folder / "written.tif")));
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const int grey = picture.sample(x, y, 0) >> 8;
+                const int alpha = picture.sample(x, y, 1) >> 8;
+                // Associated alpha: the grey is already multiplied by it.
+                const int laid = kind == EXTRASAMPLE_ASSOCALPHA
+                                     ? grey
+                                     : qRed(qPremultiply(qRgba(grey, grey, grey, alpha)));
+                ASSERT_EQ(read.pixel(x, y), makeColor(laid, laid, laid)) << x << ", " << y;
+            }
+        }
+    }
+}
+
+// Where the values of a tag of the first directory of a little-endian TIFF lie, and their
+// size in bytes.
+std::pair<std::vector<qsizetype>, int> tagValues(const QByteArray& tiff, quint16 tag) {
+    const auto* p = reinterpret_cast<const uchar*>(tiff.constData());
+    const quint32 directory = qFromLittleEndian<quint32>(p + 4);
+    const quint16 entries = qFromLittleEndian<quint16>(p + directory);
+    for (quint16 i = 0; i < entries; ++i) {
+        const uchar* entry = p + directory + 2 + 12 * i;
+        if (qFromLittleEndian<quint16>(entry) != tag) {
+            continue;
+        }
+        const int size = qFromLittleEndian<quint16>(entry + 2) == 3 ? 2 : 4;
+        const quint32 count = qFromLittleEndian<quint32>(entry + 4);
+        const qsizetype first = count * quint32(size) <= 4
+                                    ? qsizetype(entry + 8 - p)
+                                    : qsizetype(qFromLittleEndian<quint32>(entry + 8));
+        std::vector<qsizetype> at;
+        for (quint32 k = 0; k < count; ++k) {
+            at.push_back(first + qsizetype(k) * size);
+        }
+        return {at, size};
+    }
+    ADD_FAILURE() << "no tag " << tag;
+    return {};
+}
+
+quint32 valueAt(const QByteArray& tiff, qsizetype at, int size) {
+    const auto* p = reinterpret_cast<const uchar*>(tiff.constData()) + at;
+    return size == 2 ? qFromLittleEndian<quint16>(p) : qFromLittleEndian<quint32>(p);
+}
+
+void setValueAt(QByteArray& tiff, qsizetype at, int size, quint32 value) {
+    auto* p = reinterpret_cast<uchar*>(tiff.data()) + at;
+    if (size == 2) {
+        qToLittleEndian<quint16>(quint16(value), p);
+    } else {
+        qToLittleEndian<quint32>(value, p);
+    }
+}
+
+TEST(PictureReader, TiffPicturesLibtiffCannotReadAreRefusedInPlainWords) {
+    TempFolder folder;
+    const std::string scratch = folder / "written.tif";
+    const TiffPicture picture = tiffPattern(64, 40);
+    const QByteArray deflated =
+        libtiffWritten(picture, {.compression = COMPRESSION_ADOBE_DEFLATE}, scratch);
+    // The last strip's compressed data ends halfway (its byte count says so).
+    QByteArray cut = libtiffWritten(picture, {.compression = COMPRESSION_LZW}, scratch);
+    {
+        const auto [at, size] = tagValues(cut, TIFFTAG_STRIPBYTECOUNTS);
+        setValueAt(cut, at.back(), size, valueAt(cut, at.back(), size) / 2);
+    }
+    // The first strip's compressed data does not begin as deflated data does.
+    QByteArray broken = deflated;
+    {
+        const auto [at, size] = tagValues(broken, TIFFTAG_STRIPOFFSETS);
+        const qsizetype data = qsizetype(valueAt(broken, at.front(), size));
+        broken[data] = char(0xFF);
+        broken[data + 1] = char(0xFF);
+    }
+    // A compression no one knows.
+    QByteArray unknown = deflated;
+    {
+        const auto [at, size] = tagValues(unknown, TIFFTAG_COMPRESSION);
+        setValueAt(unknown, at.front(), size, 65000);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::string reason;
+    } cases[] = {
+        {"cut.tif", cut, "truncated: the TIFF picture's data ends before its last row"},
+        {"broken.tif", broken, "damaged: the TIFF picture's data cannot be decoded ("},
+        {"unknown.tif", unknown,
+         "unsupported kind of picture: the TIFF picture's compression (number 65000) is not one "
+         "the program reads"},
+        {"grey4.tif",
+         libtiffWritten(
+             picture,
+             {.photometric = PHOTOMETRIC_MINISBLACK, .bits = 4, .alpha = EXTRASAMPLE_UNASSALPHA},
+             scratch),
+         "unsupported depth: 4 bits per sample in a TIFF picture of grey with 2 samples a pixel"},
+        {"mask.tif", libtiffWritten(picture, {.photometric = PHOTOMETRIC_MASK, .bits = 8}, scratch),
+         "unsupported kind of picture: a TIFF picture of transparency mask with 1 sample a pixel"},
+    };
+    const std::string err = standardErrorOf([&] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::string path = write(folder / c.name, c.bytes);
+            const std::string message = failureOf(path);
+            EXPECT_EQ(message.rfind("Cannot read picture " + path + ": " + c.reason, 0), 0u)
+                << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos);
+        }
+    });
+    EXPECT_EQ(err, "");
+}
+
+TEST(PictureReader, ReadingATiffStopsBetweenBandsWhenAsked) {
+    TempFolder folder;
+    const std::string path =
+        write(folder / "tall.tif",
+              libtiffWritten(tiffPattern(640, 3000), {.compression = COMPRESSION_LZW},
+                             folder / "written.tif"));
+    std::vector<double> reports;
+    std::atomic<bool> stop{false};
+    // Asked to stop once the first band of rows is in.
+    const WorkMonitor monitor(
+        [&](double done) {
+            reports.push_back(done);
+            stop = done > 0.06;
+        },
+        &stop);
+    EXPECT_THROW((void)readMainPicture(path, monitor), WorkCancelled);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_GT(reports.back(), 0.06);
+    EXPECT_LT(reports.back(), 1.0);
 }
 
 }  // namespace

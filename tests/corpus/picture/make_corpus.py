@@ -3,7 +3,7 @@
 # SPDX-FileCopyrightText: 2026 quenlad
 """Writes the seeds of fuzz_picture: small pictures of every format "Load main" reads, in
 the layouts a decoder must handle (interlaced, 16-bit, paletted, transparent, progressive,
-turned, lossless, several strips), and the hostile files of the picture reader's tests
+turned, lossless, several strips, tiles, planes), and the hostile files of the picture reader's tests
 (a bitmap under another name, sizes claimed beyond the data, thousands of scans, files cut
 short). ImageMagick's convert draws the pictures from patterns made here. Each file begins
 with the byte that makes the fuzzer read it under a name of its format: 0 png, 1 jpg,
@@ -66,6 +66,11 @@ with tempfile.TemporaryDirectory() as work:
         ("tif-lzw-strips", "b.tif", ["-compress", "LZW", "-define", "tiff:rows-per-strip=4"]),
         ("tif-16bit", "c.tif", ["-depth", "16", "-compress", "Zip"]),
         ("tif-turned", "d.tif", ["-orient", "BottomRight", "-compress", "None"]),
+        ("tif-tiled", "e.tif", ["-define", "tiff:tile-geometry=16x16", "-compress", "LZW"]),
+        ("tif-16bit-tiled-planar", "f.tif", ["-alpha", "set", "-channel", "A", "-evaluate", "set",
+                                             "50%", "+channel", "-depth", "16", "-define",
+                                             "tiff:tile-geometry=16x16", "-interlace", "Plane",
+                                             "-compress", "Zip"]),
         ("bmp-rgb", "a.bmp", ["BMP3:"]),
     ]:
         out = os.path.join(work, target)
