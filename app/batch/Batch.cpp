@@ -121,15 +121,19 @@ void BatchSkin::saveAll(const std::string& folder) const {
     saveAllSheets(document_.skinImages(), folder);
 }
 
+void BatchSkin::saveCompleteExtras(const SkinImageSet& images, const std::string& folder) const {
+    // The sheets are encoded as they are written.
+    std::vector<SkinFileData> files = completeSheetFiles(images, true);
+    files.push_back(pleditFile(document_.playlistColors()));
+    saveCompleteSkin(folder, files);
+}
+
 void BatchSkin::saveVisual(const std::string& folder) const {
     editor().saveVisual(folder);
 }
 
 void BatchSkin::saveCompleteExtras(const std::string& folder) const {
-    // The sheets are encoded as they are written.
-    std::vector<SkinFileData> files = completeSheetFiles(document_.skinImages(), true);
-    files.push_back(pleditFile(document_.playlistColors()));
-    saveCompleteSkin(folder, files);
+    saveCompleteExtras(document_.skinImages(), folder);
 }
 
 std::vector<SkinFileData> BatchSkin::files() const {
@@ -141,9 +145,11 @@ void BatchSkin::saveSkin(const std::string& folder) const {
         document_.saveSkinFolder(folder);
         return;
     }
-    saveAll(folder);
+    // The skin's images are made once for every file.
+    const SkinImageSet images = document_.skinImages();
+    saveAllSheets(images, folder);
     saveVisual(folder);
-    saveCompleteExtras(folder);
+    saveCompleteExtras(images, folder);
 }
 
 namespace {

@@ -134,6 +134,7 @@ class BatchSkin {
     const ColorEditorCore& editor() const noexcept { return document_.editor(); }
 
   private:
+    void saveCompleteExtras(const SkinImageSet& images, const std::string& folder) const;
     SkinDocument document_;
 };
 
