@@ -52,10 +52,10 @@ bool readByContents(const std::string& extension) {
 // ---- The libraries' messages ----
 
 // While one lives on a thread, the messages Qt and its image libraries give on that thread
-// (a damaged profile's name, a JPEG's missing data, a TIFF's unknown tag) are kept here
-// instead of reaching standard error: they are taken from the file, say nothing the user
-// can act on, and would come before the program's own message. A JPEG whose data ends
-// early is only reported that way, so that warning is what `truncated` tells. Qt's
+// (a damaged profile's name, missing data, a TIFF's unknown tag) are kept here instead of
+// reaching standard error: they are taken from the file, say nothing the user can act on,
+// and would come before the program's own message. A picture whose data ends early may be
+// reported only that way, so such a warning is what `truncated` tells. Qt's
 // messages come through its message handler; libtiff's, under Qt's TIFF reader, through
 // the handlers that loading it installs (TiffLibrary.h).
 class LibraryMessages {
@@ -233,8 +233,6 @@ std::string bmpReason(const std::string& message) {
 
 const char* qtFormat(PictureFormat format) {
     switch (format) {
-        case PictureFormat::Jpeg:
-            return "jpeg";
         case PictureFormat::Gif:
             return "gif";
         case PictureFormat::WebP:

@@ -59,12 +59,12 @@ class MainPicture {
 // reads: "bmp", or "png", "jpg", "jpeg", "gif", "webp", "tif", "tiff" (any letter case);
 // others are refused as loadPictureFile refuses them. A ".bmp" file is read by the BMP
 // codec. For the others the contents decide, never the name: BMP contents go to the BMP
-// codec whatever the name; a PNG to libpng (decodePng); a TIFF to libtiff (decodeTiff),
-// unless its samples are floating-point numbers; a JPEG, GIF, WebP or floating-point TIFF
-// to Qt's reader of exactly that format; anything else is refused. The header is read and
-// checked before the data (checkPictureHeader), so that a file refused for it costs next
-// to nothing; no file is read whole into memory. Pictures other than BMP give 24-bit images,
-// transparent pixels laid over black, turned as their orientation says.
+// codec whatever the name; a PNG to libpng (decodePng); a JPEG to libjpeg (JpegDecoder); a
+// TIFF to libtiff (decodeTiff), unless its samples are floating-point numbers; a GIF, WebP
+// or floating-point TIFF to Qt's reader of exactly that format; anything else is refused. The
+// header is read and checked before the data (checkPictureHeader), so that a file refused for it
+// costs next to nothing; no file is read whole into memory. Pictures other than BMP give 24-bit
+// images, transparent pixels laid over black, turned as their orientation says.
 //
 // Failures raise plimor::Error naming the file (Error::file): "Cannot open file %s", or
 // "Cannot read picture %s: " followed by the reason in plain words ("truncated: ...",
@@ -98,8 +98,8 @@ FittedPicture readFittedPicture(const std::string& path, const ChooseFit& choose
 FittedPicture readFittedPicture(const ByteSource& source, const std::string& name,
                                 const ChooseFit& choose, const WorkMonitor& monitor = {});
 
-// A sheet of a skin in a format other than BMP (PNG, as some players accept): decoded by
-// Qt's image readers from the file's bytes into a 24-bit raster, transparent pixels laid
+// A sheet of a skin in a format other than BMP (PNG, as some players accept): decoded as
+// readMainPicture decodes it, from the file's bytes into a 24-bit raster, transparent pixels laid
 // over black, with the same limits and messages as readMainPicture ("Cannot read picture:
 // " and the reason). The core's skin reader takes it as its PictureDecoder.
 Raster decodePicture(std::span<const std::uint8_t> bytes);
