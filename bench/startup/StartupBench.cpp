@@ -16,11 +16,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,9 +126,11 @@ void BM_StartupLayoutAlone(benchmark::State& state) {
 // at the end of the process.
 void ratio(benchmark::State& state, const char* reference) {
     Run window, other;
+    std::vector<double> ratios;
     for (auto _ : state) {
         const Run w = runOnce(PLIMOR_STARTUP_WINDOW);
         const Run o = runOnce(reference);
+        ratios.push_back(w.toEndPoint / o.toEndPoint);
         state.SetIterationTime(w.toEndPoint + o.toEndPoint);
         for (auto [sum, run] : {std::pair{&window, &w}, std::pair{&other, &o}}) {
             sum->toEndPoint += run->toEndPoint;
@@ -136,6 +140,13 @@ void ratio(benchmark::State& state, const char* reference) {
         }
     }
     state.counters["time_ratio"] = benchmark::Counter(window.toEndPoint / other.toEndPoint);
+    // The median of the runs' own ratios, which one slow start on a busy machine moves less.
+    std::sort(ratios.begin(), ratios.end());
+    if (!ratios.empty()) {
+        const std::size_t n = ratios.size();
+        state.counters["time_ratio_median"] = benchmark::Counter(
+            n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2);
+    }
     state.counters["memory_ratio"] =
         benchmark::Counter(window.peakAtEndPointKiB / other.peakAtEndPointKiB);
     state.counters["exit_time_ratio"] = benchmark::Counter(window.toExit / other.toExit);
