@@ -5,7 +5,6 @@
 // rows come, Exif orientations, and pictures cut short, damaged or stopped halfway.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -26,38 +25,21 @@
 #include "image/Error.h"
 #include "image/Orientation.h"
 #include "tests/common/PictureFiles.h"
+#include "tests/common/TempFolder.h"
 
 namespace plimor {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Folder {
-  public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "plimor-jpeg-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~Folder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-
-    std::string write(const std::string& name, const QByteArray& bytes) const {
-        const std::string path = (path_ / name).string();
-        std::ofstream out(path, std::ios::binary);
-        out.write(bytes.constData(), bytes.size());
-        return path;
-    }
-
-  private:
-    fs::path path_;
-};
+// A file of these bytes in the folder; its path.
+std::string write(const test::TempFolder& folder, const std::string& name,
+                  const QByteArray& bytes) {
+    const std::string path = folder / name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.constData(), bytes.size());
+    return path;
+}
 
 // A photo's light: smooth gradients, fine detail and sharp edges, in full colour.
 QImage photo(int width, int height) {
@@ -144,7 +126,7 @@ Raster qtDecoded(const QByteArray& bytes) {
 }
 
 TEST(Jpeg, EveryColourModelReadsAsQtDecodesIt) {
-    const Folder folder;
+    const test::TempFolder folder;
     const QImage picture = photo(61, 43);
     const struct {
         const char* name;
@@ -160,7 +142,7 @@ TEST(Jpeg, EveryColourModelReadsAsQtDecodesIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Raster read = std::move(readMainPicture(folder.write(c.name, c.bytes))).take();
+        const Raster read = std::move(readMainPicture(write(folder, c.name, c.bytes))).take();
         EXPECT_EQ(read.depth(), 24);
         EXPECT_EQ(read, qtDecoded(c.bytes));
     }
@@ -169,7 +151,7 @@ TEST(Jpeg, EveryColourModelReadsAsQtDecodesIt) {
 // The batch tool fits a JPEG as its rows are decoded; the window holds it whole first.
 // Both must give the same main picture, for every mode and frame.
 TEST(Jpeg, AFittedPictureIsTheSameWhetherHeldWholeOrFittedAsItsRowsCome) {
-    const Folder folder;
+    const test::TempFolder folder;
     const QImage picture = photo(1300, 700);
     using T = QImageIOHandler::Transformation;
     const struct {
@@ -199,7 +181,7 @@ TEST(Jpeg, AFittedPictureIsTheSameWhetherHeldWholeOrFittedAsItsRowsCome) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = folder.write(c.name, c.bytes);
+        const std::string path = write(folder, c.name, c.bytes);
         const MainPicture whole = readMainPicture(path);
         const int width = whole.width();
         const int height = whole.height();
@@ -220,7 +202,7 @@ TEST(Jpeg, AFittedPictureIsTheSameWhetherHeldWholeOrFittedAsItsRowsCome) {
 }
 
 TEST(Jpeg, BrokenPicturesAreRefusedWhetherHeldWholeOrFittedByRows) {
-    const Folder folder;
+    const test::TempFolder folder;
     const QImage picture = photo(400, 300);
     QByteArray damaged = jpegOf(picture);
     // The Huffman tables' lengths, made to claim more codes than a table can hold.
@@ -241,7 +223,7 @@ TEST(Jpeg, BrokenPicturesAreRefusedWhetherHeldWholeOrFittedByRows) {
     const auto fill = [](int w, int h) { return FitChoice{FitMode::Fill, defaultCrop(w, h)}; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = folder.write(c.name, c.bytes);
+        const std::string path = write(folder, c.name, c.bytes);
         for (const bool byRows : {false, true}) {
             SCOPED_TRACE(byRows ? "fitted by rows" : "held whole");
             try {
@@ -263,8 +245,8 @@ TEST(Jpeg, BrokenPicturesAreRefusedWhetherHeldWholeOrFittedByRows) {
 }
 
 TEST(Jpeg, AProgressivePictureReportsItsScansAndStopsWhenAsked) {
-    const Folder folder;
-    const std::string path = folder.write("progressive.jpg", jpegOf(photo(900, 700), true));
+    const test::TempFolder folder;
+    const std::string path = write(folder, "progressive.jpg", jpegOf(photo(900, 700), true));
     std::vector<double> reports;
     std::atomic<bool> stop{false};
     (void)readMainPicture(path, WorkMonitor([&](double done) { reports.push_back(done); }, &stop));

@@ -33,32 +33,14 @@
 #include "image/Error.h"
 #include "image/PictureHeader.h"
 #include "tests/common/PictureFiles.h"
+#include "tests/common/TempFolder.h"
 
 namespace plimor {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "plimor-picture-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    fs::path path_;
-};
+using test::TempFolder;
 
 std::string write(const std::string& path, const QByteArray& bytes) {
     std::ofstream out(path, std::ios::binary);
