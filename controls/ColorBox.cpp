@@ -13,17 +13,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "viscolor/ColorText.h"
 
-TColorBox::TColorBox(QWidget* parent) : QWidget(parent) {
+TColorBox::TColorBox(QWidget* parent)
+    // An image control's picture always holds a bitmap: a blank one of the control's size
+    // until something else is assigned.
+    : TColorBox(parent, plimor::Raster::blank(kDefaultSize, kDefaultSize)) {
+    Fill();
+}
+
+TColorBox::TColorBox(QWidget* parent, plimor::Raster picture)
+    : QWidget(parent), FPicture(std::move(picture)) {
     resize(kDefaultSize, kDefaultSize);
     setMouseTracking(true);
     setAcceptDrops(true);
-    // An image control's picture always holds a bitmap: a blank one of the control's size
-    // until something else is assigned.
-    FPicture = plimor::Raster::blank(width(), height());
-    Fill();
 }
 
 void TColorBox::setRed(std::uint8_t value) {
@@ -273,10 +278,12 @@ class SwatchFrame final : public QWidget {
 
 TColorBox* makeLayoutColorBox(QWidget* parent, const QString& name, int left, int top,
                               plimor::Color color) {
-    auto* box = new TColorBox(parent);
+    // The picture keeps the default size, but only the part under the control is ever
+    // coloured: the rest is left to the system's zeroed pages and costs nothing.
+    auto* box = new TColorBox(
+        parent, plimor::Raster::sparse(TColorBox::kDefaultSize, TColorBox::kDefaultSize, 24));
     box->setObjectName(name);
     box->setGeometry(left, top, 25, 25);
-    box->setPicture(plimor::Raster(TColorBox::kDefaultSize, TColorBox::kDefaultSize, 24));
     box->setColor(color);
     new SwatchFrame(box);
     return box;

@@ -54,6 +54,9 @@ class TColorBox : public QWidget {
     // A box of the default size holding a black picture of that size, colour 0, all
     // bytes 0 and no handler.
     explicit TColorBox(QWidget* parent = nullptr);
+    // A box of the default size holding `picture` as it is, colour 0, all bytes 0 and no
+    // handler.
+    TColorBox(QWidget* parent, plimor::Raster picture);
 
     std::uint8_t Red() const noexcept { return FRed; }
     std::uint8_t Green() const noexcept { return FGreen; }

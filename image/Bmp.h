@@ -45,6 +45,12 @@ Raster decodeBmp(std::span<const std::uint8_t> bytes);
 // its header costs nothing more, and a picture no more than its own image.
 Raster decodeBmp(const ByteSource& source, const WorkMonitor& monitor = {});
 
+// The same for bytes that outlive every image read from them (the pictures built into the
+// program). An uncompressed 24-bit top-down file with zero row padding keeps its rows
+// where they lie (Raster::borrow): reading it copies nothing, and only the rows that are
+// read are ever touched. Any other file is decoded as above.
+Raster decodeBmpInPlace(std::span<const std::uint8_t> bytes);
+
 // Encodes an image as an uncompressed BMP at its own depth: the 14-byte file header, the
 // 40-byte information header (or the 12-byte one, and the colour masks, where the image
 // was read with them), a colour table for 8 bits or less, rows bottom-up padded to 4

@@ -489,4 +489,32 @@ Raster decodeBmp(const ByteSource& source, const WorkMonitor& monitor) {
     return readUncompressed(source, head, l, monitor);
 }
 
+Raster decodeBmpInPlace(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() >= kFileHeaderSize && bytes[0] == 'B' && bytes[1] == 'M') {
+        const Layout l = readLayout(bytes.first(std::min(bytes.size(), kHeadBytes)), bytes.size());
+        const int width = int(l.width);
+        const int height = int(l.height);
+        const std::size_t stride = rowStride(width, 24);
+        const std::size_t used = std::size_t(width) * 3;
+        const bool kept = l.compression == kRgb && l.depth == 24 && l.topDown && !l.hasMasks &&
+                          l.headerSize != kCoreHeaderSize &&
+                          bytes.size() - l.pixelOffset >= stride * std::size_t(height);
+        const std::uint8_t* const pixels = bytes.data() + l.pixelOffset;
+        const auto paddingIsZero = [&] {
+            for (int y = 0; y < height; ++y) {
+                const std::uint8_t* padding = pixels + stride * std::size_t(y) + used;
+                if (std::any_of(padding, padding + (stride - used),
+                                [](std::uint8_t b) { return b != 0; })) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (kept && paddingIsZero()) {
+            return Raster::borrow(width, height, pixels);
+        }
+    }
+    return decodeBmp(bytes);
+}
+
 }  // namespace plimor

@@ -121,6 +121,7 @@ void Raster::allocate(std::size_t bytes) {
     // Should the shared count fail to allocate, the deleter frees the pixels.
     bits_.reset(p, [bytes](std::uint8_t* q) { detail::freePixelBytes(q, bytes); });
     size_ = bytes;
+    readOnly_ = false;
 }
 
 void Raster::detach() {
@@ -143,6 +144,28 @@ Raster::Raster(int width, int height, int depth) : depth_(depth) {
     updateChannels();
 }
 
+Raster Raster::sparse(int width, int height, int depth) {
+#if defined(__linux__)
+    Raster r(0, 0, depth);
+    if (width > 0 && height > 0) {
+        r.width_ = width;
+        r.height_ = height;
+        r.stride_ = rowStride(width, r.depth_);
+        r.size_ = r.stride_ * std::size_t(height);
+        void* p =
+            ::mmap(nullptr, r.size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        r.bits_.reset(static_cast<std::uint8_t*>(p),
+                      [bytes = r.size_](std::uint8_t* q) { ::munmap(q, bytes); });
+    }
+    return r;
+#else
+    return Raster(width, height, depth);
+#endif
+}
+
 Raster Raster::unfilled(int width, int height, int depth) {
     Raster r(0, 0, depth);
     if (width > 0 && height > 0) {
@@ -163,6 +186,15 @@ Raster Raster::adopt(int width, int height, std::shared_ptr<std::uint8_t> bits) 
         r.size_ = r.stride_ * std::size_t(height);
         r.bits_ = std::move(bits);
     }
+    return r;
+}
+
+Raster Raster::borrow(int width, int height, const std::uint8_t* bits) {
+    // The pointer owns nothing; the flag sends every write to a copy first.
+    Raster r =
+        adopt(width, height,
+              std::shared_ptr<std::uint8_t>(const_cast<std::uint8_t*>(bits), [](std::uint8_t*) {}));
+    r.readOnly_ = !r.empty();
     return r;
 }
 

@@ -63,6 +63,12 @@ class Raster {
     // than 1, 4, 8, 16, 24 or 32 gives 24.
     Raster(int width, int height, int depth);
 
+    // The same black image, its pixels taken straight from the system's zeroed memory
+    // where the system offers it, so that a page of them costs nothing until it is first
+    // written: for a large picture of which only a part is ever drawn. An image that is
+    // written whole is better made the plain way.
+    static Raster sparse(int width, int height, int depth);
+
     // A white image of the given size at 24 bits per pixel: what an image created
     // blank looks like.
     static Raster blank(int width, int height);
@@ -75,6 +81,12 @@ class Raster {
     // top-down rowStride(width, 24) bytes apart; `owner` keeps the buffer alive and is
     // released with the last image that shares it. The padding must be zero.
     static Raster adopt(int width, int height, std::shared_ptr<std::uint8_t> bits);
+
+    // A 24-bit image over pixels that may not be written and that outlive the image and
+    // every copy of it (a picture built into the program), rows top-down
+    // rowStride(width, 24) bytes apart with zero padding. Nothing is copied until the
+    // first write, which gives the image pixels of its own.
+    static Raster borrow(int width, int height, const std::uint8_t* bits);
 
     bool empty() const noexcept { return width_ <= 0 || height_ <= 0; }
     int width() const noexcept { return width_; }
@@ -165,7 +177,9 @@ class Raster {
     friend Raster firstRows(const Raster&, int);
 
     // Whether other images share the pixels.
-    bool shared() const noexcept { return bits_ != nullptr && bits_.use_count() > 1; }
+    bool shared() const noexcept {
+        return bits_ != nullptr && (readOnly_ || bits_.use_count() > 1);
+    }
     // Gives the image pixels of its own, a copy of those it shares.
     void detach();
     // Allocates `bytes` bytes of pixels, unset.
@@ -197,6 +211,7 @@ class Raster {
     int depth_ = 24;
     std::size_t stride_ = 0;
     std::shared_ptr<std::uint8_t> bits_;  // shared between copies until written to
+    bool readOnly_ = false;               // bits_ are borrowed: copied before any write
     std::size_t size_ = 0;
     std::vector<Color> palette_;
     HeaderKind header_ = HeaderKind::Info;

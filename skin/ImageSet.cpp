@@ -40,10 +40,11 @@ constexpr BuiltinPicture kCompleteSkinMasks[] = {
     {"maskpledit.bmp", &SkinImageSet::imgMaskPledit},
 };
 
-// A built-in picture, unpacked and decoded once, when it is first asked for (the masks of
-// the complete skin's other windows only when such a skin is made): every image set made
-// afterwards shares its pixels (until it draws on them). A picture that is not built in
-// is empty.
+// A built-in picture, read once, when it is first asked for (the masks of the complete
+// skin's other windows only when such a skin is made). The pictures are stored top-down,
+// so their rows are used where the program holds them: every image set shares those
+// pixels until it draws on them, and a row nobody reads is never touched. A picture that
+// is not built in is empty.
 const Raster& builtinRaster(std::string_view file) {
     static std::mutex guard;
     static std::map<std::string_view, Raster> decoded;  // nodes stay where they are
@@ -53,7 +54,7 @@ const Raster& builtinRaster(std::string_view file) {
         return found->second;
     }
     const std::span<const std::uint8_t> bytes = builtinAsset(file);
-    return decoded.emplace(file, bytes.empty() ? Raster{} : decodeBmp(bytes)).first->second;
+    return decoded.emplace(file, bytes.empty() ? Raster{} : decodeBmpInPlace(bytes)).first->second;
 }
 
 // A picture that is not built in leaves its image empty.

@@ -8,9 +8,12 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "assets/Assets.h"
+#include "image/Bmp.h"
+#include "image/Raster.h"
 
 namespace plimor {
 namespace {
@@ -35,6 +38,23 @@ TEST(BuiltinAssets, AreTheCommittedFiles) {
         EXPECT_EQ(std::vector<std::uint8_t>(built.begin(), built.end()), committed);
     }
     EXPECT_GT(files, 0) << "no pictures in " << PLIMOR_ASSET_DIR;
+}
+
+// The program reads its pictures where it holds them, without a copy, as long as they are
+// stored top-down at 24 bits per pixel, as the generator writes them.
+TEST(BuiltinAssets, AreReadWhereTheProgramHoldsThem) {
+    for (const auto& entry : std::filesystem::directory_iterator(PLIMOR_ASSET_DIR)) {
+        if (entry.path().extension() != ".bmp") {
+            continue;
+        }
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
+        const std::span<const std::uint8_t> built = builtinAsset(name);
+        const Raster image = decodeBmpInPlace(built);
+        ASSERT_FALSE(image.empty());
+        const std::uint8_t* pixels = image.bits();
+        EXPECT_TRUE(pixels >= built.data() && pixels < built.data() + built.size());
+    }
 }
 
 TEST(BuiltinAssets, OtherNamesFindNothing) {

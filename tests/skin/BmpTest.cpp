@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "image/Bmp.h"
@@ -332,6 +333,103 @@ TEST(BmpRead, WrongFileSizeFieldIsIgnored) {
     EXPECT_EQ(decodeBmp(f.bytes()).pixel(0, 0), makeColor(3, 2, 1));
     f.fileSize = 26;
     EXPECT_EQ(decodeBmp(f.bytes()).pixel(0, 0), makeColor(3, 2, 1));
+}
+
+// ---------------------------------------------------------------------------------
+// Reading pictures whose bytes outlive their images, where they lie
+
+// Whether the image's pixels are the file's own bytes rather than a copy of them.
+bool readWhereItLies(const Raster& image, const Bytes& file) {
+    const std::uint8_t* pixels = std::as_const(image).bits();
+    return pixels >= file.data() && pixels < file.data() + file.size();
+}
+
+TEST(BmpReadInPlace, ATopDownTrueColourFileIsUsedWhereItLiesAndNeverWritten) {
+    BmpBuilder f;
+    f.width = 2;
+    f.height = -2;
+    // Top row red, green; bottom row blue, white; two bytes of padding each.
+    f.pixels = {0, 0, 255, 0, 255, 0, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0};
+    const Bytes file = f.bytes();
+    const Bytes before = file;
+    Raster image = decodeBmpInPlace(file);
+    EXPECT_EQ(image, decodeBmp(file));
+    EXPECT_TRUE(readWhereItLies(image, file));
+
+    // A write, to the image or to a copy of it, goes to pixels of that image's own.
+    Raster copy = image;
+    copy.setPixel(0, 0, kWhite);
+    image.setPixel(1, 1, kBlack);
+    EXPECT_EQ(file, before);
+    EXPECT_FALSE(readWhereItLies(image, file));
+    EXPECT_FALSE(readWhereItLies(copy, file));
+    EXPECT_EQ(copy.pixel(0, 0), kWhite);
+    EXPECT_EQ(copy.pixel(1, 1), kWhite);
+    EXPECT_EQ(image.pixel(0, 0), kRed);
+    EXPECT_EQ(image.pixel(1, 1), kBlack);
+    // An unchanged copy still reads the file's bytes.
+    const Raster untouched = decodeBmpInPlace(file);
+    EXPECT_TRUE(readWhereItLies(Raster(untouched), file));
+}
+
+TEST(BmpReadInPlace, OtherFilesAreDecodedIntoImagesOfTheirOwn) {
+    const auto topDown = [] {
+        BmpBuilder f;
+        f.width = 1;
+        f.height = -2;
+        f.pixels = {0, 0, 255, 0, 0, 255, 0, 0};
+        return f;
+    };
+    struct Case {
+        const char* name;
+        BmpBuilder file;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"bottom-up rows", topDown()});
+    cases.back().file.height = 2;
+    cases.push_back({"padding that is not zero", topDown()});
+    cases.back().file.pixels[3] = 7;
+    cases.push_back({"a last row without its padding", topDown()});
+    cases.back().file.pixels.pop_back();
+    cases.push_back({"32 bits per pixel", topDown()});
+    cases.back().file.depth = 32;
+    cases.push_back({"a palette", topDown()});
+    cases.back().file.depth = 8;
+    cases.back().file.palette = {kRed, kGreen};
+    cases.push_back({"the core header", topDown()});
+    cases.back().file.headerSize = 12;
+    cases.back().file.height = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = c.file.bytes();
+        const Raster image = decodeBmpInPlace(file);
+        EXPECT_EQ(image, decodeBmp(file));
+        EXPECT_FALSE(readWhereItLies(image, file));
+    }
+}
+
+TEST(BmpReadInPlace, DamageIsToldAsTheDecoderTellsIt) {
+    BmpBuilder cut;
+    cut.width = 4;
+    cut.height = -4;
+    cut.pixels.assign(20, 0);  // of 48 bytes
+    Bytes notBmp = cut.bytes();
+    notBmp[0] = 'X';
+    for (const Bytes& file : {cut.bytes(), notBmp, Bytes{'B', 'M'}}) {
+        std::string expected;
+        try {
+            (void)decodeBmp(file);
+        } catch (const Error& e) {
+            expected = e.what();
+        }
+        ASSERT_FALSE(expected.empty());
+        try {
+            (void)decodeBmpInPlace(file);
+            ADD_FAILURE() << "no error for " << expected;
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), expected);
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -182,6 +183,29 @@ TEST(RasterBasics, AnAdoptedBufferBecomesTheImageWithoutACopy) {
     // Written to while the buffer's owner still holds it: the image takes pixels of its own.
     image.setPixel(1, 1, kWhite);
     EXPECT_EQ((*owner)[stride + 3], 0);
+}
+
+// A sparse image is the plain black image in every respect, and writes to it and to its
+// copies behave as they do on any image.
+TEST_P(AtEveryDepth, ASparseImageIsThePlainBlackImage) {
+    for (const auto& [width, height] : {std::pair{105, 105}, {1, 1}, {3000, 2}, {0, 5}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        const Raster plain = withStandardPalette(Raster(width, height, GetParam()));
+        Raster sparse = withStandardPalette(Raster::sparse(width, height, GetParam()));
+        EXPECT_EQ(sparse, plain);
+        if (plain.empty()) {
+            continue;
+        }
+        const Raster before = sparse;
+        fillRect(sparse, 0, 0, 1, 1, kWhite);
+        sparse.setPixel(width - 1, height - 1, kWhite);
+        EXPECT_EQ(sparse.pixel(0, 0), kWhite);
+        EXPECT_EQ(sparse.pixel(width - 1, height - 1), kWhite);
+        EXPECT_EQ(before, plain);
+        Raster copy = sparse;
+        copy.setPixel(0, 0, kBlack);
+        EXPECT_EQ(sparse.pixel(0, 0), kWhite);
+    }
 }
 
 // Same-image copies in every direction, including overlapping rectangles; the expected

@@ -13,8 +13,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "image/Bmp.h"
+#include "image/FileIO.h"
 #include "tools/generate-assets/Images.h"
 #include "tools/generate-assets/Preview.h"
 
@@ -151,6 +153,26 @@ void write(const Raster& image, const std::filesystem::path& path) {
     plimor::saveBmpFile(image, path.string());
 }
 
+// A picture compiled into the program: the same file with its rows top-down (a negative
+// height), which the program uses where they lie instead of decoding them into a copy.
+void writeBuiltin(const Raster& image, const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes = plimor::encodeBmp(image);
+    const std::size_t pixels =
+        bytes[10] | bytes[11] << 8 | bytes[12] << 16 | std::size_t(bytes[13]) << 24;
+    const std::size_t stride = plimor::rowStride(image.width(), image.depth());
+    std::vector<std::uint8_t> flipped(bytes.begin(), bytes.begin() + std::ptrdiff_t(pixels));
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const auto row = bytes.begin() + std::ptrdiff_t(pixels + stride * std::size_t(y));
+        flipped.insert(flipped.end(), row, row + std::ptrdiff_t(stride));
+    }
+    const std::uint32_t height = std::uint32_t(-image.height());
+    for (int i = 0; i < 4; ++i) {
+        flipped[22 + std::size_t(i)] = std::uint8_t(height >> (8 * i));
+    }
+    std::filesystem::create_directories(path.parent_path());
+    plimor::writeFileAtomic(path.string(), flipped);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -193,20 +215,20 @@ int main(int argc, char** argv) {
         checkWindowMasks(maskEqmain, maskEqEx, maskPledit);
 
         const std::filesystem::path builtin = assets / "builtin";
-        write(main, builtin / "main.bmp");
-        write(titlebar, builtin / "titlebar.bmp");
-        write(volume, builtin / "volume.bmp");
-        write(posbar, builtin / "posbar.bmp");
-        write(maskCButtons, builtin / "maskcbuttons.bmp");
-        write(maskShufRep, builtin / "maskshufrep.bmp");
-        write(maskMonoSter, builtin / "maskmonoster.bmp");
-        write(maskTitleBar, builtin / "masktitlebar.bmp");
-        write(maskEqmain, builtin / "maskeqmain.bmp");
-        write(maskEqEx, builtin / "maskeq_ex.bmp");
-        write(maskPledit, builtin / "maskpledit.bmp");
-        write(text, builtin / "text.bmp");
-        write(numbers, builtin / "numbers.bmp");
-        write(play, builtin / "playpaus.bmp");
+        writeBuiltin(main, builtin / "main.bmp");
+        writeBuiltin(titlebar, builtin / "titlebar.bmp");
+        writeBuiltin(volume, builtin / "volume.bmp");
+        writeBuiltin(posbar, builtin / "posbar.bmp");
+        writeBuiltin(maskCButtons, builtin / "maskcbuttons.bmp");
+        writeBuiltin(maskShufRep, builtin / "maskshufrep.bmp");
+        writeBuiltin(maskMonoSter, builtin / "maskmonoster.bmp");
+        writeBuiltin(maskTitleBar, builtin / "masktitlebar.bmp");
+        writeBuiltin(maskEqmain, builtin / "maskeqmain.bmp");
+        writeBuiltin(maskEqEx, builtin / "maskeq_ex.bmp");
+        writeBuiltin(maskPledit, builtin / "maskpledit.bmp");
+        writeBuiltin(text, builtin / "text.bmp");
+        writeBuiltin(numbers, builtin / "numbers.bmp");
+        writeBuiltin(play, builtin / "playpaus.bmp");
 
         // The shipped template sets.
         for (const char* name : {"default", "dark", "light"}) {
