@@ -5,18 +5,25 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cstdint>
 
 QImage toQImage(const plimor::Raster& raster) {
     if (raster.empty()) {
         return {};
     }
-    if (raster.depth() == 24) {
-        // The rows are stored as a bottom-up BMP keeps them, blue, green, red.
-        const QImage rows(raster.bits(), raster.width(), raster.height(),
-                          qsizetype(raster.stride()), QImage::Format_BGR888);
-        return rows.convertToFormat(QImage::Format_RGB32);
-    }
     QImage out(raster.width(), raster.height(), QImage::Format_RGB32);
+    if (raster.depth() == 24) {
+        // The rows hold blue, green, red, as a BMP keeps them. Qt converts that format a
+        // pixel at a time through a generic path, at twice the cost of this loop.
+        for (int y = 0; y < raster.height(); ++y) {
+            const std::uint8_t* in = raster.row(y);
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < raster.width(); ++x, in += 3) {
+                line[x] = 0xFF000000u | QRgb(in[2]) << 16 | QRgb(in[1]) << 8 | QRgb(in[0]);
+            }
+        }
+        return out;
+    }
     for (int y = 0; y < raster.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < raster.width(); ++x) {
