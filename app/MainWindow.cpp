@@ -25,6 +25,7 @@
 #include "app/SkinPage.h"
 #include "app/UndoHistory.h"
 #include "app/VisColorPage.h"
+#include "document/steps/BuiltinSteps.h"
 #include "image/Error.h"
 
 QString applicationTitle() {
@@ -38,6 +39,9 @@ QString errorBoxText(const QString& message) {
 }
 
 TfrmMain::TfrmMain(Dialogs& dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+    // The activation's extraction, composition and masks on the built-in images were made
+    // when the program was built.
+    document_.takeStepsFrom(&plimor::builtinMadeSteps());
     buildWindow();
     wireWindow();
     buildUndo();

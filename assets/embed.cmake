@@ -1,10 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 quenlad
-# Writes OUTPUT, a C++ source that holds every file in INPUTS as it is, and the lookup
-# function builtinAsset(). They are not compressed: the window decodes the pictures as it
-# starts, and unpacking them cost a tenth of its start-up work for 0.9 MB saved. Run at
-# build time by the plimor_assets target.
-set(body "#include \"assets/Assets.h\"\n\nnamespace plimor {\nnamespace {\n")
+# Writes OUTPUT, a C++ source that holds every file in INPUTS (or every file of INPUT_DIR)
+# as it is, and the lookup function FUNCTION (builtinAsset() unless given), declared in
+# HEADER (assets/Assets.h unless given). They are not compressed: the window reads the
+# pictures where they lie as it starts. Run at build time by the targets that embed files.
+if(NOT FUNCTION)
+    set(FUNCTION builtinAsset)
+endif()
+if(NOT HEADER)
+    set(HEADER assets/Assets.h)
+endif()
+if(INPUT_DIR)
+    file(GLOB INPUTS "${INPUT_DIR}/*")
+    list(SORT INPUTS)
+endif()
+set(body "#include \"${HEADER}\"\n\nnamespace plimor {\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(file IN LISTS INPUTS)
@@ -30,7 +40,7 @@ ${table}    {\"\", nullptr, 0},
 
 }  // namespace
 
-std::span<const std::uint8_t> builtinAsset(std::string_view fileName) {
+std::span<const std::uint8_t> ${FUNCTION}(std::string_view fileName) {
     for (const Entry& e : entries) {
         if (!e.name.empty() && e.name == fileName) {
             return {e.bytes, e.size};

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "document/MadeSteps.h"
 #include "skin/Catalogue.h"
 #include "skin/CompleteSkin.h"
 #include "skin/Pipeline.h"
@@ -11,9 +12,6 @@
 
 namespace plimor {
 
-namespace {
-
-// A step of the pipeline on the images.
 void runPipelineStep(SkinImageSet& images, SkinStep step) {
     switch (step) {
         case SkinStep::ExtractRegions:
@@ -31,8 +29,6 @@ void runPipelineStep(SkinImageSet& images, SkinStep step) {
     }
 }
 
-}  // namespace
-
 void regenerate(SkinImageSet& images) {
     for (const SkinStep step : kPipelineSteps) {
         runPipelineStep(images, step);
@@ -46,7 +42,8 @@ SkinDocument::SkinDocument(const SkinDocument& other)
       opened_(other.opened_),
       windowsFromSkin_(other.windowsFromSkin_),
       finishing_(other.finishing_),
-      playlist_(other.playlist_) {
+      playlist_(other.playlist_),
+      madeSteps_(other.madeSteps_) {
     editor_.setState(other.editor_.state());
 }
 
@@ -58,6 +55,7 @@ SkinDocument& SkinDocument::operator=(const SkinDocument& other) {
         windowsFromSkin_ = other.windowsFromSkin_;
         finishing_ = other.finishing_;
         playlist_ = other.playlist_;
+        madeSteps_ = other.madeSteps_;
     }
     return *this;
 }
@@ -69,7 +67,7 @@ void SkinDocument::keepGlyphOriginals() {
 void SkinDocument::runStep(SkinStep step) {
     if (step == SkinStep::ResetColors) {
         editor_.resetColors();
-    } else {
+    } else if (madeSteps_ == nullptr || !madeSteps_->take(step, images_)) {
         runPipelineStep(images_, step);  // RestoreSettings: no stored settings here
     }
 }

@@ -94,6 +94,8 @@ using SkinStepRunner = std::function<void(SkinStep)>;
 // document to another takes over the images and the editor's state whole, running no
 // handler. Keeping a copy and assigning it back later restores that moment exactly (the
 // random source included, so the preview draws the same bars again).
+class MadeSteps;
+
 class SkinDocument {
   public:
     // The built-in images, the slots at their layout colours. Nothing runs; take the glyph
@@ -112,6 +114,12 @@ class SkinDocument {
 
     // One step, on this document alone; RestoreSettings does nothing (no stored settings).
     void runStep(SkinStep step);
+    // Steps made before (MadeSteps.h) that runStep takes its images from whenever it
+    // begins with the images one of them began with, instead of doing the work again; the
+    // images are the same either way. The window gives it the steps on the built-in
+    // images, made when the program was built, so that its activation does not make them
+    // again. `steps` must outlive the document and its copies; nullptr: none.
+    void takeStepsFrom(const MadeSteps* steps) noexcept { madeSteps_ = steps; }
     // A runner of runStep for the sequences below.
     SkinStepRunner steps();
 
@@ -233,11 +241,16 @@ class SkinDocument {
     bool windowsFromSkin_ = false;
     bool finishing_ = false;
     std::optional<PlaylistColors> playlist_;
+    const MadeSteps* madeSteps_ = nullptr;
 };
 
 // The built-in skin whose sheets stand in for those an opened skin lacks: the images of a
 // new document after activation, with the complete skin's sheets made.
 const SkinImageSet& builtinSkinImages();
+
+// One step of the pipeline (kPipelineSteps) on a set of images alone; the other steps do
+// nothing here.
+void runPipelineStep(SkinImageSet& images, SkinStep step);
 
 // The pipeline (kPipelineSteps) on a set of images alone, with no colour editor: what a
 // new main image sets off in the sheets.

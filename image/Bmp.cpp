@@ -119,6 +119,26 @@ std::vector<std::uint8_t> encodeBmp(const Raster& image) {
     return out;
 }
 
+std::vector<std::uint8_t> encodeBmpTopDown(const Raster& image) {
+    std::vector<std::uint8_t> head = bmpHead(image);
+    // The information header's size is its first byte (12, 40, ...).
+    if (head.empty() || head[kFileHeaderSize] == kCoreHeaderSize) {
+        return encodeBmp(image);
+    }
+    const std::uint32_t height = std::uint32_t(-image.height());
+    for (std::size_t i = 0; i < 4; ++i) {
+        head[22 + i] = std::uint8_t(height >> (8 * i));
+    }
+    const std::size_t stride = image.stride();
+    std::vector<std::uint8_t> out;
+    out.reserve(head.size() + stride * std::size_t(image.height()));
+    out.insert(out.end(), head.begin(), head.end());
+    for (int y = 0; y < image.height(); ++y) {
+        out.insert(out.end(), image.row(y), image.row(y) + stride);
+    }
+    return out;
+}
+
 void encodeBmp(const Raster& image, FileSink& out) {
     const std::vector<std::uint8_t> head = bmpHead(image);
     if (head.empty()) {

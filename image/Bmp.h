@@ -57,6 +57,11 @@ Raster decodeBmpInPlace(std::span<const std::uint8_t> bytes);
 // bytes. The empty image gives no bytes at all.
 std::vector<std::uint8_t> encodeBmp(const Raster& image);
 
+// The same file with its rows top-down (a negative height), which decodeBmpInPlace can use
+// where they lie. The 12-byte header cannot say so: an image written with it is written
+// as encodeBmp writes it.
+std::vector<std::uint8_t> encodeBmpTopDown(const Raster& image);
+
 // The same bytes given in pieces as they are made (the headers, then stretches of rows),
 // so that a large image is never held twice.
 void encodeBmp(const Raster& image, FileSink& out);

@@ -153,24 +153,11 @@ void write(const Raster& image, const std::filesystem::path& path) {
     plimor::saveBmpFile(image, path.string());
 }
 
-// A picture compiled into the program: the same file with its rows top-down (a negative
-// height), which the program uses where they lie instead of decoding them into a copy.
+// A picture compiled into the program, stored top-down: the program uses its rows where
+// they lie instead of decoding them into a copy.
 void writeBuiltin(const Raster& image, const std::filesystem::path& path) {
-    std::vector<std::uint8_t> bytes = plimor::encodeBmp(image);
-    const std::size_t pixels =
-        bytes[10] | bytes[11] << 8 | bytes[12] << 16 | std::size_t(bytes[13]) << 24;
-    const std::size_t stride = plimor::rowStride(image.width(), image.depth());
-    std::vector<std::uint8_t> flipped(bytes.begin(), bytes.begin() + std::ptrdiff_t(pixels));
-    for (int y = image.height() - 1; y >= 0; --y) {
-        const auto row = bytes.begin() + std::ptrdiff_t(pixels + stride * std::size_t(y));
-        flipped.insert(flipped.end(), row, row + std::ptrdiff_t(stride));
-    }
-    const std::uint32_t height = std::uint32_t(-image.height());
-    for (int i = 0; i < 4; ++i) {
-        flipped[22 + std::size_t(i)] = std::uint8_t(height >> (8 * i));
-    }
     std::filesystem::create_directories(path.parent_path());
-    plimor::writeFileAtomic(path.string(), flipped);
+    plimor::writeFileAtomic(path.string(), plimor::encodeBmpTopDown(image));
 }
 
 }  // namespace
