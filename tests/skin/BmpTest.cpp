@@ -372,6 +372,24 @@ TEST(BmpReadInPlace, ATopDownTrueColourFileIsUsedWhereItLiesAndNeverWritten) {
     EXPECT_TRUE(readWhereItLies(Raster(untouched), file));
 }
 
+// Written top-down, every image reads back the same, and a 24-bit one is then used where
+// it lies; an image of the 12-byte header, which cannot say top-down, is written bottom-up.
+TEST(BmpReadInPlace, AnImageWrittenTopDownReadsBackTheSame) {
+    for (const int depth : kDepths) {
+        SCOPED_TRACE(depth);
+        const Raster image = patterned(7, 5, depth);
+        const Bytes file = encodeBmpTopDown(image);
+        EXPECT_EQ(static_cast<std::int32_t>(le32(file, 22)), -5);
+        EXPECT_EQ(decodeBmp(file), image);
+        EXPECT_EQ(decodeBmpInPlace(file), image);
+        EXPECT_EQ(readWhereItLies(decodeBmpInPlace(file), file), depth == 24);
+    }
+    Raster core = patterned(7, 5, 8);
+    core.setHeader(HeaderKind::Core);
+    EXPECT_EQ(encodeBmpTopDown(core), encodeBmp(core));
+    EXPECT_TRUE(encodeBmpTopDown(Raster()).empty());
+}
+
 TEST(BmpReadInPlace, OtherFilesAreDecodedIntoImagesOfTheirOwn) {
     const auto topDown = [] {
         BmpBuilder f;
