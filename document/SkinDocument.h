@@ -85,6 +85,8 @@ struct SkinFileList {
 // the wait cursor, refreshes its controls); the batch tool through SkinDocument::runStep.
 using SkinStepRunner = std::function<void(SkinStep)>;
 
+class MadeSteps;
+
 // The skin being made: every image, and the colour editor over them (the ten slot
 // colours, the track bar's position, the preview's random source and the untouched glyph
 // copies), the playlist's colours and whether the skin is finished (skin/Finish.h). The
@@ -94,8 +96,6 @@ using SkinStepRunner = std::function<void(SkinStep)>;
 // document to another takes over the images and the editor's state whole, running no
 // handler. Keeping a copy and assigning it back later restores that moment exactly (the
 // random source included, so the preview draws the same bars again).
-class MadeSteps;
-
 class SkinDocument {
   public:
     // The built-in images, the slots at their layout colours. Nothing runs; take the glyph
