@@ -35,6 +35,13 @@ if(PLIMOR_HOMEPAGE)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PLIMOR_HOMEPAGE}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries the programs load when first needed (libtiff) are not among those they
+# link, which the dependencies above are found from.
+get_property(PLIMOR_LOADED_PACKAGES GLOBAL PROPERTY PLIMOR_LOADED_PACKAGES)
+if(PLIMOR_LOADED_PACKAGES)
+    list(REMOVE_DUPLICATES PLIMOR_LOADED_PACKAGES)
+    list(JOIN PLIMOR_LOADED_PACKAGES ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+endif()
 # Files and folders with the usual modes whatever the umask of the build.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
