@@ -38,6 +38,16 @@ foreach(path "./usr/bin/plimor" "./usr/bin/plimor-batch"
     endif()
 endforeach()
 
+# The libraries loaded when first needed are dependencies too (LOADED_PACKAGES, a list
+# joined with "+").
+execute_process(COMMAND "${DPKG_DEB}" --field "${package}" Depends OUTPUT_VARIABLE depends)
+string(REPLACE "+" ";" loaded "${LOADED_PACKAGES}")
+foreach(name IN LISTS loaded)
+    if(NOT depends MATCHES "(^|, )${name}( |,|\n|$)")
+        message(FATAL_ERROR "the package does not depend on ${name}: ${depends}")
+    endif()
+endforeach()
+
 execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${package}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("lintian ${package}:\n${output}")
