@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "app/Desktop.h"
+#include "app/FontWarmup.h"
 #include "app/Layout.h"
 #include "app/MainWindow.h"
 #include "app/PlayerPage.h"
@@ -29,6 +30,9 @@ constexpr int kClientHeight = 423;
 }  // namespace
 
 void TfrmMain::buildWindow() {
+    // The controls below measure their texts.
+    FontWarmup::finish();
+
     setObjectName(QStringLiteral("frmMain"));
     // The mark of unsaved changes goes before the name, so that the title still ends with
     // the application's name and the desktop adds nothing to it.

@@ -11,6 +11,7 @@
 
 #include "app/Desktop.h"
 #include "app/Dialogs.h"
+#include "app/FontWarmup.h"
 #include "app/MainWindow.h"
 
 #ifndef PLIMOR_VERSION
@@ -50,6 +51,8 @@ void checkPictures(const QCommandLineParser& parser) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // First of all, so that the font configuration loads while the rest starts.
+    const FontWarmup fonts;
     QCoreApplication::setApplicationVersion(QStringLiteral(PLIMOR_VERSION));
     if (argc > 1) {
         // --help and --version are answered before the window system is reached, so that

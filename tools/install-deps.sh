@@ -10,7 +10,7 @@ set -eu
 run_packages="
     build-essential cmake pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-image-formats-plugins zlib1g-dev
-    libstb-dev libminizip-dev libpng-dev libjpeg-dev libtiff-dev help2man
+    libstb-dev libminizip-dev libpng-dev libjpeg-dev libtiff-dev libfontconfig-dev help2man
     fonts-dejavu-core
 "
 test_packages="

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include "app/FontWarmup.h"
 #include "app/MainWindow.h"
 #include "bench/startup/Report.h"
 #include "tests/common/ScriptedDialogs.h"
@@ -30,6 +31,7 @@ class TimedWindow : public TfrmMain {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const FontWarmup fonts;
     QApplication app(argc, argv);
     ScriptedDialogs dialogs;
     TimedWindow window(dialogs);
