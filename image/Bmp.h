@@ -47,8 +47,9 @@ Raster decodeBmp(const ByteSource& source, const WorkMonitor& monitor = {});
 
 // The same for bytes that outlive every image read from them (the pictures built into the
 // program). An uncompressed 24-bit top-down file with zero row padding keeps its rows
-// where they lie (Raster::borrow): reading it copies nothing, and only the rows that are
-// read are ever touched. Any other file is decoded as above.
+// where they lie (Raster::borrow): reading it copies nothing and writes no memory (only
+// the padding bytes, where rows have any, are read to check them). Any other file is
+// decoded as above.
 Raster decodeBmpInPlace(std::span<const std::uint8_t> bytes);
 
 // Encodes an image as an uncompressed BMP at its own depth: the 14-byte file header, the

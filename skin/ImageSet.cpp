@@ -43,8 +43,8 @@ constexpr BuiltinPicture kCompleteSkinMasks[] = {
 // A built-in picture, read once, when it is first asked for (the masks of the complete
 // skin's other windows only when such a skin is made). The pictures are stored top-down,
 // so their rows are used where the program holds them: every image set shares those
-// pixels until it draws on them, and a row nobody reads is never touched. A picture that
-// is not built in is empty.
+// pixels until it draws on them, and no copy of them is made. A picture that is not built
+// in is empty.
 const Raster& builtinRaster(std::string_view file) {
     static std::mutex guard;
     static std::map<std::string_view, Raster> decoded;  // nodes stay where they are
